@@ -1,0 +1,100 @@
+#include "program_files.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <system_error>
+#include <vector>
+
+#include "quiz_error.h"
+
+namespace verakel {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr char kSeparator = static_cast<char>(fs::path::preferred_separator);
+
+char FoldCase(char c) {
+    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+bool SameIgnoringCase(const std::string& a, const std::string& b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return FoldCase(x) == FoldCase(y);
+           });
+}
+
+}  // namespace
+
+std::string JoinProgramPath(const std::string& directory, const std::string& name) {
+    return directory + kSeparator + name;
+}
+
+std::optional<std::string> FindFileIgnoringCase(const std::string& path) {
+    std::error_code error;
+    const fs::path wanted(path);
+    if (fs::exists(fs::symlink_status(wanted, error))) {
+        return path;
+    }
+    const std::string name = wanted.filename().string();
+    const fs::path directory = wanted.has_parent_path() ? wanted.parent_path() : fs::path(".");
+    std::vector<std::string> matches;
+    fs::directory_iterator entries(directory, error);
+    if (error) {
+        return std::nullopt;
+    }
+    for (const fs::directory_entry& entry : entries) {
+        const std::string candidate = entry.path().filename().string();
+        if (SameIgnoringCase(candidate, name)) {
+            matches.push_back(candidate);
+        }
+    }
+    if (matches.empty()) {
+        return std::nullopt;
+    }
+    const std::string& first = *std::min_element(matches.begin(), matches.end());
+    return (wanted.has_parent_path() ? (directory / first) : fs::path(first)).string();
+}
+
+ProgramFile ReadProgramFile(const std::string& path) {
+    const std::optional<std::string> found = FindFileIgnoringCase(path);
+    if (!found) {
+        throw QuizError(ErrorCode::FileNotFound, path);
+    }
+    std::error_code error;
+    const fs::file_status status = fs::status(*found, error);
+    if (fs::is_directory(status)) {
+        throw QuizError(ErrorCode::PathFileAccessError, *found, 0, "it is a folder, not a file");
+    }
+    if (!fs::exists(status)) {
+        // A link whose target is gone.
+        throw QuizError(ErrorCode::FileNotFound, *found);
+    }
+    if (!fs::is_regular_file(status)) {
+        // Devices and pipes could block or never end.
+        throw QuizError(ErrorCode::PathFileAccessError, *found, 0, "it is not a regular file");
+    }
+    std::ifstream in(*found, std::ios::binary);
+    if (!in) {
+        throw QuizError(ErrorCode::PathFileAccessError, *found, 0, std::strerror(errno));
+    }
+    std::string bytes;
+    const std::uintmax_t size = fs::file_size(*found, error);
+    if (!error) {
+        bytes.reserve(static_cast<std::size_t>(size));
+    }
+    std::vector<char> chunk(1 << 16);
+    while (in.read(chunk.data(), static_cast<std::streamsize>(chunk.size())) || in.gcount() > 0) {
+        bytes.append(chunk.data(), static_cast<std::size_t>(in.gcount()));
+    }
+    if (in.bad()) {
+        throw QuizError(ErrorCode::PathFileAccessError, *found, 0, "the file could not be read");
+    }
+    return {*found, std::move(bytes)};
+}
+
+}  // namespace verakel

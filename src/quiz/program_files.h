@@ -1,0 +1,33 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace verakel {
+
+// Every file the game reads lies in its program directory (the directory of
+// the running executable). These helpers are the one place where a file name
+// becomes a path and a path becomes a file.
+
+// The program directory followed by the platform separator and the name:
+// JoinProgramPath("/opt/quiz", "data.txt") == "/opt/quiz/data.txt".
+std::string JoinProgramPath(const std::string& directory, const std::string& name);
+
+// Quizzes are often written on systems whose file names ignore letter case.
+// Returns the path itself when a file of that exact name exists; otherwise
+// the path of the first entry (in byte order) in the same directory whose
+// name differs only in ASCII letter case; otherwise nothing.
+std::optional<std::string> FindFileIgnoringCase(const std::string& path);
+
+struct ProgramFile {
+    std::string path;   // the path actually read (after the letter-case lookup)
+    std::string bytes;  // its whole content
+};
+
+// Reads a whole file as bytes, after the letter-case lookup above.
+// Raises FileNotFound (53) when no such file exists, and PathFileAccessError
+// (75) when it exists but is a folder or another non-regular file, or cannot
+// be opened or read. The file is open only during the call.
+ProgramFile ReadProgramFile(const std::string& path);
+
+}  // namespace verakel

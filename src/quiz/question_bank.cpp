@@ -1,0 +1,169 @@
+#include "question_bank.h"
+
+#include "program_files.h"
+#include "quiz_error.h"
+
+namespace verakel {
+
+QuestionBank::QuestionBank() : records_(kCapacity), lines_(kCapacity, 0) {}
+
+const QuestionRecord& QuestionBank::Entry(int n) const {
+    if (n < 1 || n > kCapacity) {
+        throw QuizError(ErrorCode::SubscriptOutOfRange, {}, 0,
+                        "question number " + std::to_string(n) + " is outside 1 to 500");
+    }
+    return records_[static_cast<std::size_t>(n - 1)];
+}
+
+QuestionRecord& QuestionBank::MutableEntry(int n) {
+    return const_cast<QuestionRecord&>(Entry(n));
+}
+
+int QuestionBank::RecordLine(int n) const {
+    Entry(n);
+    return lines_[static_cast<std::size_t>(n - 1)];
+}
+
+// Reads fields one after another from the file's bytes, keeping count of
+// lines. Every step moves forward, so a load is linear in the file's size.
+class BankReader {
+  public:
+    BankReader(std::string_view bytes, const std::string& fileName)
+        : bytes_(bytes), fileName_(fileName) {
+        constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+        if (bytes_.substr(0, kByteOrderMark.size()) == kByteOrderMark) {
+            pos_ = kByteOrderMark.size();
+        }
+    }
+
+    void Load(QuestionBank& bank) {
+        int counter = 0;
+        for (;;) {
+            SkipBlanksAndLineEnds();
+            if (AtEnd()) {
+                break;
+            }
+            ++counter;
+            if (counter > QuestionBank::kCapacity) {
+                throw QuizError(ErrorCode::SubscriptOutOfRange, fileName_, line_,
+                                "the file holds more than 500 questions");
+            }
+            recordLine_ = line_;
+            bank.lines_[static_cast<std::size_t>(counter - 1)] = line_;
+            QuestionRecord& record = bank.MutableEntry(counter);
+            for (std::string* field : {&record.Question, &record.ChoiceA, &record.ChoiceB,
+                                       &record.ChoiceC, &record.ChoiceD, &record.CorrectAnswer}) {
+                *field = ReadField();
+            }
+        }
+        bank.QuestionCount = ToInt16(counter);
+        bank.Encoding = DetectEncoding(bytes_);
+    }
+
+  private:
+    bool AtEnd() const { return pos_ >= bytes_.size(); }
+    bool IsBlank(char c) const { return c == ' ' || c == '\t'; }
+    bool IsLineEnd(char c) const { return c == '\r' || c == '\n'; }
+
+    // Consumes one line end (CR LF counts as one) at pos_.
+    void ConsumeLineEnd() {
+        if (bytes_[pos_] == '\r' && pos_ + 1 < bytes_.size() && bytes_[pos_ + 1] == '\n') {
+            ++pos_;
+        }
+        ++pos_;
+        ++line_;
+    }
+
+    void SkipBlanksAndLineEnds() {
+        while (!AtEnd()) {
+            const char c = bytes_[pos_];
+            if (IsBlank(c)) {
+                ++pos_;
+            } else if (IsLineEnd(c)) {
+                ConsumeLineEnd();
+            } else {
+                break;
+            }
+        }
+    }
+
+    // Counts the line ends inside bytes_[from, to).
+    void CountLines(std::size_t from, std::size_t to) {
+        for (std::size_t i = from; i < to; ++i) {
+            if (bytes_[i] == '\n' ||
+                (bytes_[i] == '\r' && (i + 1 >= to || bytes_[i + 1] != '\n'))) {
+                ++line_;
+            }
+        }
+    }
+
+    // Consumes the comma or line end that ends a field, if any.
+    void ConsumeDelimiter() {
+        if (AtEnd()) {
+            return;
+        }
+        if (bytes_[pos_] == ',') {
+            ++pos_;
+        } else {
+            ConsumeLineEnd();
+        }
+    }
+
+    std::size_t FindDelimiter(std::size_t from) const {
+        const std::size_t found = bytes_.find_first_of(std::string_view(",\r\n", 3), from);
+        return found == std::string_view::npos ? bytes_.size() : found;
+    }
+
+    std::string ReadField() {
+        SkipBlanksAndLineEnds();
+        if (AtEnd()) {
+            throw QuizError(ErrorCode::InputPastEndOfFile, fileName_, recordLine_,
+                            "the question that begins on this line has fewer than six fields");
+        }
+        if (bytes_[pos_] == '"') {
+            return ReadQuotedField();
+        }
+        const std::size_t end = FindDelimiter(pos_);
+        std::size_t last = end;
+        while (last > pos_ && IsBlank(bytes_[last - 1])) {
+            --last;
+        }
+        std::string text(bytes_.substr(pos_, last - pos_));
+        pos_ = end;
+        ConsumeDelimiter();
+        return text;
+    }
+
+    std::string ReadQuotedField() {
+        const int openingLine = line_;
+        const std::size_t start = pos_ + 1;
+        const std::size_t close = bytes_.find('"', start);
+        if (close == std::string_view::npos) {
+            throw QuizError(ErrorCode::InputPastEndOfFile, fileName_, openingLine,
+                            "the quote opened on this line is never closed");
+        }
+        std::string text(bytes_.substr(start, close - start));
+        CountLines(start, close);
+        pos_ = FindDelimiter(close + 1);
+        ConsumeDelimiter();
+        return text;
+    }
+
+    std::string_view bytes_;
+    const std::string& fileName_;
+    std::size_t pos_ = 0;
+    int line_ = 1;
+    int recordLine_ = 1;
+};
+
+void ParseQuestionBank(std::string_view bytes, const std::string& fileName, QuestionBank& bank) {
+    BankReader(bytes, fileName).Load(bank);
+}
+
+void LoadQuestionBank(const std::string& programDirectory, QuestionBank& bank) {
+    const std::string path = JoinProgramPath(programDirectory, "data.txt");
+    const ProgramFile file = ReadProgramFile(path);
+    ParseQuestionBank(file.bytes, file.path, bank);
+}
+
+}  // namespace verakel

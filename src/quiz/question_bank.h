@@ -1,0 +1,98 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "checked_int.h"
+#include "text_encoding.h"
+
+namespace verakel {
+
+// One record of data.txt: six texts, kept as the file's bytes.
+struct QuestionRecord {
+    std::string Question;
+    std::string ChoiceA;
+    std::string ChoiceB;
+    std::string ChoiceC;
+    std::string ChoiceD;
+    std::string CorrectAnswer;  // the full text of the right choice, not a letter
+};
+
+// The bank holds entries numbered 1 to 500. Entries start empty; a load
+// overwrites entries 1 to QuestionCount and leaves those above as they were.
+// Reading an entry outside 1..500 raises SubscriptOutOfRange (9).
+class QuestionBank {
+  public:
+    static constexpr int kCapacity = 500;
+
+    QuestionBank();
+
+    const std::string& Question(int n) const { return Entry(n).Question; }
+    const std::string& ChoiceA(int n) const { return Entry(n).ChoiceA; }
+    const std::string& ChoiceB(int n) const { return Entry(n).ChoiceB; }
+    const std::string& ChoiceC(int n) const { return Entry(n).ChoiceC; }
+    const std::string& ChoiceD(int n) const { return Entry(n).ChoiceD; }
+    const std::string& CorrectAnswer(int n) const { return Entry(n).CorrectAnswer; }
+    const QuestionRecord& Record(int n) const { return Entry(n); }
+    // The line of data.txt on which record n begins (0 if never loaded).
+    int RecordLine(int n) const;
+
+    Int16 QuestionCount = 0;
+    // How the last loaded file's texts are to be shown.
+    TextEncoding Encoding = TextEncoding::Utf8;
+
+    // Turns a text of this bank into UTF-8 for the screen.
+    std::string Display(std::string_view text) const { return DecodeForDisplay(text, Encoding); }
+
+  private:
+    friend class BankReader;
+    QuestionRecord& MutableEntry(int n);
+    const QuestionRecord& Entry(int n) const;
+
+    std::vector<QuestionRecord> records_;
+    std::vector<int> lines_;
+};
+
+// Reads data.txt from the program directory into the bank.
+//
+// The file is a sequence of fields; every six fields form one record
+// (question, choices A to D, right answer), whatever the line structure.
+// The grammar, byte by byte:
+//   - A UTF-8 byte-order mark at the very start of the file is skipped.
+//   - A line end is CR LF, LF alone or CR alone; lines are counted the same
+//     way for the line numbers in error messages.
+//   - Before every field, blanks, tabs and line ends are skipped. So blank
+//     lines never make a field, a record may be spread over lines (broken
+//     after a comma or not), and blank lines or blanks after the last record
+//     never start a new one: the end-of-file test before each record is
+//     made after this skipping.
+//   - A field whose first character is a double quote runs to the next
+//     double quote, across commas, blanks and line ends. The quotes are not
+//     part of the text and there is no escape for a quote inside. Anything
+//     after the closing quote up to the next comma or line end is ignored.
+//     A quote that never closes raises InputPastEndOfFile (62) naming the
+//     line where it opened.
+//   - Any other field runs to the next comma or line end; blanks and tabs
+//     at its end are not part of the text. A quote inside it is an ordinary
+//     character, and so is every other byte, NUL included.
+//   - A field ends at the comma or line end that follows it, which is
+//     consumed. Two commas in a row therefore make an empty field; so does
+//     a comma followed only by blanks before the next comma.
+//   - All fields are texts, kept byte for byte; nothing is checked against
+//     anything else (empty fields and unmatched answers load as they are).
+// Failures (none is caught here):
+//   - no data.txt (after the letter-case lookup): FileNotFound (53);
+//   - data.txt is a folder, a device, or cannot be read: PathFileAccessError (75);
+//   - a 501st record begins: SubscriptOutOfRange (9) with its line; the 500
+//     records before it are stored but QuestionCount is left as it was;
+//   - the file ends inside a record: InputPastEndOfFile (62) with the line
+//     on which that record begins.
+// An empty file, or one of blanks and line ends only, gives QuestionCount 0.
+void LoadQuestionBank(const std::string& programDirectory, QuestionBank& bank);
+
+// The same on bytes already read; fileName is used in error messages only.
+void ParseQuestionBank(std::string_view bytes, const std::string& fileName, QuestionBank& bank);
+
+}  // namespace verakel

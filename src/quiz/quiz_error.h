@@ -1,0 +1,43 @@
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+namespace verakel {
+
+// The run-time error codes the game raises. Only FileNotFound is ever tested
+// by the game itself (NEXT falls back to the "no picture" picture on it).
+enum class ErrorCode : int {
+    Overflow = 6,
+    SubscriptOutOfRange = 9,
+    DivisionByZero = 11,
+    FileNotFound = 53,
+    InputPastEndOfFile = 62,
+    PathFileAccessError = 75,
+    InvalidPicture = 481,
+};
+
+// The fixed message of a code, e.g. "File not found" for 53.
+const char* StandardMessage(ErrorCode code);
+
+// The one error type of the game. what() reads
+//   "<standard message>: <file>, line <n>: <detail>"
+// with the file, line and detail parts present only when known, so that a
+// teacher can go straight to the place in the file.
+class QuizError : public std::runtime_error {
+  public:
+    explicit QuizError(ErrorCode code, std::string file = {}, int line = 0,
+                       std::string detail = {});
+
+    ErrorCode code() const { return code_; }
+    int number() const { return static_cast<int>(code_); }
+    const std::string& file() const { return file_; }
+    int line() const { return line_; }
+
+  private:
+    ErrorCode code_;
+    std::string file_;
+    int line_;
+};
+
+}  // namespace verakel

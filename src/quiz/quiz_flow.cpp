@@ -1,0 +1,167 @@
+#include "quiz_flow.h"
+
+#include <functional>
+#include <initializer_list>
+
+#include "program_files.h"
+#include "quiz_error.h"
+
+namespace verakel {
+
+QuizFlow::QuizFlow(std::string programDirectory, Outlets& outlets)
+    : programDirectory_(std::move(programDirectory)), outlets_(outlets) {
+    state_.PicturePath = ProgramPath(kWelcomePicture);
+}
+
+std::string QuizFlow::ProgramPath(std::string_view name) const {
+    return JoinProgramPath(programDirectory_, std::string(name));
+}
+
+void QuizFlow::ShowProgramPicture(std::string_view name) {
+    state_.PicturePath = ProgramPath(name);
+    outlets_.ShowPicture(state_.PicturePath);
+}
+
+void QuizFlow::Form_Load() {
+    state_.Answered = true;
+    state_.Score = kFullScore;
+    outlets_.SetText(TextBox::Text3, ScoreLine(state_.Score));
+    state_.CurrentQuestion = 0;
+    LoadQuestionBank(programDirectory_, bank_);
+    outlets_.SetText(TextBox::Text4, CounterLine(state_.CurrentQuestion, bank_.QuestionCount));
+    outlets_.SetText(TextBox::Text1, std::string(kQuestionPlaceholder));
+    outlets_.SetText(TextBox::Text2, std::string(kAnswerPlaceholder));
+    ShowProgramPicture(kWelcomePicture);
+}
+
+void QuizFlow::Command5_Click() {
+    if (!state_.Answered) {
+        return;
+    }
+    // With no next question (an empty bank, or the last one already shown)
+    // NEXT does nothing at all; otherwise play would run past the bank.
+    if (state_.CurrentQuestion >= bank_.QuestionCount) {
+        return;
+    }
+    outlets_.PlayCue(kNextCue);
+    state_.Answered = false;
+    state_.CurrentQuestion = AddInt16(state_.CurrentQuestion, 1);
+    ShowQuestionSteps();
+}
+
+// Shows the current question. A step that fails is abandoned and the next
+// one runs; a missing picture is replaced by the "no picture" picture. An
+// error while replacing it is not caught.
+void QuizFlow::ShowQuestionSteps() {
+    const int n = state_.CurrentQuestion;
+    auto text = [this](TextBox box, const std::string& bytes) {
+        outlets_.SetText(box, bank_.Display(bytes));
+    };
+    const std::initializer_list<std::function<void()>> steps = {
+        [&] {
+            outlets_.SetText(TextBox::Text4,
+                             CounterLine(state_.CurrentQuestion, bank_.QuestionCount));
+        },
+        [&] { text(TextBox::Text1, bank_.Question(n)); },
+        [&] { outlets_.SetAnswerBoxStyle(kNeutralStyle); },
+        [&] { outlets_.SetText(TextBox::Text2, std::string(kAnswerPlaceholder)); },
+        [&] { ShowProgramPicture(QuestionPictureName(state_.CurrentQuestion)); },
+        [&] { text(TextBox::Text10, bank_.ChoiceA(n)); },
+        [&] { text(TextBox::Text11, bank_.ChoiceB(n)); },
+        [&] { text(TextBox::Text12, bank_.ChoiceC(n)); },
+        [&] { text(TextBox::Text13, bank_.ChoiceD(n)); },
+        [&] {
+            if (state_.CurrentQuestion == bank_.QuestionCount) {
+                outlets_.SetNextEnabled(false);
+            }
+        },
+    };
+    for (const auto& step : steps) {
+        try {
+            step();
+        } catch (const QuizError& error) {
+            if (error.code() == ErrorCode::FileNotFound) {
+                ShowProgramPicture(kNoPicture);
+            }
+        }
+    }
+}
+
+void QuizFlow::Command1_Click() {
+    Answer(&QuestionBank::ChoiceA);
+}
+void QuizFlow::Command2_Click() {
+    Answer(&QuestionBank::ChoiceB);
+}
+void QuizFlow::Command3_Click() {
+    Answer(&QuestionBank::ChoiceC);
+}
+void QuizFlow::Command4_Click() {
+    Answer(&QuestionBank::ChoiceD);
+}
+
+void QuizFlow::Answer(ChoiceOf choice) {
+    const int n = state_.CurrentQuestion;
+    if (n < 1) {
+        return;
+    }
+    if (IsRightAnswer((bank_.*choice)(n), bank_.CorrectAnswer(n))) {
+        ShowCorrect();
+    } else {
+        ShowWrong();
+    }
+}
+
+void QuizFlow::ShowCorrect() {
+    if (!state_.Answered) {
+        outlets_.PlayCue(kRightCue);
+        outlets_.SetAnswerBoxStyle(kRightStyle);
+        outlets_.SetText(
+            TextBox::Text2,
+            RightAnswerLine(bank_.Display(bank_.CorrectAnswer(state_.CurrentQuestion))));
+        state_.Answered = true;
+    }
+    if (state_.CurrentQuestion == bank_.QuestionCount) {
+        ShowEnd();
+    }
+}
+
+void QuizFlow::ShowWrong() {
+    if (!state_.Answered) {
+        outlets_.PlayCue(kWrongCue);
+        state_.Score = ScoreAfterWrongAnswer(state_.Score, bank_.QuestionCount);
+        outlets_.SetText(TextBox::Text3, ScoreLine(state_.Score));
+        outlets_.SetAnswerBoxStyle(kWrongStyle);
+        outlets_.SetText(
+            TextBox::Text2,
+            WrongAnswerLine(bank_.Display(bank_.CorrectAnswer(state_.CurrentQuestion))));
+        state_.Answered = true;
+    }
+    if (state_.CurrentQuestion == bank_.QuestionCount) {
+        ShowEnd();
+    }
+}
+
+void QuizFlow::ShowEnd() {
+    ShowProgramPicture(kEndPicture);
+}
+
+void QuizFlow::Command6_Click() {
+    outlets_.PlayCue(kRestartCue);
+    state_.Answered = true;
+    state_.Score = kFullScore;
+    outlets_.SetText(TextBox::Text3, ScoreLine(state_.Score));
+    state_.CurrentQuestion = 0;
+    LoadQuestionBank(programDirectory_, bank_);
+    outlets_.SetText(TextBox::Text4, CounterLine(state_.CurrentQuestion, bank_.QuestionCount));
+    outlets_.SetText(TextBox::Text1, std::string(kQuestionPlaceholder));
+    outlets_.SetAnswerBoxStyle(kNeutralStyle);
+    outlets_.SetText(TextBox::Text2, std::string(kAnswerPlaceholder));
+    for (TextBox box : {TextBox::Text10, TextBox::Text11, TextBox::Text12, TextBox::Text13}) {
+        outlets_.SetText(box, "");
+    }
+    ShowProgramPicture(kWelcomePicture);
+    outlets_.SetNextEnabled(true);
+}
+
+}  // namespace verakel

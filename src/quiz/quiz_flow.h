@@ -1,0 +1,46 @@
+#pragma once
+
+#include <string>
+
+#include "game_rules.h"
+#include "outlets.h"
+#include "question_bank.h"
+
+namespace verakel {
+
+// The game's behaviour: one handler per window event. Each runs to
+// completion and acts on the window only through the outlets. Errors that a
+// handler does not recover from leave it as QuizError; they are fatal.
+class QuizFlow {
+  public:
+    QuizFlow(std::string programDirectory, Outlets& outlets);
+
+    void Form_Load();
+    void Command1_Click();  // answer A
+    void Command2_Click();  // answer B
+    void Command3_Click();  // answer C
+    void Command4_Click();  // answer D
+    void Command5_Click();  // NEXT
+    void Command6_Click();  // RESTART
+
+    const GameState& State() const { return state_; }
+    const QuestionBank& Bank() const { return bank_; }
+
+  private:
+    using ChoiceOf = const std::string& (QuestionBank::*)(int) const;
+
+    void Answer(ChoiceOf choice);
+    void ShowCorrect();
+    void ShowWrong();
+    void ShowEnd();
+    void ShowQuestionSteps();
+    void ShowProgramPicture(std::string_view name);
+    std::string ProgramPath(std::string_view name) const;
+
+    std::string programDirectory_;
+    Outlets& outlets_;
+    QuestionBank bank_;
+    GameState state_;
+};
+
+}  // namespace verakel

@@ -1,0 +1,61 @@
+#include "program_files.h"
+
+#include <sys/stat.h>
+
+#include <gtest/gtest.h>
+#include <filesystem>
+
+#include "quiz_error.h"
+#include "test_support.h"
+
+namespace verakel {
+namespace {
+
+using testing::TempDir;
+
+TEST(FindFileIgnoringCase, PrefersTheExactNameThenTheFirstCaseVariant) {
+    TempDir dir;
+    dir.Write("101.GIF", "x");
+    dir.Write("101.Gif", "x");
+    dir.Write("beg.gif", "x");
+    dir.Write("BEG.GIF", "x");
+    EXPECT_EQ(FindFileIgnoringCase(dir.File("beg.gif")), dir.File("beg.gif"));
+    // "101.GIF" < "101.Gif" in byte order.
+    EXPECT_EQ(FindFileIgnoringCase(dir.File("101.gif")), dir.File("101.GIF"));
+    EXPECT_EQ(FindFileIgnoringCase(dir.File("102.gif")), std::nullopt);
+    EXPECT_EQ(FindFileIgnoringCase(dir.File("101.gi")), std::nullopt);
+    EXPECT_EQ(FindFileIgnoringCase(dir.path() + "/missing-dir/beg.gif"), std::nullopt);
+}
+
+int CodeOfReading(const std::string& path) {
+    try {
+        ReadProgramFile(path);
+    } catch (const QuizError& error) {
+        EXPECT_NE(std::string(error.what()).find(path), std::string::npos) << error.what();
+        return error.number();
+    }
+    return 0;
+}
+
+TEST(ReadProgramFile, TellsMissingFromUnreadable) {
+    TempDir dir;
+    std::filesystem::create_directory(dir.File("data.txt"));
+    ASSERT_EQ(::mkfifo(dir.File("pipe.txt").c_str(), 0600), 0);
+    std::filesystem::create_symlink(dir.File("gone"), dir.File("dangling.txt"));
+    EXPECT_EQ(CodeOfReading(dir.File("nothing.txt")), 53);
+    EXPECT_EQ(CodeOfReading(dir.File("data.txt")), 75);
+    EXPECT_EQ(CodeOfReading(dir.File("pipe.txt")), 75);
+    EXPECT_EQ(CodeOfReading(dir.File("dangling.txt")), 53);
+}
+
+TEST(ReadProgramFile, ReturnsEveryByteAndTheNameActuallyRead) {
+    TempDir dir;
+    const std::string bytes("a\0b\r\n\xFF", 6);
+    dir.Write("Data.TXT", bytes);
+    const ProgramFile file = ReadProgramFile(dir.File("data.txt"));
+    EXPECT_EQ(file.bytes, bytes);
+    EXPECT_EQ(file.path, dir.File("Data.TXT"));
+}
+
+}  // namespace
+}  // namespace verakel

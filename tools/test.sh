@@ -1,0 +1,20 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds the game twice (a normal build and one
+# with AddressSanitizer and UndefinedBehaviorSanitizer) and runs every test
+# in both. Exits non-zero when anything fails.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+tools/install-deps.sh
+jobs=$(nproc)
+
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVERAKEL_WERROR=ON >/dev/null
+cmake --build build -j "$jobs"
+echo "== Tests =="
+ctest --test-dir build -j "$jobs" --output-on-failure --timeout 300
+
+cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DVERAKEL_SANITIZE=ON -DVERAKEL_WERROR=ON \
+  -DCMAKE_CXX_COMPILER=clang++ >/dev/null
+cmake --build build-sanitize -j "$jobs"
+echo "== Tests under AddressSanitizer and UndefinedBehaviorSanitizer =="
+ctest --test-dir build-sanitize -j "$jobs" --output-on-failure --timeout 600
