@@ -1,0 +1,42 @@
+#include "picture_panel.h"
+
+#include <QBuffer>
+#include <QByteArray>
+#include <QImage>
+#include <QImageReader>
+#include <QPainter>
+
+#include "program_files.h"
+#include "quiz_error.h"
+
+namespace verakel {
+
+PicturePanel::PicturePanel(QWidget* parent) : QWidget(parent) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void PicturePanel::Show(const std::string& path) {
+    const ProgramFile file = ReadProgramFile(path);
+    QByteArray bytes =
+        QByteArray::fromRawData(file.bytes.data(), static_cast<qsizetype>(file.bytes.size()));
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    // The content decides the format, not the name: a PNG named .gif shows.
+    QImageReader reader(&buffer);
+    reader.setAutoTransform(false);
+    const QImage image = reader.read();
+    if (image.isNull()) {
+        throw QuizError(ErrorCode::InvalidPicture, file.path, 0,
+                        reader.errorString().toStdString());
+    }
+    picture_ = QPixmap::fromImage(image);
+    update();
+}
+
+void PicturePanel::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.fillRect(rect(), palette().color(QPalette::Button));
+    painter.drawPixmap(0, 0, picture_);
+}
+
+}  // namespace verakel

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QPixmap>
+#include <QWidget>
+#include <string>
+
+namespace verakel {
+
+// The picture panel: draws its picture at the picture's own size from the
+// top-left corner, cut off at the panel's edges. Pictures are read anew on
+// every Show; the first frame of an animated GIF is shown.
+class PicturePanel : public QWidget {
+  public:
+    explicit PicturePanel(QWidget* parent = nullptr);
+
+    // Replaces the picture with the file at path (letter case of the name
+    // aside). Raises QuizError: FileNotFound (53) when there is no such file,
+    // PathFileAccessError (75) when it cannot be read, InvalidPicture (481)
+    // when it is not a picture. On any error the old picture stays.
+    void Show(const std::string& path);
+
+    const QPixmap& picture() const { return picture_; }
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+
+  private:
+    QPixmap picture_;
+};
+
+}  // namespace verakel

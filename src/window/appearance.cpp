@@ -1,0 +1,42 @@
+#include "appearance.h"
+
+#include <QFontDatabase>
+#include <cmath>
+#include <cstring>
+
+namespace verakel {
+
+QColor ToQColor(ColourValue value, const QPalette& palette) {
+    switch (value) {
+        case kSystemWindowText:
+            return palette.color(QPalette::Text);
+        case kSystemWindowBackground:
+            return palette.color(QPalette::Base);
+        case kSystemButtonText:
+            return palette.color(QPalette::ButtonText);
+        case kSystemButtonFace:
+            return palette.color(QPalette::Button);
+        default:
+            return QColor(static_cast<int>(value & 0xFF), static_cast<int>((value >> 8) & 0xFF),
+                          static_cast<int>((value >> 16) & 0xFF));
+    }
+}
+
+QFont FontFor(const FontSpec& spec) {
+    QFont font;
+    if (std::strcmp(spec.face, "Impact") == 0) {
+        static const bool haveRoboto =
+            QFontDatabase::families().contains(QStringLiteral("Roboto Condensed"));
+        font.setFamilies({haveRoboto ? QStringLiteral("Roboto Condensed")
+                                     : QStringLiteral("DejaVu Sans Condensed")});
+        font.setBold(true);
+    } else {
+        font.setFamilies({QStringLiteral("DejaVu Sans")});
+        font.setBold(spec.bold);
+    }
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(static_cast<int>(std::lround(spec.points * 96.0 / 72.0)));
+    return font;
+}
+
+}  // namespace verakel

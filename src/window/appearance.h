@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QPalette>
+
+#include "control_table.h"
+
+namespace verakel {
+
+// A design colour as a Qt colour; desktop colours come from the palette.
+QColor ToQColor(ColourValue value, const QPalette& palette);
+
+// The font that stands in for a design font. Verdana and Impact are not on
+// Linux desktops, and fontconfig's own guess for Impact can be a symbol
+// font, so the substitutes are chosen here: DejaVu Sans for Verdana (and
+// MS Sans Serif), a condensed bold face for Impact. Sizes are set in pixels
+// at 96 dots per inch so that text keeps its place in the twip layout.
+QFont FontFor(const FontSpec& spec);
+
+// Twips to Qt logical pixels.
+constexpr int ToPixels(int twips) {
+    return twips / kTwipsPerPixel;
+}
+
+}  // namespace verakel

@@ -1,0 +1,236 @@
+#include "form1.h"
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <cstdio>
+
+#include "appearance.h"
+#include "control_table.h"
+#include "picture_panel.h"
+
+namespace verakel {
+
+namespace {
+
+const char* BoxName(TextBox box) {
+    switch (box) {
+        case TextBox::Text1:
+            return "Text1";
+        case TextBox::Text2:
+            return "Text2";
+        case TextBox::Text3:
+            return "Text3";
+        case TextBox::Text4:
+            return "Text4";
+        case TextBox::Text10:
+            return "Text10";
+        case TextBox::Text11:
+            return "Text11";
+        case TextBox::Text12:
+            return "Text12";
+        case TextBox::Text13:
+            return "Text13";
+    }
+    return "";
+}
+
+// Buttons are filled with their own colour. Under Fusion a background colour
+// fills a button only together with a border rule, and a disabled button
+// greys out only through its own rule.
+QString ButtonStyleSheet(const QColor& background, const QColor& text) {
+    return QStringLiteral(
+               "QPushButton { background-color: %1; color: %2; border: 1px solid #3c3c3c;"
+               " border-radius: 2px; }"
+               "QPushButton:focus { border: 2px solid #000000; }"
+               "QPushButton:pressed { background-color: %3; }"
+               "QPushButton:disabled { color: #8a8a8a; background-color: %4; border-color: "
+               "#8a8a8a; }")
+        .arg(background.name(), text.name(), background.darker(120).name(),
+             background.lighter(100).name());
+}
+
+void SetColours(QWidget* widget, const QColor& background, const QColor& text) {
+    QPalette palette = widget->palette();
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        palette.setColor(group, QPalette::Base, background);
+        palette.setColor(group, QPalette::Window, background);
+        palette.setColor(group, QPalette::Text, text);
+    }
+    widget->setPalette(palette);
+}
+
+QWidget* MakeTextBox(const ControlSpec& spec, const QPalette& base, QWidget* parent) {
+    auto* box = new QLineEdit(QString::fromUtf8(spec.text), parent);
+    // Only the game writes into the boxes; they stay focusable so that a
+    // screen reader can reach them.
+    box->setReadOnly(true);
+    box->setFocusPolicy(Qt::StrongFocus);
+    // Boxes on the window's own blue are captions: no frame.
+    box->setFrame(spec.background != kWindowBackground);
+    box->setTextMargins(0, 0, 0, 0);
+    box->setAlignment((spec.align == TextAlign::Centre ? Qt::AlignHCenter : Qt::AlignLeft) |
+                      Qt::AlignVCenter);
+    SetColours(box, ToQColor(spec.background, base), ToQColor(spec.foreground, base));
+    box->setCursorPosition(0);
+    return box;
+}
+
+QWidget* MakeButton(const ControlSpec& spec, const QPalette& base, QWidget* parent) {
+    // "&" would make an access key: captions have none.
+    auto* button = new QPushButton(QString::fromUtf8(spec.text).replace('&', "&&"), parent);
+    button->setAutoDefault(false);
+    button->setDefault(false);
+    button->setStyleSheet(
+        ButtonStyleSheet(ToQColor(spec.background, base), ToQColor(spec.foreground, base)));
+    return button;
+}
+
+}  // namespace
+
+Form1::Form1(std::string programDirectory, CueFunction playCue, QWidget* parent)
+    : QWidget(parent), flow_(std::move(programDirectory), *this), playCue_(std::move(playCue)) {
+    fatal_ = [](const QuizError& error) {
+        ReportFatalError(error);
+        QCoreApplication::exit(1);
+    };
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QString::fromUtf8(kWindowTitle));
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
+                   Qt::MSWindowsFixedSizeDialogHint);
+    setFixedSize(ToPixels(kClientWidthTwips), ToPixels(kClientHeightTwips));
+    QIcon icon;
+    icon.addFile(QStringLiteral(":/verakel/icon-16.png"), QSize(16, 16));
+    icon.addFile(QStringLiteral(":/verakel/icon-32.png"), QSize(32, 32));
+    setWindowIcon(icon);
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, ToQColor(kWindowBackground, palette));
+    setPalette(palette);
+    setAutoFillBackground(true);
+    BuildControls();
+}
+
+void Form1::BuildControls() {
+    const QPalette base = QGuiApplication::palette();
+    QWidget* previous = nullptr;
+    for (const ControlSpec& spec : kControls) {
+        QWidget* widget = nullptr;
+        switch (spec.kind) {
+            case ControlKind::PictureBox:
+                picture_ = new PicturePanel(this);
+                SetColours(picture_, ToQColor(spec.background, base),
+                           ToQColor(spec.foreground, base));
+                widget = picture_;
+                break;
+            case ControlKind::TextBox:
+                widget = MakeTextBox(spec, base, this);
+                break;
+            case ControlKind::Button:
+                widget = MakeButton(spec, base, this);
+                break;
+        }
+        widget->setObjectName(QString::fromUtf8(spec.name));
+        widget->setAccessibleName(QString::fromUtf8(spec.accessibleName));
+        widget->setFont(FontFor(spec.font));
+        widget->setGeometry(ToPixels(spec.left), ToPixels(spec.top), ToPixels(spec.width),
+                            ToPixels(spec.height));
+        if (previous != nullptr && widget->focusPolicy() != Qt::NoFocus) {
+            setTabOrder(previous, widget);
+        }
+        if (widget->focusPolicy() != Qt::NoFocus) {
+            previous = widget;
+        }
+        controls_.emplace(spec.name, widget);
+    }
+    const std::pair<const char*, void (QuizFlow::*)()> wiring[] = {
+        {"Command1", &QuizFlow::Command1_Click}, {"Command2", &QuizFlow::Command2_Click},
+        {"Command3", &QuizFlow::Command3_Click}, {"Command4", &QuizFlow::Command4_Click},
+        {"Command5", &QuizFlow::Command5_Click}, {"Command6", &QuizFlow::Command6_Click},
+    };
+    for (const auto& [name, handler] : wiring) {
+        connect(ButtonNamed(name), &QPushButton::clicked, this,
+                [this, handler = handler] { Run(handler); });
+    }
+}
+
+bool Form1::Load() {
+    Run(&QuizFlow::Form_Load);
+    return !failed_;
+}
+
+void Form1::Run(void (QuizFlow::*handler)()) {
+    if (failed_) {
+        return;  // the game has ended; nothing more runs
+    }
+    try {
+        (flow_.*handler)();
+    } catch (const QuizError& error) {
+        failed_ = true;
+        fatal_(error);
+    }
+}
+
+void Form1::CentreOnScreen() {
+    const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+    if (screen == nullptr) {
+        return;
+    }
+    // Computed here: QRect::center() rounds one pixel off.
+    const QRect area = screen->availableGeometry();
+    move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
+}
+
+QWidget* Form1::Control(const std::string& name) const {
+    const auto found = controls_.find(name);
+    return found == controls_.end() ? nullptr : found->second;
+}
+
+QLineEdit* Form1::TextBoxNamed(const std::string& name) const {
+    return qobject_cast<QLineEdit*>(Control(name));
+}
+
+QPushButton* Form1::ButtonNamed(const std::string& name) const {
+    return qobject_cast<QPushButton*>(Control(name));
+}
+
+void Form1::SetText(TextBox box, const std::string& text) {
+    QLineEdit* edit = TextBoxNamed(BoxName(box));
+    edit->setText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+    edit->setCursorPosition(0);  // long texts show their beginning
+}
+
+void Form1::SetAnswerBoxStyle(const AnswerBoxStyle& style) {
+    const QPalette base = QGuiApplication::palette();
+    SetColours(TextBoxNamed("Text2"), ToQColor(style.background, base), ToQColor(style.text, base));
+}
+
+void Form1::SetNextEnabled(bool enabled) {
+    ButtonNamed("Command5")->setEnabled(enabled);
+}
+
+void Form1::ShowPicture(const std::string& path) {
+    picture_->Show(path);
+}
+
+void Form1::PlayCue(std::string_view name) {
+    if (playCue_) {
+        playCue_(name);
+    }
+}
+
+void ReportFatalError(const QuizError& error) {
+    const QString text =
+        QStringLiteral("Error %1: %2").arg(error.number()).arg(QString::fromUtf8(error.what()));
+    std::fprintf(stderr, "%s: %s\n", kWindowTitle, text.toUtf8().constData());
+    std::fflush(stderr);
+    QMessageBox box(QMessageBox::Critical, QString::fromUtf8(kWindowTitle), text, QMessageBox::Ok);
+    box.setObjectName(QStringLiteral("FatalError"));
+    box.exec();
+}
+
+}  // namespace verakel

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <QWidget>
+#include <functional>
+#include <map>
+#include <string>
+
+#include "outlets.h"
+#include "quiz_error.h"
+#include "quiz_flow.h"
+
+class QLineEdit;
+class QPushButton;
+
+namespace verakel {
+
+class PicturePanel;
+
+// The game's one window. It is built from the control table, shows what the
+// quiz flow writes into it and hands every button press to the flow.
+class Form1 : public QWidget, public Outlets {
+  public:
+    using CueFunction = std::function<void(std::string_view)>;
+    using FatalHandler = std::function<void(const QuizError&)>;
+
+    Form1(std::string programDirectory, CueFunction playCue, QWidget* parent = nullptr);
+
+    // Runs Form_Load. Returns false when it failed; the failure has then been
+    // reported through the fatal handler.
+    bool Load();
+    // Replaces the default report of a fatal error (message box, standard
+    // error, then the event loop ends with status 1).
+    void SetFatalHandler(FatalHandler handler) { fatal_ = std::move(handler); }
+    bool Failed() const { return failed_; }
+
+    // Places the window in the middle of its screen's available area.
+    void CentreOnScreen();
+
+    // A control by its design name ("Text1", "Command5", "Picture1").
+    QWidget* Control(const std::string& name) const;
+    QLineEdit* TextBoxNamed(const std::string& name) const;
+    QPushButton* ButtonNamed(const std::string& name) const;
+    PicturePanel* Picture() const { return picture_; }
+    const QuizFlow& Flow() const { return flow_; }
+
+    // Outlets of the flow.
+    void SetText(TextBox box, const std::string& text) override;
+    void SetAnswerBoxStyle(const AnswerBoxStyle& style) override;
+    void SetNextEnabled(bool enabled) override;
+    void ShowPicture(const std::string& path) override;
+    void PlayCue(std::string_view name) override;
+
+  private:
+    void BuildControls();
+    // Calls one handler of the flow; a QuizError escaping it is fatal.
+    void Run(void (QuizFlow::*handler)());
+
+    QuizFlow flow_;
+    CueFunction playCue_;
+    FatalHandler fatal_;
+    std::map<std::string, QWidget*, std::less<>> controls_;
+    PicturePanel* picture_ = nullptr;
+    bool failed_ = false;
+};
+
+// The default report of a fatal error: a message box titled with the
+// window's title giving the code and message, and the same on standard error.
+void ReportFatalError(const QuizError& error);
+
+}  // namespace verakel
