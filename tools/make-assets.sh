@@ -118,3 +118,5 @@ data=tests/media/data
   "$data/large-300x200.gif"
 "$IM" -delay 10 -size 10x10 xc:'#00ffff' -size 10x10 xc:'#ff8000' "$data/animated-10x10.gif"
 head -c 40 "$data/large-300x200.gif" > "$data/truncated.gif"
+head -c 12 "$data/large-300x200.gif" > "$data/header-only.gif"
+printf 'This is not a picture at all.\n' > "$data/not-a-picture.gif"

@@ -1,0 +1,75 @@
+// Plays a game's cues for real, without a window, so that a test can record
+// what the speakers get. Usage:
+//   cue_probe PROGRAM_DIR STEP...
+// where a step is next, a, b, c, d, restart or wait:MILLISECONDS.
+// Prints "bell" for every desktop bell, "audio ready" or "no audio" after
+// start-up and "exit ok" or "exit timed out" after closing audio.
+#include <chrono>
+#include <cstdio>
+#include <string>
+#include <thread>
+
+#include "cue_player.h"
+#include "quiz_error.h"
+#include "quiz_flow.h"
+
+namespace {
+
+class CueOnlyOutlets : public verakel::Outlets {
+  public:
+    explicit CueOnlyOutlets(verakel::CuePlayer& cues) : cues_(cues) {}
+    void SetText(verakel::TextBox, const std::string&) override {}
+    void SetAnswerBoxStyle(const verakel::AnswerBoxStyle&) override {}
+    void SetNextEnabled(bool) override {}
+    void ShowPicture(const std::string&) override {}
+    void PlayCue(std::string_view name) override { cues_.Play(name); }
+
+  private:
+    verakel::CuePlayer& cues_;
+};
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: cue_probe PROGRAM_DIR STEP...\n");
+        return 2;
+    }
+    using namespace std::chrono_literals;
+    verakel::CuePlayer cues(argv[1], {"LASER.WAV", "HORN1.WAV", "CHIMES.WAV", "EXPLODE.WAV"},
+                            [] { std::puts("bell"); });
+    cues.Start();
+    cues.WaitUntilStarted(10s);
+    std::puts(cues.Ready() ? "audio ready" : "no audio");
+    std::fflush(stdout);
+
+    CueOnlyOutlets outlets(cues);
+    verakel::QuizFlow flow(argv[1], outlets);
+    try {
+        flow.Form_Load();
+        for (int i = 2; i < argc; ++i) {
+            const std::string step = argv[i];
+            if (step.rfind("wait:", 0) == 0) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(std::stoi(step.substr(5))));
+            } else if (step == "next") {
+                flow.Command5_Click();
+            } else if (step == "restart") {
+                flow.Command6_Click();
+            } else if (step.size() == 1 && step[0] >= 'a' && step[0] <= 'd') {
+                void (verakel::QuizFlow::*answers[])() = {
+                    &verakel::QuizFlow::Command1_Click, &verakel::QuizFlow::Command2_Click,
+                    &verakel::QuizFlow::Command3_Click, &verakel::QuizFlow::Command4_Click};
+                (flow.*answers[step[0] - 'a'])();
+            } else {
+                std::fprintf(stderr, "unknown step %s\n", step.c_str());
+                return 2;
+            }
+        }
+    } catch (const verakel::QuizError& error) {
+        std::fprintf(stderr, "error %d: %s\n", error.number(), error.what());
+        return 1;
+    }
+    std::puts(cues.Shutdown(2s) ? "exit ok" : "exit timed out");
+    std::fflush(stdout);
+    std::_Exit(0);  // a stalled sound thread must not hold the exit
+}

@@ -1,0 +1,120 @@
+#!/usr/bin/env python3
+"""The real game executable under Xvfb, each case in its own program folder.
+
+A fatal error must show a message box titled with the window's title, print
+the code and message (with the file) on standard error and end the program
+with a non-zero status once the box is closed. A good quiz must open its
+window. Needs Xvfb and xdotool.
+"""
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+import unittest
+
+GAME = None
+SAMPLE = None
+TITLE = "Verakel Game - Tolvane"
+
+
+class Display:
+    def __init__(self):
+        read, write = os.pipe()
+        self.server = subprocess.Popen(["Xvfb", "-displayfd", str(write), "-screen", "0", "1024x768x24",
+                                        "-nolisten", "tcp"], pass_fds=(write,), stderr=subprocess.DEVNULL)
+        os.close(write)
+        with os.fdopen(read) as f:
+            self.name = ":" + f.readline().strip()
+        self.env = dict(os.environ, DISPLAY=self.name, QT_QPA_PLATFORM="xcb", SDL_AUDIODRIVER="dummy")
+
+    def windows(self, title):
+        found = subprocess.run(["xdotool", "search", "--name", "^" + title + "$"], env=self.env,
+                               capture_output=True, text=True)
+        return found.stdout.split()
+
+    def wait_for_window(self, title, process, seconds=20):
+        limit = time.monotonic() + seconds
+        while time.monotonic() < limit and process.poll() is None:
+            ids = self.windows(title)
+            if ids:
+                return ids[0]
+            time.sleep(0.1)
+        return None
+
+    def press_enter(self, window):
+        subprocess.run(["xdotool", "windowfocus", "--sync", window], env=self.env, capture_output=True)
+        subprocess.run(["xdotool", "key", "Return"], env=self.env, capture_output=True)
+
+    def close(self):
+        self.server.terminate()
+        self.server.wait(timeout=10)
+
+
+class GameExecutableTest(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.display = Display()
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.display.close()
+
+    def folder(self, with_sample=True):
+        path = tempfile.mkdtemp(prefix="verakel-game-")
+        self.addCleanup(shutil.rmtree, path, True)
+        if with_sample:
+            for name in os.listdir(SAMPLE):
+                shutil.copy(os.path.join(SAMPLE, name), path)
+        shutil.copy(GAME, os.path.join(path, "verakel"))
+        return path
+
+    def start(self, folder):
+        return subprocess.Popen([os.path.join(folder, "verakel")], env=self.display.env, cwd=folder,
+                                stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
+
+    def expect_fatal(self, folder, code, *words):
+        game = self.start(folder)
+        box = self.display.wait_for_window(TITLE, game)
+        self.assertIsNotNone(box, "no message box appeared")
+        self.display.press_enter(box)
+        _, err = game.communicate(timeout=20)
+        self.assertNotEqual(game.returncode, 0)
+        self.assertGreater(game.returncode, 0, "ended by a signal")
+        self.assertIn(f"Error {code}:", err)
+        for word in words:
+            self.assertIn(word, err)
+
+    def test_missing_bank_is_reported_with_code_53_and_its_path(self):
+        folder = self.folder()
+        os.remove(os.path.join(folder, "data.txt"))
+        self.expect_fatal(folder, 53, os.path.join(folder, "data.txt"))
+
+    def test_broken_bank_names_the_line(self):
+        folder = self.folder()
+        with open(os.path.join(folder, "data.txt"), "w") as f:
+            f.write('"Q1","A","B","C","D","A"\n"Q2","A,"B"\n')
+        self.expect_fatal(folder, 62, "data.txt, line 2")
+
+    def test_missing_welcome_picture_is_fatal(self):
+        folder = self.folder()
+        os.remove(os.path.join(folder, "beg.gif"))
+        self.expect_fatal(folder, 53, "beg.gif")
+
+    def test_the_sample_quiz_opens_its_window(self):
+        folder = self.folder()
+        game = self.start(folder)
+        try:
+            self.assertIsNotNone(self.display.wait_for_window(TITLE, game), "no window")
+            time.sleep(0.3)
+            self.assertIsNone(game.poll())
+        finally:
+            game.terminate()
+            game.communicate(timeout=20)
+
+
+if __name__ == "__main__":
+    GAME = os.path.abspath(sys.argv.pop(1))
+    SAMPLE = os.path.abspath(sys.argv.pop(1))
+    unittest.main(verbosity=2)
