@@ -210,7 +210,17 @@ void Form1::SetAnswerBoxStyle(const AnswerBoxStyle& style) {
 }
 
 void Form1::SetNextEnabled(bool enabled) {
-    ButtonNamed("Command5")->setEnabled(enabled);
+    QPushButton* next = ButtonNamed("Command5");
+    if (!enabled && next->hasFocus()) {
+        // Qt would hand the focus on as if by Tab, which selects the whole
+        // text of the box it lands in; hand it on plainly instead.
+        QWidget* following = next->nextInFocusChain();
+        while (following != next && following->focusPolicy() == Qt::NoFocus) {
+            following = following->nextInFocusChain();
+        }
+        following->setFocus(Qt::OtherFocusReason);
+    }
+    next->setEnabled(enabled);
 }
 
 void Form1::ShowPicture(const std::string& path) {

@@ -233,10 +233,15 @@ void Form1Test::wholeGame() {
         return dark;
     };
     QVERIFY(darkPixels() > 20);  // a black caption
-    quiz.Click("Command5");      // the last question: NEXT greys out at once
+    quiz.form->ButtonNamed("Command5")->setFocus();
+    quiz.Click("Command5");  // the last question: NEXT greys out at once
     QCOMPARE(quiz.Text("Text1"), QString::fromUtf8("Caf\xC3\xA9?"));
     QVERIFY(!quiz.form->ButtonNamed("Command5")->isEnabled());
     QCOMPARE(darkPixels(), 0);
+    // Its focus moves on without selecting the text it lands in.
+    if (auto* box = qobject_cast<QLineEdit*>(QApplication::focusWidget())) {
+        QVERIFY2(!box->hasSelectedText(), qPrintable(box->objectName()));
+    }
     quiz.Click("Command5");
     QCOMPARE(quiz.cues.count(QStringLiteral("LASER.WAV")), 3);
 
