@@ -19,6 +19,9 @@ enum class TextBox {
     Text13,  // choice D
 };
 
+// The design name of a box ("Text1" ...).
+const char* TextBoxName(TextBox box);
+
 // Everything the game needs of the window, the picture panel and the
 // speaker. The window and media implement it; tests record it.
 class Outlets {

@@ -115,15 +115,9 @@ void QuizFlow::Answer(ChoiceOf choice) {
 void QuizFlow::ShowCorrect() {
     if (!state_.Answered) {
         outlets_.PlayCue(kRightCue);
-        outlets_.SetAnswerBoxStyle(kRightStyle);
-        outlets_.SetText(
-            TextBox::Text2,
-            RightAnswerLine(bank_.Display(bank_.CorrectAnswer(state_.CurrentQuestion))));
-        state_.Answered = true;
+        ShowResult(kRightStyle, RightAnswerLine);
     }
-    if (state_.CurrentQuestion == bank_.QuestionCount) {
-        ShowEnd();
-    }
+    EndIfLastQuestion();
 }
 
 void QuizFlow::ShowWrong() {
@@ -131,12 +125,21 @@ void QuizFlow::ShowWrong() {
         outlets_.PlayCue(kWrongCue);
         state_.Score = ScoreAfterWrongAnswer(state_.Score, bank_.QuestionCount);
         outlets_.SetText(TextBox::Text3, ScoreLine(state_.Score));
-        outlets_.SetAnswerBoxStyle(kWrongStyle);
-        outlets_.SetText(
-            TextBox::Text2,
-            WrongAnswerLine(bank_.Display(bank_.CorrectAnswer(state_.CurrentQuestion))));
-        state_.Answered = true;
+        ShowResult(kWrongStyle, WrongAnswerLine);
     }
+    EndIfLastQuestion();
+}
+
+void QuizFlow::ShowResult(const AnswerBoxStyle& style, std::string (*line)(std::string_view)) {
+    outlets_.SetAnswerBoxStyle(style);
+    outlets_.SetText(TextBox::Text2,
+                     line(bank_.Display(bank_.CorrectAnswer(state_.CurrentQuestion))));
+    state_.Answered = true;
+}
+
+// Every answer to the last question, the first or a later one, shows the
+// end picture.
+void QuizFlow::EndIfLastQuestion() {
     if (state_.CurrentQuestion == bank_.QuestionCount) {
         ShowEnd();
     }

@@ -33,6 +33,8 @@ class QuizFlow {
     void ShowCorrect();
     void ShowWrong();
     void ShowEnd();
+    void ShowResult(const AnswerBoxStyle& style, std::string (*line)(std::string_view));
+    void EndIfLastQuestion();
     void ShowQuestionSteps();
     void ShowProgramPicture(std::string_view name);
     std::string ProgramPath(std::string_view name) const;

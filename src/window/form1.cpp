@@ -17,28 +17,6 @@ namespace verakel {
 
 namespace {
 
-const char* BoxName(TextBox box) {
-    switch (box) {
-        case TextBox::Text1:
-            return "Text1";
-        case TextBox::Text2:
-            return "Text2";
-        case TextBox::Text3:
-            return "Text3";
-        case TextBox::Text4:
-            return "Text4";
-        case TextBox::Text10:
-            return "Text10";
-        case TextBox::Text11:
-            return "Text11";
-        case TextBox::Text12:
-            return "Text12";
-        case TextBox::Text13:
-            return "Text13";
-    }
-    return "";
-}
-
 // Buttons are filled with their own colour. Under Fusion a background colour
 // fills a button only together with a border rule, and a disabled button
 // greys out only through its own rule.
@@ -199,7 +177,7 @@ QPushButton* Form1::ButtonNamed(const std::string& name) const {
 }
 
 void Form1::SetText(TextBox box, const std::string& text) {
-    QLineEdit* edit = TextBoxNamed(BoxName(box));
+    QLineEdit* edit = TextBoxNamed(TextBoxName(box));
     edit->setText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
     edit->setCursorPosition(0);  // long texts show their beginning
 }

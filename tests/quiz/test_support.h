@@ -44,7 +44,7 @@ class RecordingOutlets : public Outlets {
     std::vector<std::string> calls;
 
     void SetText(TextBox box, const std::string& text) override {
-        calls.push_back("text " + BoxName(box) + " " + text);
+        calls.push_back("text " + std::string(TextBoxName(box)) + " " + text);
     }
     void SetAnswerBoxStyle(const AnswerBoxStyle& style) override {
         calls.push_back(style == kNeutralStyle ? "style neutral"
@@ -67,28 +67,6 @@ class RecordingOutlets : public Outlets {
 
     // Returns the calls recorded since the last Take and forgets them.
     std::vector<std::string> Take() { return std::exchange(calls, {}); }
-
-    static std::string BoxName(TextBox box) {
-        switch (box) {
-            case TextBox::Text1:
-                return "Text1";
-            case TextBox::Text2:
-                return "Text2";
-            case TextBox::Text3:
-                return "Text3";
-            case TextBox::Text4:
-                return "Text4";
-            case TextBox::Text10:
-                return "Text10";
-            case TextBox::Text11:
-                return "Text11";
-            case TextBox::Text12:
-                return "Text12";
-            case TextBox::Text13:
-                return "Text13";
-        }
-        return "?";
-    }
 };
 
 }  // namespace verakel::testing
