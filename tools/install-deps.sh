@@ -11,7 +11,7 @@ packages=(
   # fonts standing in for Verdana and Impact
   fonts-dejavu-core fonts-roboto-unhinted
   # tests
-  googletest libgtest-dev libbenchmark-dev clang libclang-rt-dev
+  googletest libgtest-dev libbenchmark-dev clang libclang-rt-dev valgrind
   python3 sox xvfb xauth x11-utils xdotool pulseaudio pulseaudio-utils
 )
 

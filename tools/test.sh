@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds the game twice (a normal build and one
-# with AddressSanitizer and UndefinedBehaviorSanitizer) and runs every test
-# in both. Exits non-zero when anything fails.
+# with AddressSanitizer and UndefinedBehaviorSanitizer), runs every test in
+# both, then runs each fuzz target for a minute. Exits non-zero when
+# anything fails.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -18,3 +19,9 @@ cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DVERAKEL_SANITIZE=ON -DVE
 cmake --build build-sanitize -j "$jobs"
 echo "== Tests under AddressSanitizer and UndefinedBehaviorSanitizer =="
 ctest --test-dir build-sanitize -j "$jobs" --output-on-failure --timeout 600
+
+cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVERAKEL_FUZZ=ON -DVERAKEL_WERROR=ON \
+  -DCMAKE_CXX_COMPILER=clang++ >/dev/null
+cmake --build build-fuzz -j "$jobs"
+fuzz/run.sh build-fuzz "${FUZZ_SECONDS:-60}"
+echo "== All tests passed =="

@@ -71,6 +71,7 @@ void CuePlayer::Run() {
         Mix_CloseAudio();
     }
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    SDL_Quit();  // also frees what SDL keeps beside its subsystems
 
     lock.lock();
     stopped_ = true;

@@ -7,49 +7,15 @@ with a non-zero status once the box is closed. A good quiz must open its
 window. Needs Xvfb and xdotool.
 """
 import os
-import shutil
 import subprocess
 import sys
-import tempfile
 import time
 import unittest
 
+from game_runner import TITLE, Display, program_folder, remove_folder
+
 GAME = None
 SAMPLE = None
-TITLE = "Verakel Game - Tolvane"
-
-
-class Display:
-    def __init__(self):
-        read, write = os.pipe()
-        self.server = subprocess.Popen(["Xvfb", "-displayfd", str(write), "-screen", "0", "1024x768x24",
-                                        "-nolisten", "tcp"], pass_fds=(write,), stderr=subprocess.DEVNULL)
-        os.close(write)
-        with os.fdopen(read) as f:
-            self.name = ":" + f.readline().strip()
-        self.env = dict(os.environ, DISPLAY=self.name, QT_QPA_PLATFORM="xcb", SDL_AUDIODRIVER="dummy")
-
-    def windows(self, title):
-        found = subprocess.run(["xdotool", "search", "--name", "^" + title + "$"], env=self.env,
-                               capture_output=True, text=True)
-        return found.stdout.split()
-
-    def wait_for_window(self, title, process, seconds=20):
-        limit = time.monotonic() + seconds
-        while time.monotonic() < limit and process.poll() is None:
-            ids = self.windows(title)
-            if ids:
-                return ids[0]
-            time.sleep(0.1)
-        return None
-
-    def press_enter(self, window):
-        subprocess.run(["xdotool", "windowfocus", "--sync", window], env=self.env, capture_output=True)
-        subprocess.run(["xdotool", "key", "Return"], env=self.env, capture_output=True)
-
-    def close(self):
-        self.server.terminate()
-        self.server.wait(timeout=10)
 
 
 class GameExecutableTest(unittest.TestCase):
@@ -62,12 +28,8 @@ class GameExecutableTest(unittest.TestCase):
         cls.display.close()
 
     def folder(self, with_sample=True):
-        path = tempfile.mkdtemp(prefix="verakel-game-")
-        self.addCleanup(shutil.rmtree, path, True)
-        if with_sample:
-            for name in os.listdir(SAMPLE):
-                shutil.copy(os.path.join(SAMPLE, name), path)
-        shutil.copy(GAME, os.path.join(path, "verakel"))
+        path = program_folder(GAME, SAMPLE if with_sample else None)
+        self.addCleanup(remove_folder, path)
         return path
 
     def start(self, folder):
@@ -76,7 +38,7 @@ class GameExecutableTest(unittest.TestCase):
 
     def expect_fatal(self, folder, code, *words):
         game = self.start(folder)
-        box = self.display.wait_for_window(TITLE, game)
+        box = self.display.wait_for_window(game)
         self.assertIsNotNone(box, "no message box appeared")
         self.display.press_enter(box)
         _, err = game.communicate(timeout=20)
@@ -106,7 +68,7 @@ class GameExecutableTest(unittest.TestCase):
         folder = self.folder()
         game = self.start(folder)
         try:
-            self.assertIsNotNone(self.display.wait_for_window(TITLE, game), "no window")
+            self.assertIsNotNone(self.display.wait_for_window(game), "no window")
             time.sleep(0.3)
             self.assertIsNone(game.poll())
         finally:
