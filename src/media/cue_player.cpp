@@ -1,17 +1,18 @@
 #include "cue_player.h"
 
-#include <SDL.h>
-#include <SDL_mixer.h>
+#include <dlfcn.h>
 
 #include <filesystem>
 
 #include "program_files.h"
+#include "sound_backend.h"
 
 namespace verakel {
 
-CuePlayer::CuePlayer(std::string programDirectory, std::vector<std::string> cueNames,
-                     std::function<void()> bell)
-    : programDirectory_(std::move(programDirectory)),
+CuePlayer::CuePlayer(std::string modulePath, std::string programDirectory,
+                     std::vector<std::string> cueNames, std::function<void()> bell)
+    : modulePath_(std::move(modulePath)),
+      programDirectory_(std::move(programDirectory)),
       cueNames_(std::move(cueNames)),
       bell_(std::move(bell)) {}
 
@@ -40,20 +41,22 @@ std::string CuePlayer::FindCue(const std::string& name) const {
 }
 
 void CuePlayer::Run() {
-    // Leave Ctrl+C and SIGTERM to the program.
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    bool open = false;
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
-        // 2048 frames: smaller buffers dropped out on a busy two-core machine.
-        open = Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 2048) == 0;
-        if (open) {
-            Mix_AllocateChannels(1);
-            for (const std::string& name : cueNames_) {
-                const std::string path = FindCue(name);
-                chunks_[name] = path.empty() ? nullptr : Mix_LoadWAV(path.c_str());
-            }
-            ready_.store(true, std::memory_order_release);
+    // The module stays loaded to the end: unloading sound libraries while
+    // their threads may still wind down is not safe.
+    module_ = dlopen(modulePath_.c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (module_ != nullptr) {
+        using Entry = const VerakelSoundBackend* (*)();
+        if (auto entry = reinterpret_cast<Entry>(dlsym(module_, VERAKEL_SOUND_BACKEND_SYMBOL))) {
+            backend_ = entry();
         }
+    }
+    const bool open = backend_ != nullptr && backend_->open();
+    if (open) {
+        for (const std::string& name : cueNames_) {
+            const std::string path = FindCue(name);
+            cues_[name] = path.empty() ? nullptr : backend_->load(path.c_str());
+        }
+        ready_.store(true, std::memory_order_release);
     }
     std::unique_lock lock(mutex_);
     started_ = true;
@@ -63,15 +66,15 @@ void CuePlayer::Run() {
 
     ready_.store(false, std::memory_order_release);
     if (open) {
-        Mix_HaltChannel(-1);
-        for (auto& [name, chunk] : chunks_) {
-            Mix_FreeChunk(chunk);
-            chunk = nullptr;
+        backend_->halt();
+        for (auto& [name, cue] : cues_) {
+            if (cue != nullptr) {
+                backend_->release(cue);
+                cue = nullptr;
+            }
         }
-        Mix_CloseAudio();
+        backend_->close();
     }
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    SDL_Quit();  // also frees what SDL keeps beside its subsystems
 
     lock.lock();
     stopped_ = true;
@@ -82,11 +85,11 @@ void CuePlayer::Play(std::string_view name) {
     if (!ready_.load(std::memory_order_acquire)) {
         return;
     }
-    const auto found = chunks_.find(name);
-    Mix_Chunk* chunk = found == chunks_.end() ? nullptr : found->second;
-    if (chunk == nullptr || Mix_PlayChannel(0, chunk, 0) < 0) {
+    const auto found = cues_.find(name);
+    void* cue = found == cues_.end() ? nullptr : found->second;
+    if (cue == nullptr || !backend_->play(cue)) {
         // What the desktop plays for a sound it cannot find.
-        Mix_HaltChannel(-1);
+        backend_->halt();
         if (bell_) {
             bell_();
         }

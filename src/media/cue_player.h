@@ -9,19 +9,22 @@
 #include <string>
 #include <string_view>
 #include <thread>
+#include <vector>
 
-struct Mix_Chunk;
+struct VerakelSoundBackend;
 
 namespace verakel {
 
-// Plays the game's short sound cues through SDL2_mixer on one channel, so a
-// new cue cuts the one still playing. Audio is opened and the cues are
-// decoded once, on a worker thread, so that neither start-up nor a stalled
-// sound server ever holds up the window. Play never blocks.
+// Plays the game's short sound cues on one channel, so a new cue cuts the
+// one still playing. The sound library module is loaded, audio opened and
+// the cues decoded once, on a worker thread, so that neither start-up nor a
+// stalled sound server ever holds up the window. Play never blocks.
 class CuePlayer {
   public:
-    // bell is rung instead of a cue that cannot be found or decoded.
-    CuePlayer(std::string programDirectory, std::vector<std::string> cueNames,
+    // modulePath is the sound library module (libverakel-sound.so); without
+    // it the game is silent. bell is rung instead of a cue that cannot be
+    // found or decoded.
+    CuePlayer(std::string modulePath, std::string programDirectory, std::vector<std::string> cueNames,
               std::function<void()> bell);
     ~CuePlayer();
     CuePlayer(const CuePlayer&) = delete;
@@ -46,10 +49,13 @@ class CuePlayer {
     void Run();
     std::string FindCue(const std::string& name) const;
 
+    std::string modulePath_;
     std::string programDirectory_;
     std::vector<std::string> cueNames_;
     std::function<void()> bell_;
-    std::map<std::string, Mix_Chunk*, std::less<>> chunks_;  // null: cue unusable
+    void* module_ = nullptr;  // the loaded sound library module, kept to the end
+    const VerakelSoundBackend* backend_ = nullptr;
+    std::map<std::string, void*, std::less<>> cues_;  // null: cue unusable
     std::thread worker_;
     std::atomic<bool> ready_{false};
     std::mutex mutex_;

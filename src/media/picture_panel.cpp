@@ -22,7 +22,9 @@ void PicturePanel::Show(const std::string& path) {
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadOnly);
     // The content decides the format, not the name: a PNG named .gif shows.
-    QImageReader reader(&buffer);
+    // Naming GIF when the bytes say so spares loading every image plugin to
+    // ask each whether it can read them.
+    QImageReader reader(&buffer, bytes.startsWith("GIF8") ? QByteArrayLiteral("gif") : QByteArray());
     reader.setAutoTransform(false);
     const QImage image = reader.read();
     if (image.isNull()) {

@@ -10,27 +10,13 @@
 #include <cstdio>
 
 #include "appearance.h"
+#include "colour_button.h"
 #include "control_table.h"
 #include "picture_panel.h"
 
 namespace verakel {
 
 namespace {
-
-// Buttons are filled with their own colour. Under Fusion a background colour
-// fills a button only together with a border rule, and a disabled button
-// greys out only through its own rule.
-QString ButtonStyleSheet(const QColor& background, const QColor& text) {
-    return QStringLiteral(
-               "QPushButton { background-color: %1; color: %2; border: 1px solid #3c3c3c;"
-               " border-radius: 2px; }"
-               "QPushButton:focus { border: 2px solid #000000; }"
-               "QPushButton:pressed { background-color: %3; }"
-               "QPushButton:disabled { color: #8a8a8a; background-color: %4; border-color: "
-               "#8a8a8a; }")
-        .arg(background.name(), text.name(), background.darker(120).name(),
-             background.lighter(100).name());
-}
 
 void SetColours(QWidget* widget, const QColor& background, const QColor& text) {
     QPalette palette = widget->palette();
@@ -60,12 +46,9 @@ QWidget* MakeTextBox(const ControlSpec& spec, const QPalette& base, QWidget* par
 
 QWidget* MakeButton(const ControlSpec& spec, const QPalette& base, QWidget* parent) {
     // "&" would make an access key: captions have none.
-    auto* button = new QPushButton(QString::fromUtf8(spec.text).replace('&', "&&"), parent);
-    button->setAutoDefault(false);
-    button->setDefault(false);
-    button->setStyleSheet(
-        ButtonStyleSheet(ToQColor(spec.background, base), ToQColor(spec.foreground, base)));
-    return button;
+    return new ColourButton(QString::fromUtf8(spec.text).replace('&', "&&"),
+                            ToQColor(spec.background, base), ToQColor(spec.foreground, base),
+                            parent);
 }
 
 }  // namespace

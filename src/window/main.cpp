@@ -8,6 +8,7 @@
 #include "cue_player.h"
 #include "form1.h"
 #include "game_rules.h"
+#include "program_files.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
@@ -16,7 +17,7 @@ int main(int argc, char* argv[]) {
     const std::string directory =
         QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString();
 
-    verakel::CuePlayer cues(directory,
+    verakel::CuePlayer cues(verakel::JoinProgramPath(directory, "libverakel-sound.so"), directory,
                             {std::string(verakel::kNextCue), std::string(verakel::kRestartCue),
                              std::string(verakel::kRightCue), std::string(verakel::kWrongCue)},
                             [] { QApplication::beep(); });

@@ -36,7 +36,8 @@ int main(int argc, char* argv[]) {
         return 2;
     }
     using namespace std::chrono_literals;
-    verakel::CuePlayer cues(argv[1], {"LASER.WAV", "HORN1.WAV", "CHIMES.WAV", "EXPLODE.WAV"},
+    verakel::CuePlayer cues(VERAKEL_SOUND_MODULE, argv[1],
+                            {"LASER.WAV", "HORN1.WAV", "CHIMES.WAV", "EXPLODE.WAV"},
                             [] { std::puts("bell"); });
     cues.Start();
     cues.WaitUntilStarted(10s);
