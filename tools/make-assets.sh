@@ -95,19 +95,24 @@ picture 119.gif '#e0f0ff' '#a0c8f0' 'Prime numbers' \
 picture 120.gif '#ffb040' '#ff6040' 'Morning' \
   -fill '#ffe040' -draw 'circle 120,120 120,80' -fill '#3a7a30' -draw 'rectangle 0,120 240,185'
 
-# The window's icon: a yellow question mark on the game's blue, 16 colours.
+# The icon: a yellow question mark on the game's blue, 16 colours. The
+# window takes the GIFs (Qt reads them without probing its image plugins),
+# the desktop's icon theme the PNGs.
 for size in 16 32 48 64 128 256; do
   "$IM" -size ${size}x${size} xc:'#0000ff' -fill '#ffff00' -font "$FONT" -gravity center \
-    -pointsize $((size * 3 / 4)) -annotate +0+0 '?' -colors 16 "PNG8:$out/icon-$size.png"
+    -pointsize $((size * 3 / 4)) -annotate +0+0 '?' -colors 16 -define png:exclude-chunks=date,time "PNG8:$out/icon-$size.png"
+done
+for size in 16 32; do
+  "$IM" "$out/icon-$size.png" "$out/icon-$size.gif"
 done
 
 # Sound cues: short 16-bit PCM WAV files.
-sox -n -r 44100 -b 16 -c 1 "$out/LASER.WAV" synth 0.35 sine 2400-300 fade 0 0.35 0.05 vol 0.6
-sox -n -r 44100 -b 16 -c 1 "$out/HORN1.WAV" synth 0.7 sawtooth 220 sawtooth 277 sawtooth 330 \
+sox -R -n -r 44100 -b 16 -c 1 "$out/LASER.WAV" synth 0.35 sine 2400-300 fade 0 0.35 0.05 vol 0.6
+sox -R -n -r 44100 -b 16 -c 1 "$out/HORN1.WAV" synth 0.7 sawtooth 220 sawtooth 277 sawtooth 330 \
   remix 1,2,3 lowpass 1500 fade 0.02 0.7 0.1 vol 0.5
-sox -n -r 44100 -b 16 -c 1 "$out/CHIMES.WAV" synth 0.9 pluck C6 pluck E6 pluck G6 \
+sox -R -n -r 44100 -b 16 -c 1 "$out/CHIMES.WAV" synth 0.9 pluck C6 pluck E6 pluck G6 \
   delay 0 0.12 0.24 remix 1,2,3 fade 0 0.9 0.3 vol 0.6
-sox -n -r 44100 -b 16 -c 1 "$out/EXPLODE.WAV" synth 1.0 brownnoise lowpass 900 \
+sox -R -n -r 44100 -b 16 -c 1 "$out/EXPLODE.WAV" synth 1.0 brownnoise lowpass 900 \
   fade 0 1.0 0.85 norm -1
 
 # Test pictures: exact colours in known places.

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QPixmap>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -65,9 +66,11 @@ Form1::Form1(std::string programDirectory, CueFunction playCue, QWidget* parent)
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
                    Qt::MSWindowsFixedSizeDialogHint);
     setFixedSize(ToPixels(kClientWidthTwips), ToPixels(kClientHeightTwips));
+    // GIF, named as such: Qt then loads its GIF reader alone instead of
+    // asking every image plugin whether it reads the files.
     QIcon icon;
-    icon.addFile(QStringLiteral(":/verakel/icon-16.png"), QSize(16, 16));
-    icon.addFile(QStringLiteral(":/verakel/icon-32.png"), QSize(32, 32));
+    icon.addPixmap(QPixmap(QStringLiteral(":/verakel/icon-16.gif"), "gif"));
+    icon.addPixmap(QPixmap(QStringLiteral(":/verakel/icon-32.gif"), "gif"));
     setWindowIcon(icon);
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, ToQColor(kWindowBackground, palette));
