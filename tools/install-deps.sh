@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   # build
-  cmake g++ make pkg-config
+  cmake g++ make pkg-config nlohmann-json3-dev
   # the window, pictures and sound
   qt6-base-dev libgl-dev libsdl2-dev libsdl2-mixer-dev
   # fonts standing in for Verdana and Impact
