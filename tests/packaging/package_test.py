@@ -1,0 +1,91 @@
+#!/usr/bin/env python3
+"""The .deb package: built with CPack, unpacked into a scratch folder, and
+the installed game started offscreen on its sample quiz. Its quiz folder,
+copied elsewhere with a new data.txt, is a new quiz.
+   package_test.py BUILD_DIR
+"""
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+import unittest
+
+BUILD = None
+
+
+def starts_normally(game, seconds=2.0):
+    """True when the game is still running, with nothing reported, after a while."""
+    env = dict(os.environ, QT_QPA_PLATFORM="offscreen", SDL_AUDIODRIVER="dummy")
+    process = subprocess.Popen([game], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True)
+    time.sleep(seconds)
+    running = process.poll() is None
+    process.terminate()
+    _, errors = process.communicate(timeout=20)
+    return running and "Error" not in errors, errors
+
+
+class PackageTest(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.scratch = tempfile.mkdtemp(prefix="verakel-deb-")
+        out = os.path.join(cls.scratch, "out")
+        subprocess.run(["cpack", "-G", "DEB", "-B", out, "--config", os.path.join(BUILD, "CPackConfig.cmake")],
+                       check=True, capture_output=True, cwd=BUILD)
+        debs = [name for name in os.listdir(out) if name.endswith(".deb")]
+        assert len(debs) == 1, debs
+        cls.deb = os.path.join(out, debs[0])
+        cls.root = os.path.join(cls.scratch, "root")
+        subprocess.run(["dpkg-deb", "-x", cls.deb, cls.root], check=True)
+
+    @classmethod
+    def tearDownClass(cls):
+        shutil.rmtree(cls.scratch, ignore_errors=True)
+
+    def test_depends_on_the_libraries_and_fonts_it_uses(self):
+        depends = subprocess.run(["dpkg-deb", "-f", self.deb, "Depends"], capture_output=True, text=True).stdout
+        for package in ("libqt6widgets6", "libsdl2-mixer-2.0-0", "fonts-dejavu-core"):
+            self.assertIn(package, depends)
+
+    def test_lays_out_the_game_in_a_folder_of_its_own(self):
+        usr = os.path.join(self.root, "usr")
+        for path in ("lib/verakel/verakel", "lib/verakel/libverakel-sound.so", "lib/verakel/data.txt",
+                     "lib/verakel/beg.gif", "lib/verakel/LASER.WAV", "bin/verakel-check",
+                     "share/applications/net.tolvane.Verakel.desktop",
+                     "share/metainfo/net.tolvane.Verakel.metainfo.xml",
+                     "share/icons/hicolor/16x16/apps/net.tolvane.Verakel.png",
+                     "share/icons/hicolor/256x256/apps/net.tolvane.Verakel.png"):
+            self.assertTrue(os.path.isfile(os.path.join(usr, path)), path)
+        self.assertEqual(os.readlink(os.path.join(usr, "bin", "verakel")), "../lib/verakel/verakel")
+
+    def test_metainfo_validates(self):
+        if not shutil.which("appstreamcli"):
+            self.skipTest("appstreamcli is not installed")
+        metainfo = os.path.join(self.root, "usr/share/metainfo/net.tolvane.Verakel.metainfo.xml")
+        result = subprocess.run(["appstreamcli", "validate", "--no-net", metainfo], capture_output=True, text=True)
+        self.assertEqual(result.returncode, 0, result.stdout)
+
+    def test_the_installed_game_starts_on_its_sample_quiz(self):
+        ok, errors = starts_normally(os.path.join(self.root, "usr/bin/verakel"))
+        self.assertTrue(ok, errors)
+        checker = subprocess.run([os.path.join(self.root, "usr/bin/verakel-check"),
+                                  os.path.join(self.root, "usr/lib/verakel")], capture_output=True, text=True)
+        self.assertEqual(checker.returncode, 0, checker.stdout)
+
+    def test_a_copied_quiz_folder_with_a_new_bank_is_a_new_quiz(self):
+        folder = os.path.join(self.scratch, "my-quiz")
+        shutil.copytree(os.path.join(self.root, "usr/lib/verakel"), folder)
+        with open(os.path.join(folder, "data.txt"), "w") as f:
+            f.write('"What is 2 + 2?","3","4","5","22","4"\n')
+        checker = subprocess.run([os.path.join(self.root, "usr/bin/verakel-check"), folder],
+                                 capture_output=True, text=True)
+        self.assertEqual(checker.returncode, 0, checker.stdout)
+        self.assertIn("1 question, read as UTF-8", checker.stdout)
+        ok, errors = starts_normally(os.path.join(folder, "verakel"))
+        self.assertTrue(ok, errors)
+
+
+if __name__ == "__main__":
+    BUILD = os.path.abspath(sys.argv.pop(1))
+    unittest.main(verbosity=2)
