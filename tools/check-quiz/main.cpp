@@ -148,8 +148,9 @@ int main(int argc, char* argv[]) {
                       .c_str());
         return status;
     }
-    std::printf("%s: %d questions, read as %s\n", bankPath.c_str(),
-                static_cast<int>(bank.QuestionCount), verakel::EncodingName(bank.Encoding));
+    std::printf("%s: %d question%s, read as %s\n", bankPath.c_str(),
+                static_cast<int>(bank.QuestionCount), bank.QuestionCount == 1 ? "" : "s",
+                verakel::EncodingName(bank.Encoding));
     for (const verakel::QuizProblem& problem : problems) {
         std::printf("%s%s\n", Where(problem).c_str(), problem.message.c_str());
     }
