@@ -99,8 +99,11 @@ int main(int argc, char* argv[]) {
     }
     QCoreApplication app(argc, argv);
     std::error_code ignored;
-    const std::string directory =
-        std::filesystem::absolute(folder, ignored).lexically_normal().string();
+    std::filesystem::path absolute = std::filesystem::absolute(folder, ignored).lexically_normal();
+    if (!absolute.has_filename() && absolute != absolute.root_path()) {
+        absolute = absolute.parent_path();  // "/quiz/" -> "/quiz"
+    }
+    const std::string directory = absolute.string();
     const std::string bankPath = verakel::JoinProgramPath(directory, "data.txt");
 
     verakel::QuestionBank bank;
