@@ -22,7 +22,10 @@ void QuizFlow::ShowProgramPicture(std::string_view name) {
     outlets_.ShowPicture(state_.PicturePath);
 }
 
-void QuizFlow::Form_Load() {
+// What the first load and every restart begin with: a full score, no
+// question shown, the bank read anew, the counter and the question
+// placeholder.
+void QuizFlow::StartGame() {
     state_.Answered = true;
     state_.Score = kFullScore;
     outlets_.SetText(TextBox::Text3, ScoreLine(state_.Score));
@@ -30,6 +33,10 @@ void QuizFlow::Form_Load() {
     LoadQuestionBank(programDirectory_, bank_);
     outlets_.SetText(TextBox::Text4, CounterLine(state_.CurrentQuestion, bank_.QuestionCount));
     outlets_.SetText(TextBox::Text1, std::string(kQuestionPlaceholder));
+}
+
+void QuizFlow::Form_Load() {
+    StartGame();
     outlets_.SetText(TextBox::Text2, std::string(kAnswerPlaceholder));
     ShowProgramPicture(kWelcomePicture);
 }
@@ -151,13 +158,8 @@ void QuizFlow::ShowEnd() {
 
 void QuizFlow::Command6_Click() {
     outlets_.PlayCue(kRestartCue);
-    state_.Answered = true;
-    state_.Score = kFullScore;
-    outlets_.SetText(TextBox::Text3, ScoreLine(state_.Score));
-    state_.CurrentQuestion = 0;
-    LoadQuestionBank(programDirectory_, bank_);
-    outlets_.SetText(TextBox::Text4, CounterLine(state_.CurrentQuestion, bank_.QuestionCount));
-    outlets_.SetText(TextBox::Text1, std::string(kQuestionPlaceholder));
+    StartGame();
+    // Besides, a restart puts back what the first load leaves to the design.
     outlets_.SetAnswerBoxStyle(kNeutralStyle);
     outlets_.SetText(TextBox::Text2, std::string(kAnswerPlaceholder));
     for (TextBox box : {TextBox::Text10, TextBox::Text11, TextBox::Text12, TextBox::Text13}) {

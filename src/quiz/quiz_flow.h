@@ -29,6 +29,7 @@ class QuizFlow {
   private:
     using ChoiceOf = const std::string& (QuestionBank::*)(int) const;
 
+    void StartGame();
     void Answer(ChoiceOf choice);
     void ShowCorrect();
     void ShowWrong();
