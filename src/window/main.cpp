@@ -1,10 +1,10 @@
 #include <QApplication>
 #include <QFile>
-#include <QTimer>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 
+#include "after_first_paint.h"
 #include "cue_player.h"
 #include "form1.h"
 #include "game_rules.h"
@@ -26,9 +26,10 @@ int main(int argc, char* argv[]) {
         return 1;
     }
     form.CentreOnScreen();
+    // Audio starts on its own thread once the window has painted its first
+    // frame: loading the sound library beside the first paint delayed it.
+    verakel::AfterFirstPaint startAudio(&form, [&cues] { cues.Start(); });
     form.show();
-    // Audio starts once the window is up, on its own thread.
-    QTimer::singleShot(0, &form, [&cues] { cues.Start(); });
 
     const int status = QApplication::exec();
     if (!cues.Shutdown(std::chrono::milliseconds(500))) {
