@@ -89,30 +89,33 @@ void Form1Test::layout_data() {
     QTest::addColumn<QString>("family");
     QTest::addColumn<QColor>("background");
     QTest::addColumn<QPoint>("sample");  // a background point inside the control
+    QTest::addColumn<QString>("text");   // a text box's text colour; empty for buttons
     const QString sans = QStringLiteral("DejaVu Sans");
     const QString condensed = QStringLiteral("Roboto Condensed");
     auto row = [&](const char* name, QRect r, int px, bool bold, const QString& family,
-                   const char* colour, QPoint at) {
+                   const char* colour, QPoint at, const char* text = "") {
         QTest::newRow(name) << QString::fromLatin1(name) << r << px << bold << family
-                            << QColor(colour) << at;
+                            << QColor(colour) << at << QString::fromLatin1(text);
     };
+    const char* windowText = "#000000";        // the palette's text colour under Fusion
+    const char* windowBackground = "#ffffff";  // the palette's base colour under Fusion
     row("Command1", {8, 288, 81, 25}, 11, true, sans, "#ffffff", {4, 4});
     row("Command2", {104, 288, 81, 25}, 11, true, sans, "#ffc0c0", {4, 4});
     row("Command3", {200, 288, 81, 25}, 11, true, sans, "#ff8080", {4, 4});
     row("Command4", {296, 288, 81, 25}, 11, true, sans, "#ff0000", {4, 4});
-    row("Text1", {8, 200, 369, 25}, 13, false, sans, "#00ffff", {360, 12});
-    row("Text2", {8, 232, 273, 25}, 13, false, sans, "#ffff00", {264, 12});
+    row("Text1", {8, 200, 369, 25}, 13, false, sans, "#00ffff", {360, 12}, "#c000c0");
+    row("Text2", {8, 232, 273, 25}, 13, false, sans, "#ffff00", {264, 12}, windowText);
     row("Command5", {288, 232, 89, 25}, 11, true, sans, "#00ff00", {4, 4});
-    row("Text3", {256, 8, 121, 25}, 13, true, sans, "#ffc080", {5, 12});
-    row("Text4", {256, 136, 121, 25}, 13, true, condensed, "#ff00ff", {5, 12});
-    row("Text5", {256, 40, 17, 25}, 16, true, sans, "#0000ff", {1, 1});
-    row("Text8", {256, 112, 17, 25}, 16, true, sans, "#0000ff", {1, 1});
-    row("Text9", {8, 264, 369, 18}, 16, true, sans, "#0000ff", {2, 1});
+    row("Text3", {256, 8, 121, 25}, 13, true, sans, "#ffc080", {5, 12}, windowText);
+    row("Text4", {256, 136, 121, 25}, 13, true, condensed, "#ff00ff", {5, 12}, windowBackground);
+    row("Text5", {256, 40, 17, 25}, 16, true, sans, "#0000ff", {1, 1}, "#ffffff");
+    row("Text8", {256, 112, 17, 25}, 16, true, sans, "#0000ff", {1, 1}, "#ffffff");
+    row("Text9", {8, 264, 369, 18}, 16, true, sans, "#0000ff", {2, 1}, "#ffffff");
     row("Command6", {264, 168, 105, 25}, 11, true, sans, "#ffff00", {4, 4});
-    row("Text10", {272, 33, 105, 24}, 13, false, sans, "#ffffff", {98, 12});
-    row("Text11", {272, 56, 105, 24}, 13, false, sans, "#ffc0c0", {98, 12});
-    row("Text12", {272, 80, 105, 24}, 13, false, sans, "#ff8080", {98, 12});
-    row("Text13", {272, 104, 105, 24}, 13, false, sans, "#ff0000", {98, 12});
+    row("Text10", {272, 33, 105, 24}, 13, false, sans, "#ffffff", {98, 12}, "#004000");
+    row("Text11", {272, 56, 105, 24}, 13, false, sans, "#ffc0c0", {98, 12}, "#004000");
+    row("Text12", {272, 80, 105, 24}, 13, false, sans, "#ff8080", {98, 12}, "#00ff00");
+    row("Text13", {272, 104, 105, 24}, 13, false, sans, "#ff0000", {98, 12}, "#00ff00");
 }
 
 void Form1Test::layout() {
@@ -123,6 +126,7 @@ void Form1Test::layout() {
     QFETCH(QString, family);
     QFETCH(QColor, background);
     QFETCH(QPoint, sample);
+    QFETCH(QString, text);
 
     Quiz quiz(kThreeQuestions);
     QVERIFY(quiz.form->Load());
@@ -136,6 +140,9 @@ void Form1Test::layout() {
     QCOMPARE(QFontInfo(control->font()).family(), family);
     const QImage pixels = quiz.form->grab().toImage();
     QCOMPARE(Pixel(pixels, geometry.x() + sample.x(), geometry.y() + sample.y()), background);
+    if (!text.isEmpty()) {
+        QCOMPARE(control->palette().color(QPalette::Text), QColor(text));
+    }
 }
 
 void Form1Test::windowItself() {
