@@ -67,13 +67,13 @@ class GameExecutableTest(unittest.TestCase):
     def test_the_sample_quiz_opens_its_window(self):
         folder = self.folder()
         game = self.start(folder)
-        try:
-            self.assertIsNotNone(self.display.wait_for_window(game), "no window")
-            time.sleep(0.3)
-            self.assertIsNone(game.poll())
-        finally:
-            game.terminate()
-            game.communicate(timeout=20)
+        window = self.display.wait_for_window(game)
+        time.sleep(0.3)
+        running = game.poll() is None
+        game.terminate()
+        _, err = game.communicate(timeout=20)
+        self.assertIsNotNone(window, f"no window (exit status {game.returncode}): {err}")
+        self.assertTrue(running, err)
 
 
 if __name__ == "__main__":

@@ -20,8 +20,10 @@ BUTTONS = {"A": (48, 300), "B": (144, 300), "C": (240, 300), "D": (336, 300), "N
 class Display:
     def __init__(self):
         read, write = os.pipe()
+        # -noreset: a server that resets when its last client leaves refuses the next one meanwhile.
         self.server = subprocess.Popen(["Xvfb", "-displayfd", str(write), "-screen", "0", "1024x768x24",
-                                        "-nolisten", "tcp"], pass_fds=(write,), stderr=subprocess.DEVNULL)
+                                        "-nolisten", "tcp", "-noreset"], pass_fds=(write,),
+                                       stderr=subprocess.DEVNULL)
         os.close(write)
         with os.fdopen(read) as f:
             self.name = ":" + f.readline().strip()
