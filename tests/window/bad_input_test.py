@@ -19,7 +19,7 @@ import time
 import unittest
 import wave
 
-from game_runner import Display, fingerprint, program_folder, remove_folder
+from game_runner import SANITIZER_REPORT, Display, fingerprint, program_folder, remove_folder
 
 GAME = None
 SAMPLE = None
@@ -153,6 +153,7 @@ class BadInputTest(unittest.TestCase):
             errors.seek(0)
             stderr = errors.read()
         self.assertEqual(fingerprint(folder), before, "the program changed its folder")
+        self.assertNotIn(SANITIZER_REPORT, stderr)
         if outcome == START:
             self.assertIn(expected, (START, ANY_BANK_OUTCOME), f"started normally; expected {expected}")
             return

@@ -12,7 +12,7 @@ import sys
 import time
 import unittest
 
-from game_runner import TITLE, Display, program_folder, remove_folder
+from game_runner import SANITIZER_REPORT, TITLE, Display, program_folder, remove_folder
 
 GAME = None
 SAMPLE = None
@@ -45,6 +45,7 @@ class GameExecutableTest(unittest.TestCase):
         self.assertNotEqual(game.returncode, 0)
         self.assertGreater(game.returncode, 0, "ended by a signal")
         self.assertIn(f"Error {code}:", err)
+        self.assertNotIn(SANITIZER_REPORT, err)
         for word in words:
             self.assertIn(word, err)
 

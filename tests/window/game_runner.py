@@ -12,6 +12,7 @@ import tempfile
 import time
 
 TITLE = "Verakel Game - Tolvane"
+SANITIZER_REPORT = "Sanitizer"  # in the stderr of a sanitizer build that found something
 # Client-area centres of the buttons, in pixels.
 BUTTONS = {"A": (48, 300), "B": (144, 300), "C": (240, 300), "D": (336, 300), "NEXT": (332, 244),
            "RESTART": (316, 180)}
@@ -28,7 +29,10 @@ class Display:
         with os.fdopen(read) as f:
             self.name = ":" + f.readline().strip()
         # No sound device is needed to play: the game must stay silent without one.
-        self.env = dict(os.environ, DISPLAY=self.name, QT_QPA_PLATFORM="xcb", SDL_AUDIODRIVER="dummy")
+        # In a sanitizer build, memory that system libraries keep is not the game's.
+        suppressions = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "lsan.supp")
+        self.env = dict(os.environ, DISPLAY=self.name, QT_QPA_PLATFORM="xcb", SDL_AUDIODRIVER="dummy",
+                        LSAN_OPTIONS=f"suppressions={os.path.abspath(suppressions)}:print_suppressions=0")
 
     def xdotool(self, *args):
         return subprocess.run(["xdotool", *args], env=self.env, capture_output=True, text=True).stdout.split()
