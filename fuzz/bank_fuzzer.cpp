@@ -38,8 +38,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     for (int n = 1; n <= bank.QuestionCount; ++n) {
         const verakel::QuestionRecord& record = bank.Record(n);
-        for (const std::string* text : {&record.Question, &record.ChoiceA, &record.ChoiceB, &record.ChoiceC,
-                                        &record.ChoiceD, &record.CorrectAnswer}) {
+        for (const std::string* text : {&record.Question, &record.ChoiceA, &record.ChoiceB,
+                                        &record.ChoiceC, &record.ChoiceD, &record.CorrectAnswer}) {
             if (text->size() > size) {
                 std::abort();
             }

@@ -17,7 +17,7 @@
 namespace {
 
 class Input {
-public:
+  public:
     Input(const std::uint8_t* data, std::size_t size) : data_(data), size_(size) {}
     bool Empty() const { return pos_ >= size_; }
     std::uint8_t Byte() { return Empty() ? 0 : data_[pos_++]; }
@@ -28,7 +28,7 @@ public:
         return out;
     }
 
-private:
+  private:
     const std::uint8_t* data_;
     std::size_t size_;
     std::size_t pos_ = 0;
@@ -36,7 +36,7 @@ private:
 
 // Pictures succeed, are missing or are unreadable as the input says.
 class FuzzOutlets : public verakel::Outlets {
-public:
+  public:
     explicit FuzzOutlets(Input& input) : input_(input) {}
     void SetText(verakel::TextBox, const std::string&) override {}
     void SetAnswerBoxStyle(const verakel::AnswerBoxStyle&) override {}
@@ -55,13 +55,14 @@ public:
 
     bool nextEnabled = true;
 
-private:
+  private:
     Input& input_;
 };
 
 const std::string& ProgramDirectory() {
     static const std::string directory = [] {
-        std::string pattern = (std::filesystem::temp_directory_path() / "game-fuzz-XXXXXX").string();
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "game-fuzz-XXXXXX").string();
         if (::mkdtemp(pattern.data()) == nullptr) {
             std::abort();
         }
@@ -92,8 +93,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FuzzOutlets outlets(input);
     verakel::QuizFlow flow(ProgramDirectory(), outlets);
     void (verakel::QuizFlow::*const presses[])() = {
-        &verakel::QuizFlow::Form_Load,      &verakel::QuizFlow::Command1_Click, &verakel::QuizFlow::Command2_Click,
-        &verakel::QuizFlow::Command3_Click, &verakel::QuizFlow::Command4_Click, &verakel::QuizFlow::Command5_Click,
+        &verakel::QuizFlow::Form_Load,      &verakel::QuizFlow::Command1_Click,
+        &verakel::QuizFlow::Command2_Click, &verakel::QuizFlow::Command3_Click,
+        &verakel::QuizFlow::Command4_Click, &verakel::QuizFlow::Command5_Click,
         &verakel::QuizFlow::Command6_Click};
     try {
         flow.Form_Load();

@@ -24,8 +24,8 @@ class CuePlayer {
     // modulePath is the sound library module (libverakel-sound.so); without
     // it the game is silent. bell is rung instead of a cue that cannot be
     // found or decoded.
-    CuePlayer(std::string modulePath, std::string programDirectory, std::vector<std::string> cueNames,
-              std::function<void()> bell);
+    CuePlayer(std::string modulePath, std::string programDirectory,
+              std::vector<std::string> cueNames, std::function<void()> bell);
     ~CuePlayer();
     CuePlayer(const CuePlayer&) = delete;
     CuePlayer& operator=(const CuePlayer&) = delete;

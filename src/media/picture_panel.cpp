@@ -24,7 +24,8 @@ void PicturePanel::Show(const std::string& path) {
     // The content decides the format, not the name: a PNG named .gif shows.
     // Naming GIF when the bytes say so spares loading every image plugin to
     // ask each whether it can read them.
-    QImageReader reader(&buffer, bytes.startsWith("GIF8") ? QByteArrayLiteral("gif") : QByteArray());
+    QImageReader reader(&buffer,
+                        bytes.startsWith("GIF8") ? QByteArrayLiteral("gif") : QByteArray());
     reader.setAutoTransform(false);
     const QImage image = reader.read();
     if (image.isNull()) {

@@ -22,9 +22,9 @@ QColor ToQColor(ColourValue value, const QPalette& palette) {
     }
 }
 
-QFont FontFor(const FontSpec& spec) {
+QFont FontFor(const FontSpec& design) {
     QFont font;
-    if (std::strcmp(spec.face, "Impact") == 0) {
+    if (std::strcmp(design.face, "Impact") == 0) {
         static const bool haveRoboto =
             QFontDatabase::families().contains(QStringLiteral("Roboto Condensed"));
         font.setFamilies({haveRoboto ? QStringLiteral("Roboto Condensed")
@@ -32,10 +32,10 @@ QFont FontFor(const FontSpec& spec) {
         font.setBold(true);
     } else {
         font.setFamilies({QStringLiteral("DejaVu Sans")});
-        font.setBold(spec.bold);
+        font.setBold(design.bold);
     }
     font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(static_cast<int>(std::lround(spec.points * 96.0 / 72.0)));
+    font.setPixelSize(static_cast<int>(std::lround(design.points * 96.0 / 72.0)));
     return font;
 }
 

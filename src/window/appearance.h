@@ -16,7 +16,7 @@ QColor ToQColor(ColourValue value, const QPalette& palette);
 // font, so the substitutes are chosen here: DejaVu Sans for Verdana (and
 // MS Sans Serif), a condensed bold face for Impact. Sizes are set in pixels
 // at 96 dots per inch so that text keeps its place in the twip layout.
-QFont FontFor(const FontSpec& spec);
+QFont FontFor(const FontSpec& design);
 
 // Twips to Qt logical pixels.
 constexpr int ToPixels(int twips) {

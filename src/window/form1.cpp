@@ -29,26 +29,26 @@ void SetColours(QWidget* widget, const QColor& background, const QColor& text) {
     widget->setPalette(palette);
 }
 
-QWidget* MakeTextBox(const ControlSpec& spec, const QPalette& base, QWidget* parent) {
-    auto* box = new QLineEdit(QString::fromUtf8(spec.text), parent);
+QWidget* MakeTextBox(const ControlSpec& design, const QPalette& base, QWidget* parent) {
+    auto* box = new QLineEdit(QString::fromUtf8(design.text), parent);
     // Only the game writes into the boxes; they stay focusable so that a
     // screen reader can reach them.
     box->setReadOnly(true);
     box->setFocusPolicy(Qt::StrongFocus);
     // Boxes on the window's own blue are captions: no frame.
-    box->setFrame(spec.background != kWindowBackground);
+    box->setFrame(design.background != kWindowBackground);
     box->setTextMargins(0, 0, 0, 0);
-    box->setAlignment((spec.align == TextAlign::Centre ? Qt::AlignHCenter : Qt::AlignLeft) |
+    box->setAlignment((design.align == TextAlign::Centre ? Qt::AlignHCenter : Qt::AlignLeft) |
                       Qt::AlignVCenter);
-    SetColours(box, ToQColor(spec.background, base), ToQColor(spec.foreground, base));
+    SetColours(box, ToQColor(design.background, base), ToQColor(design.foreground, base));
     box->setCursorPosition(0);
     return box;
 }
 
-QWidget* MakeButton(const ControlSpec& spec, const QPalette& base, QWidget* parent) {
+QWidget* MakeButton(const ControlSpec& design, const QPalette& base, QWidget* parent) {
     // "&" would make an access key: captions have none.
-    return new ColourButton(QString::fromUtf8(spec.text).replace('&', "&&"),
-                            ToQColor(spec.background, base), ToQColor(spec.foreground, base),
+    return new ColourButton(QString::fromUtf8(design.text).replace('&', "&&"),
+                            ToQColor(design.background, base), ToQColor(design.foreground, base),
                             parent);
 }
 
@@ -82,34 +82,34 @@ Form1::Form1(std::string programDirectory, CueFunction playCue, QWidget* parent)
 void Form1::BuildControls() {
     const QPalette base = QGuiApplication::palette();
     QWidget* previous = nullptr;
-    for (const ControlSpec& spec : kControls) {
+    for (const ControlSpec& design : kControls) {
         QWidget* widget = nullptr;
-        switch (spec.kind) {
+        switch (design.kind) {
             case ControlKind::PictureBox:
                 picture_ = new PicturePanel(this);
-                SetColours(picture_, ToQColor(spec.background, base),
-                           ToQColor(spec.foreground, base));
+                SetColours(picture_, ToQColor(design.background, base),
+                           ToQColor(design.foreground, base));
                 widget = picture_;
                 break;
             case ControlKind::TextBox:
-                widget = MakeTextBox(spec, base, this);
+                widget = MakeTextBox(design, base, this);
                 break;
             case ControlKind::Button:
-                widget = MakeButton(spec, base, this);
+                widget = MakeButton(design, base, this);
                 break;
         }
-        widget->setObjectName(QString::fromUtf8(spec.name));
-        widget->setAccessibleName(QString::fromUtf8(spec.accessibleName));
-        widget->setFont(FontFor(spec.font));
-        widget->setGeometry(ToPixels(spec.left), ToPixels(spec.top), ToPixels(spec.width),
-                            ToPixels(spec.height));
+        widget->setObjectName(QString::fromUtf8(design.name));
+        widget->setAccessibleName(QString::fromUtf8(design.accessibleName));
+        widget->setFont(FontFor(design.font));
+        widget->setGeometry(ToPixels(design.left), ToPixels(design.top), ToPixels(design.width),
+                            ToPixels(design.height));
         if (previous != nullptr && widget->focusPolicy() != Qt::NoFocus) {
             setTabOrder(previous, widget);
         }
         if (widget->focusPolicy() != Qt::NoFocus) {
             previous = widget;
         }
-        controls_.emplace(spec.name, widget);
+        controls_.emplace(design.name, widget);
     }
     const std::pair<const char*, void (QuizFlow::*)()> wiring[] = {
         {"Command1", &QuizFlow::Command1_Click}, {"Command2", &QuizFlow::Command2_Click},

@@ -19,7 +19,7 @@ import time
 import unittest
 import wave
 
-from game_runner import SANITIZER_REPORT, Display, fingerprint, program_folder, remove_folder
+from game_runner import SANITIZER_REPORT, GameTestCase, fingerprint, program_folder, remove_folder
 
 GAME = None
 SAMPLE = None
@@ -132,15 +132,7 @@ def cue_cases():
     }
 
 
-class BadInputTest(unittest.TestCase):
-    @classmethod
-    def setUpClass(cls):
-        cls.display = Display()
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.display.close()
-
+class BadInputTest(GameTestCase):
     def run_case(self, prepare, expected):
         folder = program_folder(GAME, SAMPLE)
         self.addCleanup(remove_folder, folder)

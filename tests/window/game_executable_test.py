@@ -12,21 +12,13 @@ import sys
 import time
 import unittest
 
-from game_runner import SANITIZER_REPORT, TITLE, Display, program_folder, remove_folder
+from game_runner import SANITIZER_REPORT, TITLE, GameTestCase, program_folder, remove_folder
 
 GAME = None
 SAMPLE = None
 
 
-class GameExecutableTest(unittest.TestCase):
-    @classmethod
-    def setUpClass(cls):
-        cls.display = Display()
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.display.close()
-
+class GameExecutableTest(GameTestCase):
     def folder(self, with_sample=True):
         path = program_folder(GAME, SAMPLE if with_sample else None)
         self.addCleanup(remove_folder, path)

@@ -10,6 +10,7 @@ import stat
 import subprocess
 import tempfile
 import time
+import unittest
 
 TITLE = "Verakel Game - Tolvane"
 SANITIZER_REPORT = "Sanitizer"  # in the stderr of a sanitizer build that found something
@@ -57,6 +58,18 @@ class Display:
     def close(self):
         self.server.terminate()
         self.server.wait(timeout=10)
+
+
+class GameTestCase(unittest.TestCase):
+    """Test cases that share one Xvfb screen."""
+
+    @classmethod
+    def setUpClass(cls):
+        cls.display = Display()
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.display.close()
 
 
 def program_folder(game, sample=None):

@@ -43,10 +43,10 @@ FileState ProbeCue(const std::string& path) {
     if (!found) {
         return FileState::Missing;
     }
-    SDL_AudioSpec spec;
+    SDL_AudioSpec format;
     Uint8* samples = nullptr;
     Uint32 length = 0;
-    if (SDL_LoadWAV(found->c_str(), &spec, &samples, &length) == nullptr) {
+    if (SDL_LoadWAV(found->c_str(), &format, &samples, &length) == nullptr) {
         return FileState::Unreadable;
     }
     SDL_FreeWAV(samples);
