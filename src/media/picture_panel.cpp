@@ -38,7 +38,7 @@ void PicturePanel::Show(const std::string& path) {
 
 void PicturePanel::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    painter.fillRect(rect(), palette().color(QPalette::Button));
+    painter.fillRect(rect(), palette().color(QPalette::Window));  // where no picture covers it
     painter.drawPixmap(0, 0, picture_);
 }
 

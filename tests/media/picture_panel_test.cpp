@@ -38,8 +38,8 @@ class PicturePanelTest : public QObject {
         QCOMPARE(PanelPixel(panel, 0, 5), QColor("#0000ff"));
         QCOMPARE(PanelPixel(panel, 7, 5), QColor("#ff0000"));
         // Beyond the picture: the panel's own background.
-        QCOMPARE(PanelPixel(panel, 8, 0), panel.palette().color(QPalette::Button));
-        QCOMPARE(PanelPixel(panel, 0, 6), panel.palette().color(QPalette::Button));
+        QCOMPARE(PanelPixel(panel, 8, 0), panel.palette().color(QPalette::Window));
+        QCOMPARE(PanelPixel(panel, 0, 6), panel.palette().color(QPalette::Window));
     }
 
     void aLargerPictureIsCutOffAtTheEdges() {
