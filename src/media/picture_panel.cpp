@@ -1,13 +1,8 @@
 #include "picture_panel.h"
 
-#include <QBuffer>
-#include <QByteArray>
-#include <QImage>
-#include <QImageReader>
 #include <QPainter>
 
-#include "program_files.h"
-#include "quiz_error.h"
+#include "picture_file.h"
 
 namespace verakel {
 
@@ -16,23 +11,7 @@ PicturePanel::PicturePanel(QWidget* parent) : QWidget(parent) {
 }
 
 void PicturePanel::Show(const std::string& path) {
-    const ProgramFile file = ReadProgramFile(path);
-    QByteArray bytes =
-        QByteArray::fromRawData(file.bytes.data(), static_cast<qsizetype>(file.bytes.size()));
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::ReadOnly);
-    // The content decides the format, not the name: a PNG named .gif shows.
-    // Naming GIF when the bytes say so spares loading every image plugin to
-    // ask each whether it can read them.
-    QImageReader reader(&buffer,
-                        bytes.startsWith("GIF8") ? QByteArrayLiteral("gif") : QByteArray());
-    reader.setAutoTransform(false);
-    const QImage image = reader.read();
-    if (image.isNull()) {
-        throw QuizError(ErrorCode::InvalidPicture, file.path, 0,
-                        reader.errorString().toStdString());
-    }
-    picture_ = QPixmap::fromImage(image);
+    picture_ = QPixmap::fromImage(ReadPicture(path));
     update();
 }
 

@@ -13,10 +13,8 @@ class PicturePanel : public QWidget {
   public:
     explicit PicturePanel(QWidget* parent = nullptr);
 
-    // Replaces the picture with the file at path (letter case of the name
-    // aside). Raises QuizError: FileNotFound (53) when there is no such file,
-    // PathFileAccessError (75) when it cannot be read, InvalidPicture (481)
-    // when it is not a picture. On any error the old picture stays.
+    // Replaces the picture with the file at path, read by ReadPicture, whose
+    // errors it raises. On any error the old picture stays.
     void Show(const std::string& path);
 
     const QPixmap& picture() const { return picture_; }

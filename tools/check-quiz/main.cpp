@@ -5,15 +5,14 @@
 // 2 it cannot load the quiz.
 #include <SDL.h>
 
-#include <QBuffer>
 #include <QCoreApplication>
-#include <QImageReader>
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "picture_file.h"
 #include "program_files.h"
 #include "question_bank.h"
 #include "quiz_check.h"
@@ -26,11 +25,8 @@ using verakel::FileState;
 // As the game's picture panel reads it.
 FileState ProbePicture(const std::string& path) {
     try {
-        const verakel::ProgramFile file = verakel::ReadProgramFile(path);
-        QByteArray bytes(file.bytes.data(), static_cast<qsizetype>(file.bytes.size()));
-        QBuffer buffer(&bytes);
-        buffer.open(QIODevice::ReadOnly);
-        return QImageReader(&buffer).read().isNull() ? FileState::Unreadable : FileState::Fine;
+        verakel::ReadPicture(path);
+        return FileState::Fine;
     } catch (const verakel::QuizError& error) {
         return error.code() == verakel::ErrorCode::FileNotFound ? FileState::Missing
                                                                 : FileState::Unreadable;

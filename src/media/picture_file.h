@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QImage>
+#include <string>
+
+namespace verakel {
+
+// Reads a picture file as the game shows it (letter case of the name aside;
+// the first frame of an animated GIF). Raises QuizError: FileNotFound (53)
+// when there is no such file, PathFileAccessError (75) when it cannot be
+// read, InvalidPicture (481) when it is not a picture.
+QImage ReadPicture(const std::string& path);
+
+}  // namespace verakel
