@@ -40,7 +40,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const verakel::QuestionRecord& record = bank.Record(n);
         for (const std::string* text : {&record.Question, &record.ChoiceA, &record.ChoiceB,
                                         &record.ChoiceC, &record.ChoiceD, &record.CorrectAnswer}) {
-            if (text->size() > size) {
+            // UTF-16 turns each two bytes into at most three of UTF-8.
+            if (text->size() > size + size / 2) {
                 std::abort();
             }
             CheckDisplayable(bank, *text);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -68,5 +69,17 @@ inline constexpr std::string_view kNextCue = "LASER.WAV";
 inline constexpr std::string_view kRestartCue = "HORN1.WAV";
 inline constexpr std::string_view kRightCue = "CHIMES.WAV";
 inline constexpr std::string_view kWrongCue = "EXPLODE.WAV";
+
+// The four cues with the events they mark, for whatever needs them all.
+struct CueEvent {
+    std::string_view name;
+    std::string_view event;
+};
+inline constexpr std::array<CueEvent, 4> kCues = {{
+    {kNextCue, "NEXT"},
+    {kRestartCue, "RESTART"},
+    {kRightCue, "a right answer"},
+    {kWrongCue, "a wrong answer"},
+}};
 
 }  // namespace verakel

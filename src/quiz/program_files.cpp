@@ -60,6 +60,28 @@ std::optional<std::string> FindFileIgnoringCase(const std::string& path) {
     return (wanted.has_parent_path() ? (directory / first) : fs::path(first)).string();
 }
 
+std::optional<std::string> QuizFolderOf(const std::string& argument) {
+    std::error_code error;
+    if (argument.empty()) {
+        return std::nullopt;
+    }
+    fs::path path = fs::absolute(argument, error).lexically_normal();
+    if (error) {
+        return std::nullopt;
+    }
+    const fs::file_status status = fs::status(path, error);
+    if (!fs::exists(status)) {
+        return std::nullopt;
+    }
+    if (!fs::is_directory(status)) {
+        path = path.parent_path();
+    }
+    if (!path.has_filename() && path != path.root_path()) {
+        path = path.parent_path();  // "/quiz/" -> "/quiz"
+    }
+    return path.string();
+}
+
 ProgramFile ReadProgramFile(const std::string& path) {
     const std::optional<std::string> found = FindFileIgnoringCase(path);
     if (!found) {

@@ -19,6 +19,12 @@ std::string JoinProgramPath(const std::string& directory, const std::string& nam
 // name differs only in ASCII letter case; otherwise nothing.
 std::optional<std::string> FindFileIgnoringCase(const std::string& path);
 
+// The quiz folder a command-line argument names: the folder itself, or the
+// folder of a file given instead (such as its data.txt), as an absolute
+// path without a trailing separator. Nothing when no such folder or file
+// exists.
+std::optional<std::string> QuizFolderOf(const std::string& argument);
+
 struct ProgramFile {
     std::string path;   // the path actually read (after the letter-case lookup)
     std::string bytes;  // its whole content

@@ -28,8 +28,8 @@ int QuestionBank::RecordLine(int n) const {
 // lines. Every step moves forward, so a load is linear in the file's size.
 class BankReader {
   public:
-    BankReader(std::string_view bytes, const std::string& fileName)
-        : bytes_(bytes), fileName_(fileName) {
+    BankReader(std::string_view bytes, const std::string& fileName, ParseTrace* trace)
+        : bytes_(bytes), fileName_(fileName), trace_(trace) {
         constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
         if (bytes_.substr(0, kByteOrderMark.size()) == kByteOrderMark) {
             pos_ = kByteOrderMark.size();
@@ -50,14 +50,16 @@ class BankReader {
             }
             recordLine_ = line_;
             bank.lines_[static_cast<std::size_t>(counter - 1)] = line_;
+            question_ = counter;
             QuestionRecord& record = bank.MutableEntry(counter);
+            field_ = 0;
             for (std::string* field : {&record.Question, &record.ChoiceA, &record.ChoiceB,
                                        &record.ChoiceC, &record.ChoiceD, &record.CorrectAnswer}) {
                 *field = ReadField();
+                ++field_;
             }
         }
         bank.QuestionCount = ToInt16(counter);
-        bank.Encoding = DetectEncoding(bytes_);
     }
 
   private:
@@ -97,15 +99,21 @@ class BankReader {
         }
     }
 
-    // Consumes the comma or line end that ends a field, if any.
-    void ConsumeDelimiter() {
+    // Consumes the comma or line end that ends a field, if any, and notes
+    // the field in the trace.
+    void ConsumeDelimiter(int fieldLine) {
+        FieldTrace::End end = FieldTrace::End::FileEnd;
+        const int endLine = line_;
         if (AtEnd()) {
-            return;
-        }
-        if (bytes_[pos_] == ',') {
+        } else if (bytes_[pos_] == ',') {
+            end = FieldTrace::End::Comma;
             ++pos_;
         } else {
+            end = FieldTrace::End::LineEnd;
             ConsumeLineEnd();
+        }
+        if (trace_ != nullptr) {
+            trace_->fields.push_back({fieldLine, endLine, end});
         }
     }
 
@@ -130,7 +138,7 @@ class BankReader {
         }
         std::string text(bytes_.substr(pos_, last - pos_));
         pos_ = end;
-        ConsumeDelimiter();
+        ConsumeDelimiter(line_);
         return text;
     }
 
@@ -145,19 +153,49 @@ class BankReader {
         std::string text(bytes_.substr(start, close - start));
         CountLines(start, close);
         pos_ = FindDelimiter(close + 1);
-        ConsumeDelimiter();
+        if (trace_ != nullptr) {
+            NoteIgnoredText(close + 1, pos_);
+        }
+        ConsumeDelimiter(openingLine);
         return text;
+    }
+
+    void NoteIgnoredText(std::size_t from, std::size_t to) {
+        std::string_view skipped = bytes_.substr(from, to - from);
+        while (!skipped.empty() && IsBlank(skipped.back())) {
+            skipped.remove_suffix(1);
+        }
+        while (!skipped.empty() && IsBlank(skipped.front())) {
+            skipped.remove_prefix(1);
+        }
+        if (!skipped.empty()) {
+            trace_->ignored.push_back({line_, question_, field_, std::string(skipped)});
+        }
     }
 
     std::string_view bytes_;
     const std::string& fileName_;
+    ParseTrace* trace_;
     std::size_t pos_ = 0;
     int line_ = 1;
     int recordLine_ = 1;
+    int question_ = 0;
+    int field_ = 0;
 };
 
-void ParseQuestionBank(std::string_view bytes, const std::string& fileName, QuestionBank& bank) {
-    BankReader(bytes, fileName).Load(bank);
+std::string BankText(std::string_view bytes) {
+    if (const auto order = Utf16ByteOrder(bytes)) {
+        return Utf16ToUtf8(bytes.substr(2), *order);
+    }
+    return std::string(bytes);
+}
+
+void ParseQuestionBank(std::string_view bytes, const std::string& fileName, QuestionBank& bank,
+                       ParseTrace* trace) {
+    const std::optional<TextEncoding> utf16 = Utf16ByteOrder(bytes);
+    const std::string converted = utf16 ? BankText(bytes) : std::string();
+    BankReader(utf16 ? std::string_view(converted) : bytes, fileName, trace).Load(bank);
+    bank.Encoding = utf16 ? *utf16 : DetectEncoding(bytes);
 }
 
 void LoadQuestionBank(const std::string& programDirectory, QuestionBank& bank) {

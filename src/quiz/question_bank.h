@@ -55,11 +55,36 @@ class QuestionBank {
     std::vector<int> lines_;
 };
 
+// How the reader met each field, for the quiz checker: where the field
+// began, what ended it and on which line.
+struct FieldTrace {
+    enum class End { Comma, LineEnd, FileEnd };
+    int line = 0;     // where the field begins
+    int endLine = 0;  // where the comma or line end that ends it lies
+    End end = End::FileEnd;
+};
+
+// Text after a closing quote, up to the next comma or line end, which the
+// reader skips (`"a ""b"" c"` from a spreadsheet reads as `a `).
+struct IgnoredText {
+    int line = 0;      // of the closing quote
+    int question = 0;  // the record it belongs to
+    int field = 0;     // 0 question, 1 to 4 choices A to D, 5 right answer
+    std::string text;  // as read (see BankText)
+};
+
+struct ParseTrace {
+    std::vector<FieldTrace> fields;
+    std::vector<IgnoredText> ignored;
+};
+
 // Reads data.txt from the program directory into the bank.
 //
 // The file is a sequence of fields; every six fields form one record
 // (question, choices A to D, right answer), whatever the line structure.
-// The grammar, byte by byte:
+// A file that begins with a UTF-16 byte-order mark (FF FE or FE FF) is
+// first turned into UTF-8 text, as if it had been saved so; any other file
+// is read as bytes. The grammar, byte by byte:
 //   - A UTF-8 byte-order mark at the very start of the file is skipped.
 //   - A line end is CR LF, LF alone or CR alone; lines are counted the same
 //     way for the line numbers in error messages.
@@ -93,6 +118,12 @@ class QuestionBank {
 void LoadQuestionBank(const std::string& programDirectory, QuestionBank& bank);
 
 // The same on bytes already read; fileName is used in error messages only.
-void ParseQuestionBank(std::string_view bytes, const std::string& fileName, QuestionBank& bank);
+// With a trace, also notes how each field was read, up to any error.
+void ParseQuestionBank(std::string_view bytes, const std::string& fileName, QuestionBank& bank,
+                       ParseTrace* trace = nullptr);
+
+// The text the reader parses: the bytes themselves, or their UTF-8 form for
+// a file with a UTF-16 byte-order mark (that mark dropped).
+std::string BankText(std::string_view bytes);
 
 }  // namespace verakel

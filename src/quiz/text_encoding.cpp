@@ -19,8 +19,13 @@ void AppendUtf8(std::string& out, char32_t code) {
     } else if (code < 0x800) {
         out += static_cast<char>(0xC0 | (code >> 6));
         out += static_cast<char>(0x80 | (code & 0x3F));
-    } else {
+    } else if (code < 0x10000) {
         out += static_cast<char>(0xE0 | (code >> 12));
+        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (code & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (code >> 18));
+        out += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
         out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
         out += static_cast<char>(0x80 | (code & 0x3F));
     }
@@ -28,57 +33,121 @@ void AppendUtf8(std::string& out, char32_t code) {
 
 }  // namespace
 
+namespace {
+
+// The length of the valid UTF-8 sequence at bytes[i], or 0 when none starts
+// there (no overlong forms, no surrogates, nothing above U+10FFFF).
+std::size_t Utf8SequenceLength(std::string_view bytes, std::size_t i) {
+    const auto lead = static_cast<std::uint8_t>(bytes[i]);
+    if (lead < 0x80) {
+        return 1;
+    }
+    std::size_t length = 0;
+    std::uint8_t low = 0x80;
+    std::uint8_t high = 0xBF;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+        if (lead == 0xE0) {
+            low = 0xA0;
+        } else if (lead == 0xED) {
+            high = 0x9F;
+        }
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+        if (lead == 0xF0) {
+            low = 0x90;
+        } else if (lead == 0xF4) {
+            high = 0x8F;
+        }
+    } else {
+        return 0;
+    }
+    if (bytes.size() - i < length) {
+        return 0;
+    }
+    const auto second = static_cast<std::uint8_t>(bytes[i + 1]);
+    if (second < low || second > high) {
+        return 0;
+    }
+    for (std::size_t k = 2; k < length; ++k) {
+        const auto next = static_cast<std::uint8_t>(bytes[i + k]);
+        if (next < 0x80 || next > 0xBF) {
+            return 0;
+        }
+    }
+    return length;
+}
+
+}  // namespace
+
 TextEncoding DetectEncoding(std::string_view bytes) {
-    std::size_t i = 0;
-    const std::size_t n = bytes.size();
-    while (i < n) {
-        const auto lead = static_cast<std::uint8_t>(bytes[i]);
-        if (lead < 0x80) {
-            ++i;
-            continue;
-        }
-        std::size_t length = 0;
-        std::uint8_t low = 0x80;
-        std::uint8_t high = 0xBF;
-        if (lead >= 0xC2 && lead <= 0xDF) {
-            length = 2;
-        } else if (lead >= 0xE0 && lead <= 0xEF) {
-            length = 3;
-            if (lead == 0xE0) {
-                low = 0xA0;  // no overlong forms
-            } else if (lead == 0xED) {
-                high = 0x9F;  // no surrogates
-            }
-        } else if (lead >= 0xF0 && lead <= 0xF4) {
-            length = 4;
-            if (lead == 0xF0) {
-                low = 0x90;
-            } else if (lead == 0xF4) {
-                high = 0x8F;  // nothing above U+10FFFF
-            }
-        } else {
+    for (std::size_t i = 0; i < bytes.size();) {
+        const std::size_t length = Utf8SequenceLength(bytes, i);
+        if (length == 0) {
             return TextEncoding::Windows1252;
-        }
-        if (n - i < length) {
-            return TextEncoding::Windows1252;
-        }
-        const auto second = static_cast<std::uint8_t>(bytes[i + 1]);
-        if (second < low || second > high) {
-            return TextEncoding::Windows1252;
-        }
-        for (std::size_t k = 2; k < length; ++k) {
-            const auto next = static_cast<std::uint8_t>(bytes[i + k]);
-            if (next < 0x80 || next > 0xBF) {
-                return TextEncoding::Windows1252;
-            }
         }
         i += length;
     }
     return TextEncoding::Utf8;
 }
 
+std::vector<std::size_t> InvalidUtf8Offsets(std::string_view bytes) {
+    std::vector<std::size_t> offsets;
+    for (std::size_t i = 0; i < bytes.size();) {
+        const std::size_t length = Utf8SequenceLength(bytes, i);
+        if (length == 0) {
+            offsets.push_back(i);
+            ++i;
+        } else {
+            i += length;
+        }
+    }
+    return offsets;
+}
+
+std::optional<TextEncoding> Utf16ByteOrder(std::string_view bytes) {
+    if (bytes.substr(0, 2) == "\xFF\xFE") {
+        return TextEncoding::Utf16Le;
+    }
+    if (bytes.substr(0, 2) == "\xFE\xFF") {
+        return TextEncoding::Utf16Be;
+    }
+    return std::nullopt;
+}
+
+std::string Utf16ToUtf8(std::string_view bytes, TextEncoding byteOrder) {
+    constexpr char32_t kReplacement = 0xFFFD;
+    const bool little = byteOrder == TextEncoding::Utf16Le;
+    auto unit = [&](std::size_t i) -> char32_t {
+        const auto first = static_cast<std::uint8_t>(bytes[i]);
+        const auto second = static_cast<std::uint8_t>(bytes[i + 1]);
+        return little ? (second << 8 | first) : (first << 8 | second);
+    };
+    std::string out;
+    out.reserve(bytes.size() + bytes.size() / 2);
+    std::size_t i = 0;
+    for (; i + 1 < bytes.size(); i += 2) {
+        const char32_t code = unit(i);
+        if (code >= 0xD800 && code <= 0xDBFF && i + 3 < bytes.size()) {
+            const char32_t low = unit(i + 2);
+            if (low >= 0xDC00 && low <= 0xDFFF) {
+                AppendUtf8(out, 0x10000 + ((code - 0xD800) << 10) + (low - 0xDC00));
+                i += 2;
+                continue;
+            }
+        }
+        AppendUtf8(out, code >= 0xD800 && code <= 0xDFFF ? kReplacement : code);
+    }
+    if (i < bytes.size()) {
+        AppendUtf8(out, kReplacement);  // an odd byte at the end
+    }
+    return out;
+}
+
 std::string DecodeForDisplay(std::string_view text, TextEncoding encoding) {
-    if (encoding == TextEncoding::Utf8) {
+    if (encoding != TextEncoding::Windows1252) {
         return std::string(text);
     }
     std::string out;
@@ -95,7 +164,17 @@ std::string DecodeForDisplay(std::string_view text, TextEncoding encoding) {
 }
 
 const char* EncodingName(TextEncoding encoding) {
-    return encoding == TextEncoding::Utf8 ? "UTF-8" : "Windows-1252";
+    switch (encoding) {
+        case TextEncoding::Utf8:
+            return "UTF-8";
+        case TextEncoding::Windows1252:
+            return "Windows-1252";
+        case TextEncoding::Utf16Le:
+            return "UTF-16 LE";
+        case TextEncoding::Utf16Be:
+            return "UTF-16 BE";
+    }
+    return "";
 }
 
 }  // namespace verakel

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace verakel {
 
@@ -10,11 +12,27 @@ namespace verakel {
 enum class TextEncoding {
     Utf8,         // the whole file is valid UTF-8 (plain ASCII included)
     Windows1252,  // anything else: each byte is one Windows-1252 character
+    Utf16Le,      // began with FF FE ("Unicode" in Notepad); texts kept as UTF-8
+    Utf16Be,      // began with FE FF; texts kept as UTF-8
 };
 
+// UTF-8 or Windows-1252, for a file that has no UTF-16 byte-order mark.
 TextEncoding DetectEncoding(std::string_view fileBytes);
 
-// The text as UTF-8 for the screen. Windows-1252 bytes that have no
+// The UTF-16 encoding named by a byte-order mark at the start, if any.
+std::optional<TextEncoding> Utf16ByteOrder(std::string_view fileBytes);
+
+// UTF-16 text (byte-order mark already removed) as UTF-8. A lone surrogate
+// or an odd last byte becomes U+FFFD, so the result is always valid UTF-8
+// with the same line ends as the original.
+std::string Utf16ToUtf8(std::string_view bytes, TextEncoding byteOrder);
+
+// Offsets of the bytes that break UTF-8 in an otherwise UTF-8 text: the
+// first byte of each invalid sequence, in order.
+std::vector<std::size_t> InvalidUtf8Offsets(std::string_view bytes);
+
+// The text as UTF-8 for the screen. UTF-16 banks are converted while they
+// are read, so their texts pass through unchanged. Windows-1252 bytes that have no
 // character there (0x81, 0x8D, 0x8F, 0x90, 0x9D) become U+0081 and so on,
 // as on the systems such files come from.
 std::string DecodeForDisplay(std::string_view text, TextEncoding encoding);

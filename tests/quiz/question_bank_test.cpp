@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <tuple>
 #include <vector>
 
 #include "quiz_error.h"
@@ -35,6 +36,20 @@ std::string Record(const std::string& tag) {
 }
 
 const Fields kOne = {"Q1", "A1", "B1", "C1", "D1", "A1"};
+
+// UTF-8 text as UTF-16 LE with its byte-order mark (two-byte characters only).
+std::string Utf16Le(const std::string& text) {
+    std::string out = "\xFF\xFE";
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        auto code = static_cast<unsigned char>(text[i]);
+        if (code >= 0xC0) {
+            code = static_cast<unsigned char>((code & 0x1F) << 6 | (text[++i] & 0x3F));
+        }
+        out += static_cast<char>(code);
+        out += '\0';
+    }
+    return out;
+}
 
 TEST(ParseQuestionBank, FieldRules) {
     const struct {
@@ -104,6 +119,8 @@ TEST(ParseQuestionBank, FailuresNameTheCodeAndLine) {
         {"trailing comma pulls in a missing field", "Q1,A1,B1,C1,D1,",
          ErrorCode::InputPastEndOfFile, 1},
         {"only commas", ",,,,,,,,", ErrorCode::InputPastEndOfFile, 1},
+        {"UTF-16 counts its own lines", Utf16Le(Record("1") + "\"Q2\",\"A2\r\n"),
+         ErrorCode::InputPastEndOfFile, 2},
     };
     for (const auto& row : rows) {
         try {
@@ -194,6 +211,37 @@ TEST(ParseQuestionBank, DetectsTheEncodingOfTheWholeFile) {
     EXPECT_EQ(bank.Encoding, TextEncoding::Windows1252);
     EXPECT_EQ(bank.Question(1), "Caf\xE9");  // kept as bytes
     EXPECT_EQ(bank.Display(bank.Question(1)), "Caf\xC3\xA9");
+    // UTF-16 is read as text: judged and shown as UTF-8.
+    ParseQuestionBank(Utf16Le("Caf\xC3\xA9,A,B,C,D,Caf\xC3\xA9"), "data.txt", bank);
+    EXPECT_EQ(bank.Encoding, TextEncoding::Utf16Le);
+    EXPECT_EQ(bank.Question(1), "Caf\xC3\xA9");
+    EXPECT_EQ(bank.Display(bank.CorrectAnswer(1)), "Caf\xC3\xA9");
+    using namespace std::string_view_literals;
+    ParseQuestionBank("\xFE\xFF\0Q\0,\0A\0,\0B\0,\0C\0,\0D\0,\0A"sv, "data.txt", bank);
+    EXPECT_EQ(bank.Encoding, TextEncoding::Utf16Be);
+    EXPECT_EQ(bank.Question(1), "Q");
+}
+
+TEST(ParseQuestionBank, TraceTellsHowEachFieldWasRead) {
+    QuestionBank bank;
+    ParseTrace trace;
+    ParseQuestionBank("\"The \"\"word\"\"\",\"a\" x ,b,\n c,\"d\nd\",a\n", "data.txt", bank,
+                      &trace);
+    using End = FieldTrace::End;
+    const std::vector<std::tuple<int, int, End>> expected = {
+        {1, 1, End::Comma}, {1, 1, End::Comma}, {1, 1, End::Comma},
+        {2, 2, End::Comma}, {2, 3, End::Comma}, {3, 3, End::LineEnd}};
+    std::vector<std::tuple<int, int, End>> fields;
+    for (const FieldTrace& field : trace.fields) {
+        fields.emplace_back(field.line, field.endLine, field.end);
+    }
+    EXPECT_EQ(fields, expected);
+    ASSERT_EQ(trace.ignored.size(), 2U);
+    EXPECT_EQ(trace.ignored[0].text, "\"word\"\"\"");
+    EXPECT_EQ(trace.ignored[0].field, 0);
+    EXPECT_EQ(trace.ignored[1].text, "x");
+    EXPECT_EQ(trace.ignored[1].field, 1);
+    EXPECT_EQ(trace.ignored[1].question, 1);
 }
 
 int LoadCode(const std::string& directory, QuestionBank& bank) {

@@ -52,5 +52,37 @@ TEST(DecodeForDisplay, Windows1252HighRangeUsesItsOwnCharacters) {
     }
 }
 
+TEST(Utf16ToUtf8, KeepsLinesAndNeverGivesInvalidUtf8) {
+    const struct {
+        const char* name;
+        std::string bytes;
+        TextEncoding order;
+        std::string utf8;
+    } rows[] = {
+        {"little-endian", std::string("A\0\xE9\0\r\0\n\0", 8), TextEncoding::Utf16Le,
+         "A\xC3\xA9\r\n"},
+        {"big-endian", std::string("\0A\x20\xAC", 4), TextEncoding::Utf16Be, "A\xE2\x82\xAC"},
+        {"surrogate pair", std::string("\x3D\xD8\x00\xDE", 4), TextEncoding::Utf16Le,
+         "\xF0\x9F\x98\x80"},
+        {"lone high surrogate",
+         std::string("\x3D\xD8"
+                     "A\0",
+                     4),
+         TextEncoding::Utf16Le,
+         "\xEF\xBF\xBD"
+         "A"},
+        {"lone low surrogate", std::string("\x00\xDE", 2), TextEncoding::Utf16Le, "\xEF\xBF\xBD"},
+        {"odd last byte", std::string("A\0B", 3), TextEncoding::Utf16Le, "A\xEF\xBF\xBD"},
+    };
+    for (const auto& row : rows) {
+        EXPECT_EQ(Utf16ToUtf8(row.bytes, row.order), row.utf8) << row.name;
+    }
+    EXPECT_EQ(Utf16ByteOrder("\xFF\xFE"
+                             "A"),
+              TextEncoding::Utf16Le);
+    EXPECT_EQ(Utf16ByteOrder("\xFE\xFF"), TextEncoding::Utf16Be);
+    EXPECT_EQ(Utf16ByteOrder("\xEF\xBB\xBF"), std::nullopt);
+}
+
 }  // namespace
 }  // namespace verakel
