@@ -9,12 +9,12 @@ seconds=${2:-60}
 here=$(cd "$(dirname "$0")" && pwd)
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
-for target in bank game; do
+for target in bank game check; do
   mkdir -p "$scratch/$target"
   echo "== ${target}_fuzzer for ${seconds} s =="
   "$build/fuzz/${target}_fuzzer" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
     -max_len=65536 -print_final_stats=1 -artifact_prefix="$here/crash-$target-" \
-    "$scratch/$target" "$here/corpus/$target" 2>&1 | grep -E '^(#[0-9]+.*DONE|stat::number_of_executed_units|stat::peak_rss_mb|==[0-9]+==ERROR|SUMMARY|Done)' || true
+    "$scratch/$target" "$here/corpus/$target" $([ "$target" = check ] && echo "$here/corpus/bank") 2>&1 | grep -E '^(#[0-9]+.*DONE|stat::number_of_executed_units|stat::peak_rss_mb|==[0-9]+==ERROR|SUMMARY|Done)' || true
   if ls "$here"/crash-"$target"-* >/dev/null 2>&1; then
     echo "${target}_fuzzer found a crash: $(ls "$here"/crash-"$target"-*)" >&2
     exit 1

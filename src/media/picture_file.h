@@ -9,6 +9,9 @@ namespace verakel {
 // the first frame of an animated GIF). Raises QuizError: FileNotFound (53)
 // when there is no such file, PathFileAccessError (75) when it cannot be
 // read, InvalidPicture (481) when it is not a picture.
-QImage ReadPicture(const std::string& path);
+// When complete is given, it tells whether the file holds the whole picture:
+// a GIF, PNG or JPEG file cut short can still give an image, with part of it
+// missing or garbled.
+QImage ReadPicture(const std::string& path, bool* complete = nullptr);
 
 }  // namespace verakel

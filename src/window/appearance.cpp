@@ -1,6 +1,7 @@
 #include "appearance.h"
 
 #include <QFontDatabase>
+#include <QWidget>
 #include <cmath>
 #include <cstring>
 
@@ -20,6 +21,16 @@ QColor ToQColor(ColourValue value, const QPalette& palette) {
             return QColor(static_cast<int>(value & 0xFF), static_cast<int>((value >> 8) & 0xFF),
                           static_cast<int>((value >> 16) & 0xFF));
     }
+}
+
+void SetColours(QWidget* widget, const QColor& background, const QColor& text) {
+    QPalette palette = widget->palette();
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        palette.setColor(group, QPalette::Base, background);
+        palette.setColor(group, QPalette::Window, background);
+        palette.setColor(group, QPalette::Text, text);
+    }
+    widget->setPalette(palette);
 }
 
 QFont FontFor(const FontSpec& design) {

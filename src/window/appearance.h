@@ -4,6 +4,8 @@
 #include <QFont>
 #include <QPalette>
 
+class QWidget;
+
 #include "control_table.h"
 
 namespace verakel {
@@ -17,6 +19,12 @@ QColor ToQColor(ColourValue value, const QPalette& palette);
 // MS Sans Serif), a condensed bold face for Impact. Sizes are set in pixels
 // at 96 dots per inch so that text keeps its place in the twip layout.
 QFont FontFor(const FontSpec& design);
+
+// Gives a widget its background and text colour in every state.
+void SetColours(QWidget* widget, const QColor& background, const QColor& text);
+
+// The widget style the window is drawn and measured in, whatever the desktop's.
+inline constexpr const char* kStyleName = "Fusion";
 
 // Twips to Qt logical pixels.
 constexpr int ToPixels(int twips) {

@@ -1,5 +1,8 @@
 #include "control_table.h"
 
+#include <stdexcept>
+#include <string>
+
 namespace verakel {
 
 namespace {
@@ -40,5 +43,14 @@ const std::array<ControlSpec, 20> kControls = {{
     {"Text13",    Box,     "Choice D",        4080, 1560, 1575,  360, "",           kBoxFont,       0x0000FF,                 0x00FF00,                Left},
 }};
 // clang-format on
+
+const ControlSpec& ControlNamed(std::string_view name) {
+    for (const ControlSpec& control : kControls) {
+        if (name == control.name) {
+            return control;
+        }
+    }
+    throw std::out_of_range("no control named " + std::string(name));
+}
 
 }  // namespace verakel

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string_view>
 
 namespace verakel {
 
@@ -44,5 +45,8 @@ inline constexpr const char* kWindowTitle = "Verakel Game - Tolvane";
 
 // The window's twenty controls, in tab order.
 extern const std::array<ControlSpec, 20> kControls;
+
+// The row of the control with this design name; the name must be in the table.
+const ControlSpec& ControlNamed(std::string_view name);
 
 }  // namespace verakel

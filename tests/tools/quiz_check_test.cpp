@@ -3,88 +3,255 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <utility>
+
+#include "quiz_error.h"
 
 namespace verakel {
+
+void PrintTo(FindingKind kind, std::ostream* out) {
+    *out << FindingKindName(kind);
+}
+
 namespace {
 
-std::vector<std::string> Messages(const std::string& bankBytes) {
-    QuestionBank bank;
-    ParseQuestionBank(bankBytes, "data.txt", bank);
-    std::vector<std::string> messages;
-    for (const QuizProblem& problem : CheckBankTexts(bank)) {
-        messages.push_back(std::to_string(problem.line) + " " + problem.message);
+using Fact = std::pair<FindingKind, int>;  // a finding's kind and line
+
+// A quiz folder in memory: data.txt, pictures by name with their size (or a
+// state), cue states and the folder's file names. A box shows 20 bytes.
+struct Folder {
+    Folder(std::string bankBytes) : bank(std::move(bankBytes)) {}  // NOLINT: rows read better
+
+    std::string bank;
+    std::map<std::string, PictureInfo> pictures = {
+        {"beg.gif", {FileState::Fine, 241, 185}},
+        {"not.gif", {FileState::Fine, 100, 100}},
+        {"end.gif", {FileState::Fine, 241, 185}},
+    };
+    std::map<std::string, FileState> cues;
+
+    QuizReport Check() const {
+        QuizFolder folder;
+        folder.directory = "/q";
+        folder.panelWidth = 241;
+        folder.panelHeight = 185;
+        folder.readFile = [this](const std::string& path) {
+            if (bank == "<missing>") {
+                throw QuizError(ErrorCode::FileNotFound, path);
+            }
+            return ProgramFile{path, bank};
+        };
+        folder.picture = [this](const std::string& path) {
+            const auto found = pictures.find(path.substr(3));
+            return found == pictures.end() ? PictureInfo{} : found->second;
+        };
+        folder.cue = [this](const std::string& path) {
+            const auto found = cues.find(path.substr(3));
+            return found == cues.end() ? FileState::Fine : found->second;
+        };
+        folder.fileNames = [this] {
+            std::vector<std::string> names;
+            for (const auto& [name, info] : pictures) {
+                names.push_back(name);
+            }
+            return names;
+        };
+        folder.visibleBytes = [](TextBox box, std::string_view text) {
+            return std::min<std::size_t>(text.size(), box == TextBox::Text2 ? 40 : 20);
+        };
+        return CheckQuiz(folder);
     }
-    return messages;
+};
+
+std::string Lines(const std::vector<std::string>& lines) {
+    std::string text;
+    for (const std::string& line : lines) {
+        text += line + "\n";
+    }
+    return text;
 }
 
-TEST(CheckBankTexts, FindsEachKindOfMistake) {
+std::string Quiz(int questions, const std::string& record = "Q,a,b,c,d,a") {
+    std::string text;
+    for (int i = 0; i < questions; ++i) {
+        text += record + "\r\n";
+    }
+    return text;
+}
+
+std::string Utf16(const std::string& ascii, bool littleEndian) {
+    std::string out = littleEndian ? "\xFF\xFE" : "\xFE\xFF";
+    for (const char c : ascii) {
+        out += littleEndian ? std::string{c, '\0'} : std::string{'\0', c};
+    }
+    return out;
+}
+
+Folder WithPictures(std::string bank, std::map<std::string, PictureInfo> extra) {
+    Folder folder{std::move(bank)};
+    for (auto& [name, info] : extra) {
+        folder.pictures[name] = info;
+    }
+    return folder;
+}
+
+// Every kind of finding, each from the smallest folder that shows it: the
+// exit status it leads to, and the kind and line of each finding that is
+// not information.
+TEST(CheckQuiz, FindsEachKindOfMistakeWithItsLineAndStatus) {
+    const std::string semicolons = R"("Q1";"a";"b";"c";"d";"a")";
+    const PictureInfo fine{FileState::Fine, 241, 185};
     const struct {
         const char* name;
-        std::string bank;
-        std::vector<std::string> expected;
+        Folder folder;
+        int status;
+        std::vector<Fact> facts;
     } rows[] = {
-        {"clean", "Q,a,b,c,d,c\n", {}},
-        {"answer matches no choice",
-         "\nQ,a,b,c,d,e\n",
-         {"2 the right answer \"e\" matches no choice: this question can never be answered right"}},
-        {"answer matches several",
-         "Q,a,x,c,x,x\n",
-         {"1 choices B and D are the same, \"x\"",
-          "1 the right answer matches choices B and D: each of them counts as right"}},
-        {"letter case slip",
-         "Q,Paris,b,c,d,paris\n",
-         {"1 the right answer \"paris\" differs from choice A \"Paris\" only in letter case or "
-          "blanks, which is almost"
-          " certainly a typing slip: as it stands, no answer is right"}},
-        {"trailing blank slip",
-         "\"Q\",\"a\",\"New York\",\"c\",\"d\",\"New York \"\n",
-         {"1 the right answer \"New York \" differs from choice B \"New York\" only in letter case "
-          "or blanks, which is"
-          " almost certainly a typing slip: as it stands, no answer is right"}},
-        {"empty question and choice",
-         "\"\",a,,c,d,a\n",
-         {"1 the question is empty", "1 choice B is empty"}},
-        {"identical choices, one right",
-         "Q,a,b,a,d,b\n",
-         {"1 choices A and C are the same, \"a\""}},
-        {"shown in the file's encoding",
-         "Q,Caf\xE9,b,c,d,caf\xE9\n",
-         {"1 the right answer \"caf\xC3\xA9\" differs from choice A \"Caf\xC3\xA9\" only in letter "
-          "case or blanks,"
-          " which is almost certainly a typing slip: as it stands, no answer is right"}},
+        {"clean, a picture for each question",
+         WithPictures(Quiz(2), {{"101.gif", fine}, {"102.gif", fine}}),
+         0,
+         {}},
+        {"text only, with the fallback picture", {Quiz(2)}, 0, {}},
+        {"a record spread over lines on purpose",
+         {"Q1,a,b,c,d,a\nQ2,\"Paris, Seine\",b,\n  c,d,\"Paris, Seine\"\nQ3,a,b,c,d,a\n"},
+         0,
+         {}},
+        {"data.txt missing", {"<missing>"}, 2, {{FindingKind::CannotLoad, 0}}},
+        {"an empty data.txt", {""}, 2, {{FindingKind::NoQuestions, 0}}},
+        {"an unclosed quote", {"Q,a,b,c,d,a\n\"Q2,a\n"}, 2, {{FindingKind::CannotLoad, 2}}},
+        {"501 questions", {Quiz(501)}, 2, {{FindingKind::CannotLoad, 501}}},
+        {"201 questions cost nothing", {Quiz(201)}, 1, {{FindingKind::NoPenalty, 0}}},
+        {"a semicolon export of 5 lines",
+         {Lines({semicolons, semicolons, semicolons, semicolons, semicolons})},
+         2,
+         {{FindingKind::Separator, 1}, {FindingKind::CannotLoad, 1}}},
+        {"a semicolon export of 12 lines",
+         {Quiz(12, semicolons)},
+         1,
+         {{FindingKind::Separator, 1}}},
+        {"a tab export", {"\n" + Quiz(6, "Q\ta\tb\tc\td\ta")}, 1, {{FindingKind::Separator, 2}}},
+        {"doubled quotes from a spreadsheet",
+         {"Q1,a,b,c,d,a\n\"The word "
+          "\"\"Hamlet\"\"?\",\"\"\"Hamlet\"\"\",b,c,d,\"\"\"Hamlet\"\"\"\n"},
+         1,
+         {{FindingKind::TextAfterQuote, 2},
+          {FindingKind::TextAfterQuote, 2},
+          {FindingKind::TextAfterQuote, 2},
+          {FindingKind::EmptyText, 2}}},
+        {"UTF-16 LE with its mark", {Utf16(Quiz(2), true)}, 0, {}},
+        {"UTF-16 BE with its mark", {Utf16(Quiz(2), false)}, 0, {}},
+        {"UTF-16 LE without its mark",
+         {Utf16(Quiz(3), true).substr(2)},
+         2,
+         {{FindingKind::Utf16WithoutMark, 1}, {FindingKind::CannotLoad, 5}}},
+        {"UTF-16 BE without its mark",
+         {Utf16(Quiz(3), false).substr(2)},
+         2,
+         {{FindingKind::Utf16WithoutMark, 1}, {FindingKind::CannotLoad, 5}}},
+        {"one Windows-1252 line in a UTF-8 file",
+         {Lines({"Caf\xC3\xA9,a,b,c,d,a", "Th\xC3\xA9,a,b,c,d,a", "Cr\xE8me,a,b,c,d,a",
+                 "No\xC3\xABl,a,b,c,d,a"})},
+         1,
+         {{FindingKind::MixedEncoding, 3}}},
+        {"a Windows-1252 file through and through",
+         {Lines({"Caf\xE9,a,b,c,d,a", "Cr\xE8me,a,b,c,d,a"})},
+         0,
+         {}},
+        {"a stray comma on line 2 of 5",
+         {Lines(
+             {"Q1,a,b,c,d,a", "Q2,a,b,c,d,a,x", "Q3,a,b,c,d,a", "Q4,a,b,c,d,a", "Q5,a,b,c,d,a"})},
+         2,
+         {{FindingKind::FieldCount, 2}, {FindingKind::CannotLoad, 5}}},
+        {"a line ending in a comma",
+         {Lines({"Q1,a,b,c,d,a", "Q2,a,b,c,d,", "Q3,a,b,c,d,a", "Q4,a,b,c,d,a", "Q5,a,b,c,d,a",
+                 "Q6,a,b,c,d,a", "Q7,a,b,c,d,a"})},
+         2,
+         {{FindingKind::TrailingComma, 2}, {FindingKind::CannotLoad, 7}}},
+        {"texts too long for their boxes",
+         {"Q1,a,b,c,d,a\n\"A question of more than twenty bytes\",a,\"a choice far too "
+          "long\",c,d,a\n"},
+         1,
+         {{FindingKind::TooLong, 2}, {FindingKind::TooLong, 2}}},
+        {"a long answer overflows the result line",
+         {"Q1,\"a fine long choice\",b,c,d,\"a fine long choice\"\n"},
+         1,
+         {{FindingKind::TooLong, 1}}},
+        {"answer slips, matches and empties",
+         {Lines({"Q1,Paris,b,c,d,paris", "Q2,a,x,c,x,x", "Q3,a,b,c,d,e", "\"\",a,,c,d,a"})},
+         1,
+         {{FindingKind::AnswerSlip, 1},
+          {FindingKind::SameChoices, 2},
+          {FindingKind::AnswerMatchesSeveral, 2},
+          {FindingKind::AnswerMatchesNone, 3},
+          {FindingKind::EmptyText, 4},
+          {FindingKind::EmptyText, 4}}},
+        {"a phone photo",
+         WithPictures("\n" + Quiz(1), {{"101.gif", {FileState::Fine, 1600, 1200}}}),
+         1,
+         {{FindingKind::PictureTooLarge, 2}}},
+        {"a picture cut short",
+         WithPictures(Quiz(1), {{"101.gif", {FileState::Fine, 241, 185, true}}}),
+         1,
+         {{FindingKind::PictureTruncated, 1}}},
+        {"a question picture that is no picture",
+         WithPictures(Quiz(1), {{"101.gif", {FileState::Unreadable}}}),
+         1,
+         {{FindingKind::PictureUnreadable, 1}}},
+        {"pictures left from another quiz",
+         WithPictures(Quiz(2),
+                      {{"101.gif", fine}, {"102.gif", fine}, {"103.GIF", fine}, {"120.gif", fine}}),
+         1,
+         {{FindingKind::PictureUnused, 0}}},
+        {"no welcome picture",
+         WithPictures(Quiz(1), {{"beg.gif", {FileState::Missing}}}),
+         2,
+         {{FindingKind::PictureMissing, 0}}},
+        {"an unreadable closing picture",
+         WithPictures(Quiz(1), {{"end.gif", {FileState::Unreadable}}}),
+         2,
+         {{FindingKind::PictureUnreadable, 0}}},
+        {"no fallback picture where one is needed",
+         WithPictures(Quiz(2), {{"101.gif", fine}, {"not.gif", {FileState::Missing}}}),
+         2,
+         {{FindingKind::PictureMissing, 2}}},
+        {"no fallback picture, none needed",
+         WithPictures(Quiz(1), {{"101.gif", fine}, {"not.gif", {FileState::Missing}}}),
+         0,
+         {}},
+        {"a missing and a broken cue",
+         [] {
+             Folder folder{Quiz(1)};
+             folder.cues = {{"LASER.WAV", FileState::Missing},
+                            {"CHIMES.WAV", FileState::Unreadable}};
+             return folder;
+         }(),
+         1,
+         {{FindingKind::CueMissing, 0}, {FindingKind::CueUnplayable, 0}}},
     };
     for (const auto& row : rows) {
-        EXPECT_EQ(Messages(row.bank), row.expected) << row.name;
+        const QuizReport report = row.folder.Check();
+        std::vector<Fact> facts;
+        for (const QuizFinding& finding : report.findings) {
+            EXPECT_FALSE(finding.message.empty()) << row.name;
+            if (finding.severity != Severity::Info) {
+                facts.emplace_back(finding.kind, finding.line);
+            }
+        }
+        EXPECT_EQ(report.Status(), row.status) << row.name;
+        EXPECT_EQ(facts, row.facts) << row.name;
     }
 }
 
-TEST(CheckQuizFiles, SaysWhatTheGameWillDoForEachMissingOrBrokenFile) {
-    QuestionBank bank;
-    ParseQuestionBank("Q1,a,b,c,d,a\nQ2,a,b,c,d,a\nQ3,a,b,c,d,a\n", "data.txt", bank);
-    const std::map<std::string, FileState> states = {
-        {"/q/102.gif", FileState::Missing},   {"/q/103.gif", FileState::Unreadable},
-        {"/q/end.gif", FileState::Missing},   {"/q/beg.gif", FileState::Unreadable},
-        {"/q/LASER.WAV", FileState::Missing}, {"/q/EXPLODE.WAV", FileState::Unreadable}};
-    const FileProbe probe = [&states](const std::string& path) {
-        const auto found = states.find(path);
-        return found == states.end() ? FileState::Fine : found->second;
-    };
-    std::vector<std::string> messages;
-    for (const QuizProblem& problem : CheckQuizFiles(bank, "/q", probe, probe)) {
-        messages.push_back(std::to_string(problem.line) + "/" + std::to_string(problem.question) +
-                           " " + problem.message);
-    }
-    EXPECT_EQ(
-        messages,
-        (std::vector<std::string>{
-            "2/2 no picture 102.gif: the fallback picture not.gif will show",
-            "3/3 103.gif is not a readable picture: the picture shown before it stays on screen",
-            "0/0 beg.gif is not a readable picture: the game stops with error 481 at start",
-            "0/0 end.gif is missing: the game stops with error 53 after the last answer",
-            "0/0 LASER.WAV is missing: the desktop's default sound plays instead on NEXT",
-            "0/0 EXPLODE.WAV cannot be played: the desktop's default sound plays instead on a "
-            "wrong answer",
-        }));
+TEST(CheckQuiz, FindingsNameTheQuestionAndQuoteWhatShows) {
+    const QuizReport report =
+        Folder{"Q1,a,b,c,d,a\nQ2,\"The duck-billed platypus\",b,c,d,b\n"}.Check();
+    ASSERT_EQ(report.findings.size(), 2U);  // the fallback note, then the long choice
+    const QuizFinding& finding = report.findings.front();
+    EXPECT_EQ(finding.kind, FindingKind::TooLong);
+    EXPECT_EQ(finding.question, 2);
+    EXPECT_NE(finding.message.find("\"The duck-billed plat\""), std::string::npos)
+        << finding.message;
+    EXPECT_EQ(report.findings.back().kind, FindingKind::PictureFallback);
 }
 
 }  // namespace

@@ -1,17 +1,23 @@
 // Checks a quiz folder before it goes in front of a class: loads its
-// data.txt with the game's own loader and lists every problem with its line.
+// data.txt with the game's own loader, measures its texts in the game's own
+// window, reads its pictures and cues as the game does, and lists every
+// finding with its line.
 //   verakel-check [--json] [FOLDER]      (FOLDER defaults to the current one)
-// Exit status: 0 the game runs the quiz cleanly, 1 it runs with problems,
-// 2 it cannot load the quiz.
+// Exit status: 0 the game plays the quiz as intended, 1 it plays to the end
+// but something shows or sounds wrong, 2 it cannot play the quiz through.
 #include <SDL.h>
 
-#include <QCoreApplication>
-#include <algorithm>
+#include <QApplication>
 #include <cstdio>
+#include <exception>
 #include <filesystem>
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "appearance.h"
+#include "command_line.h"
+#include "control_table.h"
+#include "form1.h"
 #include "picture_file.h"
 #include "program_files.h"
 #include "question_bank.h"
@@ -23,13 +29,14 @@ namespace {
 using verakel::FileState;
 
 // As the game's picture panel reads it.
-FileState ProbePicture(const std::string& path) {
+verakel::PictureInfo ProbePicture(const std::string& path) {
     try {
-        verakel::ReadPicture(path);
-        return FileState::Fine;
+        bool complete = true;
+        const QImage image = verakel::ReadPicture(path, &complete);
+        return {FileState::Fine, image.width(), image.height(), !complete};
     } catch (const verakel::QuizError& error) {
-        return error.code() == verakel::ErrorCode::FileNotFound ? FileState::Missing
-                                                                : FileState::Unreadable;
+        return {error.code() == verakel::ErrorCode::FileNotFound ? FileState::Missing
+                                                                 : FileState::Unreadable};
     }
 }
 
@@ -49,12 +56,31 @@ FileState ProbeCue(const std::string& path) {
     return length == 0 ? FileState::Unreadable : FileState::Fine;
 }
 
-std::string Where(const verakel::QuizProblem& problem) {
-    if (problem.line == 0) {
-        return "";
+std::vector<std::string> FileNames(const std::string& directory) {
+    std::vector<std::string> names;
+    std::error_code error;
+    for (std::filesystem::directory_iterator it(directory, error), end; !error && it != end;
+         it.increment(error)) {
+        names.push_back(it->path().filename().string());
     }
-    return "line " + std::to_string(problem.line) + ", question " +
-           std::to_string(problem.question) + ": ";
+    return names;
+}
+
+const char* SeverityName(verakel::Severity severity) {
+    switch (severity) {
+        case verakel::Severity::Info:
+            return "info";
+        case verakel::Severity::Problem:
+            return "problem";
+        case verakel::Severity::Stop:
+            return "stop";
+    }
+    return "";
+}
+
+// Any bytes as JSON text: what is not UTF-8 becomes U+FFFD.
+std::string Dump(const nlohmann::json& json) {
+    return json.dump(2, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
 nlohmann::json BankAsJson(const verakel::QuestionBank& bank) {
@@ -73,89 +99,123 @@ nlohmann::json BankAsJson(const verakel::QuestionBank& bank) {
     return questions;
 }
 
+void PrintJson(const verakel::QuizReport& report) {
+    nlohmann::json findings = nlohmann::json::array();
+    for (const verakel::QuizFinding& finding : report.findings) {
+        findings.push_back({{"kind", verakel::FindingKindName(finding.kind)},
+                            {"severity", SeverityName(finding.severity)},
+                            {"line", finding.line},
+                            {"question", finding.question},
+                            {"message", finding.message}});
+    }
+    const verakel::QuestionBank& bank = *report.bank;
+    nlohmann::json json = {
+        {"file", report.bankPath}, {"status", report.Status()}, {"findings", findings}};
+    if (report.loaded) {
+        json["encoding"] = verakel::EncodingName(bank.Encoding);
+        json["questions"] = BankAsJson(bank);
+    }
+    std::puts(Dump(json).c_str());
+}
+
+void PrintText(const verakel::QuizReport& report) {
+    const verakel::QuestionBank& bank = *report.bank;
+    if (report.loaded) {
+        std::printf("%s: %d question%s, read as %s\n", report.bankPath.c_str(),
+                    static_cast<int>(bank.QuestionCount), bank.QuestionCount == 1 ? "" : "s",
+                    verakel::EncodingName(bank.Encoding));
+    } else {
+        std::printf("%s\n", report.bankPath.c_str());
+    }
+    int problems = 0;
+    for (const verakel::QuizFinding& finding : report.findings) {
+        std::string where;
+        if (finding.line > 0) {
+            where = "line " + std::to_string(finding.line);
+            if (finding.question > 0) {
+                where += ", question " + std::to_string(finding.question);
+            }
+            where += ": ";
+        }
+        if (finding.severity == verakel::Severity::Info) {
+            where += "note: ";
+        } else {
+            ++problems;
+        }
+        std::printf("%s%s\n", where.c_str(), finding.message.c_str());
+    }
+    switch (report.Status()) {
+        case 0:
+            std::puts("No problems: the game plays this quiz as intended.");
+            break;
+        case 1:
+            std::printf("%d problem%s: the game plays this quiz to the end, but not as intended.\n",
+                        problems, problems == 1 ? "" : "s");
+            break;
+        default:
+            std::puts("The game cannot play this quiz through.");
+            break;
+    }
+}
+
+int Check(const std::string& directory, bool json) {
+    // The texts are measured in the game's own window, never shown.
+    verakel::Form1 window(directory, nullptr);
+    verakel::QuizFolder folder;
+    folder.directory = directory;
+    const verakel::ControlSpec& panel = verakel::ControlNamed("Picture1");
+    folder.panelWidth = verakel::ToPixels(panel.width);
+    folder.panelHeight = verakel::ToPixels(panel.height);
+    folder.readFile = verakel::ReadProgramFile;
+    folder.picture = ProbePicture;
+    folder.cue = ProbeCue;
+    folder.fileNames = [&directory] { return FileNames(directory); };
+    folder.visibleBytes = [&window](verakel::TextBox box, std::string_view utf8) {
+        const QString text = QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+        const qsizetype visible = window.TextBoxNamed(TextBoxName(box))->VisibleLength(text);
+        return static_cast<std::size_t>(text.left(visible).toUtf8().size());
+    };
+    const verakel::QuizReport report = verakel::CheckQuiz(folder);
+    if (json) {
+        PrintJson(report);
+    } else {
+        PrintText(report);
+    }
+    return report.Status();
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    bool json = false;
-    std::string folder = ".";
-    for (int i = 1; i < argc; ++i) {
-        const std::string arg = argv[i];
-        if (arg == "--json") {
-            json = true;
-        } else if (arg == "--help" || arg == "-h") {
-            std::puts(
-                "usage: verakel-check [--json] [FOLDER]\n"
-                "Checks the quiz in FOLDER (default: the current folder) as the game will read "
-                "it.\n"
-                "Exit status: 0 runs cleanly, 1 runs with problems, 2 cannot be loaded.");
-            return 0;
-        } else {
-            folder = arg;
-        }
+    QCoreApplication::setApplicationName(QStringLiteral("verakel-check"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(VERAKEL_VERSION));
+    verakel::CommandLine commandLine(
+        "Checks a quiz for the Verakel game and lists every problem with its line.\n"
+        "Exit status: 0 the game plays the quiz as intended; 1 it plays to the end, but "
+        "something shows or sounds wrong; 2 it cannot play the quiz through.",
+        "The quiz folder, or its data.txt (default: the current folder).");
+    commandLine.AddFlag("json", "Print the questions and findings as JSON.");
+    if (const auto status = commandLine.Parse(argc, argv)) {
+        return *status;
     }
-    QCoreApplication app(argc, argv);
-    std::error_code ignored;
-    std::filesystem::path absolute = std::filesystem::absolute(folder, ignored).lexically_normal();
-    if (!absolute.has_filename() && absolute != absolute.root_path()) {
-        absolute = absolute.parent_path();  // "/quiz/" -> "/quiz"
+    const std::optional<std::string> directory = verakel::ChosenQuizFolder(commandLine, ".");
+    if (!directory) {
+        return 2;
     }
-    const std::string directory = absolute.string();
-    const std::string bankPath = verakel::JoinProgramPath(directory, "data.txt");
-
-    verakel::QuestionBank bank;
+    // Nothing is shown: measuring text needs fonts, not a display.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QApplication::setStyle(QString::fromLatin1(verakel::kStyleName));
+    const bool json = commandLine.IsSet("json");
     try {
-        verakel::LoadQuestionBank(directory, bank);
-    } catch (const verakel::QuizError& error) {
+        return Check(*verakel::QuizFolderOf(*directory), json);
+    } catch (const std::exception& error) {
+        // A fault of the checker's own: still a report, never an abort.
         if (json) {
-            std::puts(nlohmann::json({{"file", bankPath},
-                                      {"status", 2},
-                                      {"error",
-                                       {{"code", error.number()},
-                                        {"line", error.line()},
-                                        {"message", error.what()}}}})
-                          .dump(2)
-                          .c_str());
+            std::puts(Dump({{"status", 2}, {"error", error.what()}}).c_str());
         } else {
-            std::printf("%s\nThe game cannot load this quiz: error %d: %s\n", bankPath.c_str(),
-                        error.number(), error.what());
+            std::printf("verakel-check could not finish: %s\n", error.what());
         }
         return 2;
     }
-    std::vector<verakel::QuizProblem> problems = verakel::CheckBankTexts(bank);
-    for (verakel::QuizProblem& problem :
-         verakel::CheckQuizFiles(bank, directory, ProbePicture, ProbeCue)) {
-        problems.push_back(std::move(problem));
-    }
-    // Question by question in file order; those of the whole folder last.
-    std::stable_sort(problems.begin(), problems.end(), [](const auto& a, const auto& b) {
-        return std::pair(a.line == 0, a.line) < std::pair(b.line == 0, b.line);
-    });
-    const int status = problems.empty() ? 0 : 1;
-    if (json) {
-        nlohmann::json found = nlohmann::json::array();
-        for (const verakel::QuizProblem& problem : problems) {
-            found.push_back({{"line", problem.line},
-                             {"question", problem.question},
-                             {"message", problem.message}});
-        }
-        std::puts(nlohmann::json({{"file", bankPath},
-                                  {"encoding", verakel::EncodingName(bank.Encoding)},
-                                  {"status", status},
-                                  {"questions", BankAsJson(bank)},
-                                  {"problems", found}})
-                      .dump(2)
-                      .c_str());
-        return status;
-    }
-    std::printf("%s: %d question%s, read as %s\n", bankPath.c_str(),
-                static_cast<int>(bank.QuestionCount), bank.QuestionCount == 1 ? "" : "s",
-                verakel::EncodingName(bank.Encoding));
-    for (const verakel::QuizProblem& problem : problems) {
-        std::printf("%s%s\n", Where(problem).c_str(), problem.message.c_str());
-    }
-    std::printf(problems.empty()
-                    ? "No problems: the game will run this quiz cleanly.\n"
-                    : "%zu problem(s): the game runs this quiz, but not as intended.\n",
-                problems.size());
-    return status;
 }

@@ -1,19 +1,21 @@
 #include "quiz_check.h"
 
+#include <algorithm>
 #include <array>
+#include <cctype>
 
+#include "bank_layout.h"
 #include "game_rules.h"
-#include "program_files.h"
+#include "quiz_error.h"
 
 namespace verakel {
 
 namespace {
 
 constexpr std::array<char, 4> kLetters = {'A', 'B', 'C', 'D'};
-
-std::string Quoted(const QuestionBank& bank, const std::string& text) {
-    return "\"" + bank.Display(text) + "\"";
-}
+constexpr std::size_t kNumbersListed = 10;  // question numbers or file names in one message
+// With more questions than this, 100 / count rounds to 0: wrong answers cost nothing.
+constexpr int kMostQuestionsWithPenalty = 200;
 
 // Letter case and blanks aside, for spotting typing slips.
 std::string Folded(const std::string& text) {
@@ -27,135 +29,402 @@ std::string Folded(const std::string& text) {
     return folded;
 }
 
-std::string LetterList(const std::vector<int>& indices) {
+template <typename T, typename Show>
+std::string List(const std::vector<T>& items, Show show) {
     std::string list;
-    for (std::size_t i = 0; i < indices.size(); ++i) {
-        list += (i == 0 ? "" : i + 1 == indices.size() ? " and " : ", ");
-        list += kLetters[static_cast<std::size_t>(indices[i])];
+    const std::size_t listed = std::min(items.size(), kNumbersListed);
+    for (std::size_t i = 0; i < listed; ++i) {
+        list += (i == 0 ? "" : i + 1 == listed && listed == items.size() ? " and " : ", ");
+        list += show(items[i]);
+    }
+    if (listed < items.size()) {
+        list += " and " + std::to_string(items.size() - listed) + " more";
     }
     return list;
 }
 
-void CheckAnswer(const QuestionBank& bank, int n, const std::array<const std::string*, 4>& choices,
-                 std::vector<std::string>& found) {
-    const std::string& answer = bank.CorrectAnswer(n);
-    std::vector<int> matches;
-    std::vector<int> slips;
-    for (int i = 0; i < 4; ++i) {
-        if (IsRightAnswer(*choices[static_cast<std::size_t>(i)], answer)) {
-            matches.push_back(i);
-        } else if (Folded(*choices[static_cast<std::size_t>(i)]) == Folded(answer)) {
-            slips.push_back(i);
-        }
-    }
-    if (matches.size() > 1) {
-        found.push_back("the right answer matches choices " + LetterList(matches) +
-                        ": each of them counts as right");
-    }
-    if (matches.empty() && !slips.empty()) {
-        const int i = slips.front();
-        found.push_back("the right answer " + Quoted(bank, answer) + " differs from choice " +
-                        kLetters[static_cast<std::size_t>(i)] + " " +
-                        Quoted(bank, *choices[static_cast<std::size_t>(i)]) +
-                        " only in letter case or blanks, which is almost certainly a typing slip:"
-                        " as it stands, no answer is right");
-    } else if (matches.empty()) {
-        found.push_back("the right answer " + Quoted(bank, answer) +
-                        " matches no choice: this question can never be answered right");
-    }
+std::string Letters(const std::vector<int>& indices) {
+    return List(indices,
+                [](int i) { return std::string(1, kLetters[static_cast<std::size_t>(i)]); });
 }
 
-}  // namespace
+class Checker {
+  public:
+    Checker(const QuizFolder& folder, QuizReport& report)
+        : folder_(folder), report_(report), bank_(*report.bank) {}
 
-std::vector<QuizProblem> CheckBankTexts(const QuestionBank& bank) {
-    std::vector<QuizProblem> problems;
-    for (int n = 1; n <= bank.QuestionCount; ++n) {
-        const std::array<const std::string*, 4> choices = {&bank.ChoiceA(n), &bank.ChoiceB(n),
-                                                           &bank.ChoiceC(n), &bank.ChoiceD(n)};
-        std::vector<std::string> found;
-        if (bank.Question(n).empty()) {
-            found.push_back("the question is empty");
+    void Run() {
+        report_.bankPath = JoinProgramPath(folder_.directory, "data.txt");
+        if (!LoadBank() || WrongFileFormat()) {
+            return;
+        }
+        if (bank_.QuestionCount == 0) {
+            Add(FindingKind::NoQuestions, Severity::Stop, 0, 0,
+                "data.txt holds no questions: the game shows its welcome picture and "
+                "\"Question 0 / 0\", and NEXT does nothing");
+        } else if (bank_.QuestionCount > kMostQuestionsWithPenalty) {
+            Add(FindingKind::NoPenalty, Severity::Problem, 0, 0,
+                "with " + std::to_string(bank_.QuestionCount) +
+                    " questions a wrong answer costs nothing (100 / " +
+                    std::to_string(bank_.QuestionCount) +
+                    " rounds to 0), so the score stays at 100: "
+                    "split the quiz into quizzes of 200 questions or fewer");
+        }
+        for (int n = 1; n <= bank_.QuestionCount; ++n) {
+            CheckTexts(n);
+            CheckFits(n);
+        }
+        CheckPictures();
+        CheckCues();
+    }
+
+  private:
+    void Add(FindingKind kind, Severity severity, int line, int question, std::string message) {
+        report_.findings.push_back({kind, severity, line, question, std::move(message)});
+    }
+    void Add(std::vector<QuizFinding> findings) {
+        for (QuizFinding& finding : findings) {
+            report_.findings.push_back(std::move(finding));
+        }
+    }
+    void AddForQuestion(int n, FindingKind kind, Severity severity, std::string message) {
+        Add(kind, severity, bank_.RecordLine(n), n, std::move(message));
+    }
+    std::string Quoted(std::string_view text) const { return Quote(text, bank_.Encoding); }
+    std::string Path(std::string_view name) const {
+        return JoinProgramPath(folder_.directory, std::string(name));
+    }
+
+    // A file the game reads as something else than it is: every finding
+    // about its questions would follow from that one.
+    bool WrongFileFormat() const {
+        return std::any_of(report_.findings.begin(), report_.findings.end(), [](const auto& f) {
+            return f.kind == FindingKind::Separator || f.kind == FindingKind::Utf16WithoutMark;
+        });
+    }
+
+    // Loads data.txt as the game does; false when the game cannot.
+    bool LoadBank() {
+        ProgramFile file;
+        try {
+            file = folder_.readFile(report_.bankPath);
+        } catch (const QuizError& error) {
+            Add(FindingKind::CannotLoad, Severity::Stop, 0, 0,
+                "the game cannot start: error " + std::to_string(error.number()) + ": " +
+                    error.what());
+            return false;
+        }
+        report_.bankPath = file.path;
+        Add(CheckEncoding(file.bytes));
+        const std::string text = BankText(file.bytes);
+        Add(CheckSeparators(text));
+        bank_.Encoding = Utf16ByteOrder(file.bytes).value_or(DetectEncoding(file.bytes));
+        ParseTrace trace;
+        try {
+            ParseQuestionBank(file.bytes, file.path, bank_, &trace);
+            report_.loaded = true;
+        } catch (const QuizError& error) {
+            Add(FindingKind::CannotLoad, Severity::Stop, error.line(), 0,
+                "the game cannot start: error " + std::to_string(error.number()) + ": " +
+                    error.what());
+        }
+        if (!WrongFileFormat()) {
+            Add(CheckRecordLayout(trace));
+            Add(CheckIgnoredText(trace, bank_));
+        }
+        return report_.loaded;
+    }
+
+    void CheckTexts(int n) {
+        const std::array<const std::string*, 4> choices = {&bank_.ChoiceA(n), &bank_.ChoiceB(n),
+                                                           &bank_.ChoiceC(n), &bank_.ChoiceD(n)};
+        if (bank_.Question(n).empty()) {
+            AddForQuestion(n, FindingKind::EmptyText, Severity::Problem, "the question is empty");
         }
         for (std::size_t i = 0; i < choices.size(); ++i) {
             if (choices[i]->empty()) {
-                found.push_back(std::string("choice ") + kLetters[i] + " is empty");
+                AddForQuestion(n, FindingKind::EmptyText, Severity::Problem,
+                               std::string("choice ") + kLetters[i] + " is empty");
             }
-        }
-        for (std::size_t i = 0; i < choices.size(); ++i) {
             for (std::size_t j = i + 1; j < choices.size(); ++j) {
                 if (!choices[i]->empty() && *choices[i] == *choices[j]) {
-                    found.push_back(std::string("choices ") + kLetters[i] + " and " + kLetters[j] +
-                                    " are the same, " + Quoted(bank, *choices[i]));
+                    AddForQuestion(n, FindingKind::SameChoices, Severity::Problem,
+                                   std::string("choices ") + kLetters[i] + " and " + kLetters[j] +
+                                       " are the same, " + Quoted(*choices[i]));
                 }
             }
         }
-        CheckAnswer(bank, n, choices, found);
-        for (std::string& message : found) {
-            problems.push_back({bank.RecordLine(n), n, std::move(message)});
+        const std::string& answer = bank_.CorrectAnswer(n);
+        std::vector<int> matches;
+        std::vector<int> slips;
+        for (int i = 0; i < 4; ++i) {
+            const std::string& choice = *choices[static_cast<std::size_t>(i)];
+            if (IsRightAnswer(choice, answer)) {
+                matches.push_back(i);
+            } else if (Folded(choice) == Folded(answer)) {
+                slips.push_back(i);
+            }
+        }
+        if (matches.size() > 1) {
+            AddForQuestion(n, FindingKind::AnswerMatchesSeveral, Severity::Problem,
+                           "the right answer matches choices " + Letters(matches) +
+                               ": each of them counts as right");
+        } else if (matches.empty() && !slips.empty()) {
+            const auto i = static_cast<std::size_t>(slips.front());
+            AddForQuestion(n, FindingKind::AnswerSlip, Severity::Problem,
+                           "the right answer " + Quoted(answer) + " differs from choice " +
+                               kLetters[i] + " " + Quoted(*choices[i]) +
+                               " only in letter case or blanks, so as it stands no answer is "
+                               "right: the answer must match its choice exactly");
+        } else if (matches.empty()) {
+            AddForQuestion(n, FindingKind::AnswerMatchesNone, Severity::Problem,
+                           "the right answer " + Quoted(answer) +
+                               " matches no choice: this question can never be answered right");
         }
     }
-    return problems;
+
+    void CheckFits(int n) {
+        const struct {
+            TextBox box;
+            const char* what;
+            std::string text;
+        } shown[] = {
+            {TextBox::Text1, "the question", bank_.Display(bank_.Question(n))},
+            {TextBox::Text10, "choice A", bank_.Display(bank_.ChoiceA(n))},
+            {TextBox::Text11, "choice B", bank_.Display(bank_.ChoiceB(n))},
+            {TextBox::Text12, "choice C", bank_.Display(bank_.ChoiceC(n))},
+            {TextBox::Text13, "choice D", bank_.Display(bank_.ChoiceD(n))},
+            // The longer of the two result lines.
+            {TextBox::Text2, "the result line",
+             RightAnswerLine(bank_.Display(bank_.CorrectAnswer(n)))},
+        };
+        for (const auto& [box, what, text] : shown) {
+            std::size_t visible = std::min(folder_.visibleBytes(box, text), text.size());
+            if (visible < text.size()) {
+                while (visible > 0 && (static_cast<unsigned char>(text[visible]) & 0xC0) == 0x80) {
+                    --visible;  // never inside a character
+                }
+                AddForQuestion(n, FindingKind::TooLong, Severity::Problem,
+                               std::string(what) + " " + Quote(text, TextEncoding::Utf8) +
+                                   " is too long for its box: only " +
+                                   Quote(text.substr(0, visible), TextEncoding::Utf8) +
+                                   " shows (the whole text shows when the mouse rests on it)");
+            }
+        }
+    }
+
+    // Size and completeness of a picture that the game can show.
+    void CheckShownPicture(const PictureInfo& info, const std::string& name, int n) {
+        const int line = n > 0 ? bank_.RecordLine(n) : 0;
+        if (info.width > folder_.panelWidth || info.height > folder_.panelHeight) {
+            Add(FindingKind::PictureTooLarge, Severity::Problem, line, n,
+                name + " is " + std::to_string(info.width) + " x " + std::to_string(info.height) +
+                    " pixels: only its top-left " +
+                    std::to_string(std::min(info.width, folder_.panelWidth)) + " x " +
+                    std::to_string(std::min(info.height, folder_.panelHeight)) +
+                    " shows in the picture panel; make it " + std::to_string(folder_.panelWidth) +
+                    " x " + std::to_string(folder_.panelHeight) + " pixels or smaller");
+        }
+        if (info.truncated) {
+            Add(FindingKind::PictureTruncated, Severity::Problem, line, n,
+                name +
+                    " ends before its picture does (a copy cut short?): part of it may be "
+                    "missing or garbled");
+        }
+    }
+
+    void CheckPictures() {
+        std::vector<int> withoutPicture;
+        for (int n = 1; n <= bank_.QuestionCount; ++n) {
+            const std::string name = QuestionPictureName(static_cast<Int16>(n));
+            const PictureInfo info = folder_.picture(Path(name));
+            switch (info.state) {
+                case FileState::Missing:
+                    withoutPicture.push_back(n);
+                    break;
+                case FileState::Unreadable:
+                    AddForQuestion(n, FindingKind::PictureUnreadable, Severity::Problem,
+                                   name +
+                                       " is not a picture the game can read: the picture "
+                                       "shown before it stays on screen");
+                    break;
+                case FileState::Fine:
+                    CheckShownPicture(info, name, n);
+                    break;
+            }
+        }
+        const PictureInfo fallback = folder_.picture(Path(kNoPicture));
+        const std::string noPicture(kNoPicture);
+        if (!withoutPicture.empty()) {
+            const int first = withoutPicture.front();
+            if (fallback.state != FileState::Fine) {
+                AddForQuestion(first, FindingKind::PictureMissing, Severity::Stop,
+                               "question " + std::to_string(first) + " has no picture " +
+                                   QuestionPictureName(static_cast<Int16>(first)) + " and " +
+                                   noPicture +
+                                   (fallback.state == FileState::Missing
+                                        ? " is missing: the game stops with error 53 there"
+                                        : " is not a picture the game can read: the game stops "
+                                          "with error 481 there"));
+            } else {
+                Add(FindingKind::PictureFallback, Severity::Info, 0, 0,
+                    (withoutPicture.size() == 1 ? "question " : "questions ") +
+                        List(withoutPicture, [](int n) { return std::to_string(n); }) +
+                        (withoutPicture.size() == 1 ? " has no picture of its own: "
+                                                    : " have no picture of their own: ") +
+                        noPicture + " shows instead");
+            }
+        }
+        const struct {
+            std::string_view name;
+            const char* when;
+        } fixed[] = {{kWelcomePicture, "at start"}, {kEndPicture, "after the last answer"}};
+        for (const auto& [name, when] : fixed) {
+            const PictureInfo info = folder_.picture(Path(name));
+            if (info.state == FileState::Fine) {
+                CheckShownPicture(info, std::string(name), 0);
+            } else {
+                Add(info.state == FileState::Missing ? FindingKind::PictureMissing
+                                                     : FindingKind::PictureUnreadable,
+                    Severity::Stop, 0, 0,
+                    std::string(name) +
+                        (info.state == FileState::Missing
+                             ? " is missing: the game stops with error 53 "
+                             : " is not a picture the game can read: the game stops with "
+                               "error 481 ") +
+                        when);
+            }
+        }
+        if (fallback.state == FileState::Fine && !withoutPicture.empty()) {
+            CheckShownPicture(fallback, noPicture, 0);
+        }
+        CheckUnusedPictures();
+    }
+
+    // Numbered pictures whose question is not in the bank: left over from
+    // another quiz, perhaps along with the pictures that are in use.
+    void CheckUnusedPictures() {
+        std::vector<std::string> unused;
+        for (const std::string& name : folder_.fileNames()) {
+            std::string lower = name;
+            std::transform(lower.begin(), lower.end(), lower.begin(),
+                           [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+            if (lower.size() < 5 || lower.size() > 9) {
+                continue;
+            }
+            const std::size_t digits = lower.size() - 4;
+            if (lower.substr(digits) != ".gif" ||
+                !std::all_of(lower.begin(), lower.begin() + static_cast<long>(digits),
+                             [](unsigned char c) { return std::isdigit(c) != 0; })) {
+                continue;
+            }
+            const int question = std::stoi(lower.substr(0, digits)) - 100;
+            if (question < 1 || question > bank_.QuestionCount) {
+                unused.push_back(name);
+            }
+        }
+        if (unused.empty()) {
+            return;
+        }
+        std::sort(unused.begin(), unused.end());
+        Add(FindingKind::PictureUnused, Severity::Problem, 0, 0,
+            List(unused, [](const std::string& name) { return name; }) +
+                (unused.size() == 1 ? " belongs" : " belong") + " to no question (the quiz has " +
+                std::to_string(bank_.QuestionCount) +
+                "): if they come from another quiz, the pictures of this quiz's questions may "
+                "too");
+    }
+
+    void CheckCues() {
+        for (const CueEvent& cue : kCues) {
+            const FileState state = folder_.cue(Path(cue.name));
+            if (state != FileState::Fine) {
+                Add(state == FileState::Missing ? FindingKind::CueMissing
+                                                : FindingKind::CueUnplayable,
+                    Severity::Problem, 0, 0,
+                    std::string(cue.name) +
+                        (state == FileState::Missing ? " is missing" : " cannot be played") +
+                        ": the desktop's bell sounds instead on " + std::string(cue.event));
+            }
+        }
+    }
+
+    const QuizFolder& folder_;
+    QuizReport& report_;
+    QuestionBank& bank_;
+};
+
+}  // namespace
+
+const char* FindingKindName(FindingKind kind) {
+    switch (kind) {
+        case FindingKind::CannotLoad:
+            return "cannot-load";
+        case FindingKind::NoQuestions:
+            return "no-questions";
+        case FindingKind::Utf16WithoutMark:
+            return "utf16-without-mark";
+        case FindingKind::MixedEncoding:
+            return "mixed-encoding";
+        case FindingKind::Separator:
+            return "separator";
+        case FindingKind::FieldCount:
+            return "field-count";
+        case FindingKind::TrailingComma:
+            return "trailing-comma";
+        case FindingKind::TextAfterQuote:
+            return "text-after-quote";
+        case FindingKind::EmptyText:
+            return "empty-text";
+        case FindingKind::SameChoices:
+            return "same-choices";
+        case FindingKind::AnswerMatchesNone:
+            return "answer-matches-none";
+        case FindingKind::AnswerMatchesSeveral:
+            return "answer-matches-several";
+        case FindingKind::AnswerSlip:
+            return "answer-slip";
+        case FindingKind::TooLong:
+            return "too-long";
+        case FindingKind::NoPenalty:
+            return "no-penalty";
+        case FindingKind::PictureMissing:
+            return "picture-missing";
+        case FindingKind::PictureUnreadable:
+            return "picture-unreadable";
+        case FindingKind::PictureTooLarge:
+            return "picture-too-large";
+        case FindingKind::PictureTruncated:
+            return "picture-truncated";
+        case FindingKind::PictureFallback:
+            return "picture-fallback";
+        case FindingKind::PictureUnused:
+            return "picture-unused";
+        case FindingKind::CueMissing:
+            return "cue-missing";
+        case FindingKind::CueUnplayable:
+            return "cue-unplayable";
+    }
+    return "unknown";
 }
 
-std::vector<QuizProblem> CheckQuizFiles(const QuestionBank& bank, const std::string& directory,
-                                        const FileProbe& picture, const FileProbe& cue) {
-    std::vector<QuizProblem> problems;
-    auto path = [&directory](std::string_view name) {
-        return JoinProgramPath(directory, std::string(name));
-    };
-    for (int n = 1; n <= bank.QuestionCount; ++n) {
-        const std::string name = QuestionPictureName(static_cast<Int16>(n));
-        switch (picture(path(name))) {
-            case FileState::Missing:
-                problems.push_back({bank.RecordLine(n), n,
-                                    "no picture " + name + ": the fallback picture " +
-                                        std::string(kNoPicture) + " will show"});
-                break;
-            case FileState::Unreadable:
-                problems.push_back({bank.RecordLine(n), n,
-                                    name + " is not a readable picture: the picture" +
-                                        " shown before it stays on screen"});
-                break;
-            case FileState::Fine:
-                break;
-        }
+int QuizReport::Status() const {
+    int status = 0;
+    for (const QuizFinding& finding : findings) {
+        status = std::max(status, static_cast<int>(finding.severity));
     }
-    const struct {
-        std::string_view name;
-        const char* when;
-    } fixedPictures[] = {{kWelcomePicture, "at start"},
-                         {kNoPicture, "when a question has no picture of its own"},
-                         {kEndPicture, "after the last answer"}};
-    for (const auto& [name, when] : fixedPictures) {
-        const FileState state = picture(path(name));
-        if (state != FileState::Fine) {
-            problems.push_back(
-                {0, 0,
-                 std::string(name) +
-                     (state == FileState::Missing ? " is missing: the game stops with error 53 "
-                                                  : " is not a readable picture: the game stops"
-                                                    " with error 481 ") +
-                     when});
-        }
-    }
-    const struct {
-        std::string_view name;
-        const char* event;
-    } cues[] = {{kNextCue, "NEXT"},
-                {kRestartCue, "RESTART"},
-                {kRightCue, "a right answer"},
-                {kWrongCue, "a wrong answer"}};
-    for (const auto& [name, event] : cues) {
-        const FileState state = cue(path(name));
-        if (state != FileState::Fine) {
-            problems.push_back(
-                {0, 0,
-                 std::string(name) +
-                     (state == FileState::Missing ? " is missing" : " cannot be played") +
-                     ": the desktop's default sound plays instead on " + event});
-        }
-    }
-    return problems;
+    return status;
+}
+
+QuizReport CheckQuiz(const QuizFolder& folder) {
+    QuizReport report;
+    Checker(folder, report).Run();
+    // Question by question in file order; those of the whole folder last.
+    std::stable_sort(report.findings.begin(), report.findings.end(),
+                     [](const QuizFinding& a, const QuizFinding& b) {
+                         return std::pair(a.line == 0, a.line) < std::pair(b.line == 0, b.line);
+                     });
+    return report;
 }
 
 }  // namespace verakel

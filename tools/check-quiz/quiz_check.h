@@ -1,34 +1,99 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "outlets.h"
+#include "program_files.h"
 #include "question_bank.h"
 
 namespace verakel {
 
-// One thing in a quiz folder that will go wrong in play. line and question
-// are 0 where they do not apply (a picture or cue of the whole game).
-struct QuizProblem {
-    int line = 0;
-    int question = 0;
+// How bad a finding is. The checker's exit status is the worst one found.
+enum class Severity {
+    Info = 0,     // worth knowing; the game plays the quiz as intended
+    Problem = 1,  // the game plays to the end, but something shows or sounds wrong
+    Stop = 2,     // the game cannot play the quiz through
+};
+
+enum class FindingKind {
+    CannotLoad,         // data.txt is missing, unreadable or broken: the loader's error
+    NoQuestions,        // nothing to play
+    Utf16WithoutMark,   // UTF-16 text without its byte-order mark
+    MixedEncoding,      // a UTF-8 file with lines in another encoding
+    Separator,          // fields separated by semicolons or tabs
+    FieldCount,         // a line of a one-record-a-line file with another number of fields
+    TrailingComma,      // a line ending in a comma that joins the next line to it
+    TextAfterQuote,     // text after a closing quote, which the game skips
+    EmptyText,          // an empty question or choice
+    SameChoices,        // two choices with the same text
+    AnswerMatchesNone,  // no choice is right
+    AnswerMatchesSeveral,
+    AnswerSlip,         // the answer differs from a choice in letter case or blanks only
+    TooLong,            // text that does not fit its box
+    NoPenalty,          // more than 200 questions: wrong answers cost nothing
+    PictureMissing,     // a picture the game needs is not there
+    PictureUnreadable,  // not a picture the game can read
+    PictureTooLarge,    // larger than the panel: only its top-left part shows
+    PictureTruncated,   // the file ends before the picture does
+    PictureFallback,    // questions that show the fallback picture
+    PictureUnused,      // numbered pictures that belong to no question
+    CueMissing,
+    CueUnplayable,
+};
+
+// The kind's name in reports, e.g. "too-long".
+const char* FindingKindName(FindingKind kind);
+
+struct QuizFinding {
+    FindingKind kind;
+    Severity severity;
+    int line = 0;         // of data.txt; 0 for the folder as a whole
+    int question = 0;     // 0 where no one question is meant
     std::string message;  // UTF-8
 };
 
-// Problems within the bank's texts, question by question: a right answer
-// that matches no choice, or several; one that differs from a choice only in
-// letter case or blanks; an empty question or choice; identical choices.
-std::vector<QuizProblem> CheckBankTexts(const QuestionBank& bank);
-
-// What the checker can find out about a picture or cue file.
+// What the checker can find out about a file beside the bank.
 enum class FileState { Fine, Missing, Unreadable };
-using FileProbe = std::function<FileState(const std::string& path)>;
 
-// Problems with the files beside the bank: a question without its picture,
-// and a welcome, fallback or closing picture or a cue that is missing or
-// cannot be read, each saying what the game will then do.
-std::vector<QuizProblem> CheckQuizFiles(const QuestionBank& bank, const std::string& directory,
-                                        const FileProbe& picture, const FileProbe& cue);
+struct PictureInfo {
+    FileState state = FileState::Missing;
+    int width = 0;
+    int height = 0;
+    bool truncated = false;  // the file ends before the picture does
+};
+
+// The quiz folder as the checker sees it. The readers and probes read files
+// as the game does (ReadProgramFile and its errors, the picture panel's
+// reader, the cue player's decoder); visibleBytes tells how many leading
+// bytes of a UTF-8 text a box of the window shows whole (all of them when
+// it fits).
+struct QuizFolder {
+    std::string directory;
+    int panelWidth = 0;  // the picture panel, in pixels
+    int panelHeight = 0;
+    std::function<ProgramFile(const std::string& path)> readFile;
+    std::function<PictureInfo(const std::string& path)> picture;
+    std::function<FileState(const std::string& path)> cue;
+    std::function<std::vector<std::string>()> fileNames;
+    std::function<std::size_t(TextBox box, std::string_view utf8)> visibleBytes;
+};
+
+struct QuizReport {
+    std::string bankPath;
+    bool loaded = false;
+    std::unique_ptr<QuestionBank> bank = std::make_unique<QuestionBank>();
+    std::vector<QuizFinding> findings;  // in the order of data.txt; the folder's last
+
+    // 0, 1 or 2: the worst severity found.
+    int Status() const;
+};
+
+// Checks a quiz: its data.txt as the game loads it, then the texts,
+// pictures and cues. Any content of any file gives findings, never an error.
+QuizReport CheckQuiz(const QuizFolder& folder);
 
 }  // namespace verakel

@@ -1,0 +1,250 @@
+#include "bank_layout.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <tuple>
+
+namespace verakel {
+
+namespace {
+
+constexpr int kFieldsPerRecord = 6;
+constexpr std::size_t kQuoteLength = 60;  // characters of a text quoted in a message
+constexpr std::size_t kMixedLinesListed = 10;
+
+bool IsLineEnd(char c) {
+    return c == '\r' || c == '\n';
+}
+
+// Calls each(line number, line) for every line of text; CR LF, LF and CR
+// each end one line, as for the reader.
+template <typename Each>
+void ForEachLine(std::string_view text, Each each) {
+    int line = 1;
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        std::size_t end = start;
+        while (end < text.size() && !IsLineEnd(text[end])) {
+            ++end;
+        }
+        each(line, text.substr(start, end - start));
+        if (end >= text.size()) {
+            break;
+        }
+        start = end + (text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n' ? 2 : 1);
+        ++line;
+    }
+}
+
+std::string Plural(std::size_t count, const char* one, const char* many) {
+    return std::to_string(count) + " " + (count == 1 ? one : many);
+}
+
+const char* FieldName(int field) {
+    constexpr const char* kNames[] = {"the question", "choice A", "choice B",
+                                      "choice C",     "choice D", "the right answer"};
+    return field >= 0 && field < kFieldsPerRecord ? kNames[field] : "a field";
+}
+
+}  // namespace
+
+std::string Quote(std::string_view text, TextEncoding encoding) {
+    const std::string shown = DecodeForDisplay(text, encoding);
+    std::size_t characters = 0;
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        if ((static_cast<unsigned char>(shown[i]) & 0xC0) != 0x80 && ++characters > kQuoteLength) {
+            return "\"" + shown.substr(0, i) + "...\"";
+        }
+    }
+    return "\"" + shown + "\"";
+}
+
+std::vector<QuizFinding> CheckEncoding(std::string_view bytes) {
+    std::vector<QuizFinding> found;
+    if (Utf16ByteOrder(bytes)) {
+        return found;
+    }
+    // ASCII text in UTF-16 has a zero byte in every other place.
+    const std::size_t pairs = std::min<std::size_t>(bytes.size(), 4096) / 2;
+    std::size_t zerosFirst = 0;
+    std::size_t zerosSecond = 0;
+    for (std::size_t i = 0; i < pairs; ++i) {
+        zerosFirst += bytes[2 * i] == '\0' ? 1 : 0;
+        zerosSecond += bytes[2 * i + 1] == '\0' ? 1 : 0;
+    }
+    for (const auto& [zeros, others, order] : {std::tuple(zerosSecond, zerosFirst, "little-endian"),
+                                               std::tuple(zerosFirst, zerosSecond, "big-endian")}) {
+        if (pairs >= 2 && zeros * 10 >= pairs * 4 && others * 20 < pairs) {
+            found.push_back({FindingKind::Utf16WithoutMark, Severity::Problem, 1, 0,
+                             std::string("the file is UTF-16 (") + order +
+                                 ") text without the byte-order mark that says so, and the game "
+                                 "reads it as something else: save it again as UTF-8, or as "
+                                 "\"Unicode\" in Notepad, which writes the mark"});
+            return found;
+        }
+    }
+    if (DetectEncoding(bytes) != TextEncoding::Windows1252) {
+        return found;
+    }
+    // Bytes that break UTF-8 are single bytes of 0x80 and above; all other
+    // such bytes belong to valid UTF-8 characters of two bytes or more.
+    const std::vector<std::size_t> invalid = InvalidUtf8Offsets(bytes);
+    const auto high = static_cast<std::size_t>(std::count_if(
+        bytes.begin(), bytes.end(), [](char c) { return static_cast<std::uint8_t>(c) >= 0x80; }));
+    const std::size_t utf8Characters = (high - invalid.size()) / 2;
+    if (utf8Characters == 0 || utf8Characters < invalid.size()) {
+        return found;  // a Windows-1252 file through and through
+    }
+    std::vector<int> lines;
+    std::size_t next = 0;
+    std::size_t offset = 0;
+    ForEachLine(bytes, [&](int line, std::string_view text) {
+        offset = static_cast<std::size_t>(text.data() - bytes.data());
+        bool hit = false;
+        while (next < invalid.size() && invalid[next] < offset + text.size()) {
+            hit = true;
+            ++next;
+        }
+        if (hit) {
+            lines.push_back(line);
+        }
+    });
+    for (std::size_t i = 0; i < lines.size() && i < kMixedLinesListed; ++i) {
+        std::string message =
+            "this line is not UTF-8 like the rest of the file (pasted from another document?): "
+            "because of it the whole file is read as Windows-1252, and every accented letter "
+            "elsewhere shows wrongly. Type its accented letters again, or save the file as UTF-8";
+        if (i + 1 == kMixedLinesListed && lines.size() > kMixedLinesListed) {
+            message += " (" + Plural(lines.size() - kMixedLinesListed, "more line", "more lines") +
+                       " like it)";
+        }
+        found.push_back({FindingKind::MixedEncoding, Severity::Problem, lines[i], 0, message});
+    }
+    return found;
+}
+
+std::vector<QuizFinding> CheckSeparators(std::string_view text) {
+    struct Separator {
+        char mark;
+        const char* name;
+        int lines = 0;
+        int first = 0;
+    };
+    Separator separators[] = {{';', "semicolons"}, {'\t', "tabs"}};
+    int nonBlank = 0;
+    ForEachLine(text, [&](int line, std::string_view content) {
+        if (content.find_first_not_of(" \t") == std::string_view::npos) {
+            return;
+        }
+        ++nonBlank;
+        int commas = 0;
+        int counts[2] = {0, 0};
+        bool quoted = false;
+        for (const char c : content) {
+            if (c == '"') {
+                quoted = !quoted;
+            } else if (!quoted) {
+                commas += c == ',' ? 1 : 0;
+                counts[0] += c == separators[0].mark ? 1 : 0;
+                counts[1] += c == separators[1].mark ? 1 : 0;
+            }
+        }
+        for (int i = 0; i < 2; ++i) {
+            if (counts[i] >= kFieldsPerRecord - 1 && commas < kFieldsPerRecord - 1) {
+                separators[i].first = separators[i].lines++ == 0 ? line : separators[i].first;
+            }
+        }
+    });
+    std::vector<QuizFinding> found;
+    for (const Separator& separator : separators) {
+        if (separator.lines > 0 && separator.lines * 2 >= nonBlank) {
+            found.push_back({FindingKind::Separator, Severity::Problem, separator.first, 0,
+                             std::string("the fields are separated by ") + separator.name +
+                                 ", but the game needs commas: export the spreadsheet as \"CSV "
+                                 "(comma delimited)\", or replace the " +
+                                 separator.name + " between fields by commas"});
+        }
+    }
+    return found;
+}
+
+std::vector<QuizFinding> CheckRecordLayout(const ParseTrace& trace) {
+    // A row is the fields from one that begins a line to one that ends at a
+    // line end. A comma at the end of a line carries the row on to the next.
+    struct Row {
+        int line = 0;
+        int fields = 0;
+        int joinedAt = 0;  // the first line ending in a comma, if any
+    };
+    std::vector<Row> rows;
+    bool open = false;
+    for (std::size_t i = 0; i < trace.fields.size(); ++i) {
+        const FieldTrace& field = trace.fields[i];
+        if (!open) {
+            rows.push_back({field.line, 0, 0});
+            open = true;
+        }
+        Row& row = rows.back();
+        ++row.fields;
+        if (field.end != FieldTrace::End::Comma) {
+            open = false;
+        } else if (i + 1 < trace.fields.size() && trace.fields[i + 1].line > field.endLine &&
+                   row.joinedAt == 0) {
+            row.joinedAt = field.endLine;
+        }
+    }
+    const auto regular = std::count_if(rows.begin(), rows.end(), [](const Row& row) {
+        return row.fields == kFieldsPerRecord && row.joinedAt == 0;
+    });
+    std::vector<QuizFinding> found;
+    if (rows.size() < 2 || static_cast<std::size_t>(regular) * 2 < rows.size()) {
+        return found;  // not a file of one record a line
+    }
+    for (const Row& row : rows) {
+        if (row.fields == kFieldsPerRecord) {
+            continue;  // a record spread over lines on purpose is fine
+        }
+        if (row.joinedAt != 0) {
+            found.push_back(
+                {FindingKind::TrailingComma, Severity::Problem, row.joinedAt, 0,
+                 "this line ends with a comma, so the next line's first field is read "
+                 "as part of this question, and every later question is shifted by " +
+                     Plural(static_cast<std::size_t>(std::abs(row.fields - kFieldsPerRecord)),
+                            "field", "fields") +
+                     ": remove the comma or complete the line"});
+        } else {
+            found.push_back(
+                {FindingKind::FieldCount, Severity::Problem, row.line, 0,
+                 "this line has " +
+                     Plural(static_cast<std::size_t>(row.fields), "field", "fields") +
+                     " where the other lines have 6, so every later question is shifted: "
+                     "a comma outside quotes is a field separator (put texts with commas in "
+                     "double quotes)"});
+        }
+        break;  // the first break of the pattern; the rest follow from it
+    }
+    return found;
+}
+
+std::vector<QuizFinding> CheckIgnoredText(const ParseTrace& trace, const QuestionBank& bank) {
+    std::vector<QuizFinding> found;
+    for (const IgnoredText& ignored : trace.ignored) {
+        const QuestionRecord& record = bank.Record(ignored.question);
+        const std::string* fields[] = {&record.Question, &record.ChoiceA, &record.ChoiceB,
+                                       &record.ChoiceC,  &record.ChoiceD, &record.CorrectAnswer};
+        const std::string& shown = *fields[std::clamp(ignored.field, 0, kFieldsPerRecord - 1)];
+        std::string message = std::string("the text after the closing quote of ") +
+                              FieldName(ignored.field) + ", " + Quote(ignored.text, bank.Encoding) +
+                              ", is left out: the game shows only " + Quote(shown, bank.Encoding);
+        message += ignored.text.front() == '"'
+                       ? ". A spreadsheet writes a quote inside a text as two quotes, which the "
+                         "game cannot read: use typographic quotes (\u201C \u201D) inside texts"
+                       : ". Put the whole text inside the quotes";
+        found.push_back({FindingKind::TextAfterQuote, Severity::Problem, ignored.line,
+                         ignored.question, std::move(message)});
+    }
+    return found;
+}
+
+}  // namespace verakel
