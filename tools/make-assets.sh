@@ -30,9 +30,17 @@ picture beg.gif '#1d3fbf' '#0a1650' '' \
 picture not.gif '#8a8a8a' '#4a4a4a' 'No picture for this one' \
   -fill '#d0d0d0' -stroke '#606060' -strokewidth 3 -draw 'circle 120,80 120,30' \
   -stroke none -fill '#505050' -font "$FONT" -gravity center -pointsize 64 -annotate +0-13 '?'
+# The closing picture cannot see the score, so it marks the end and praises nobody.
+flag=()
+for row in 0 1 2; do
+  for col in 0 1 2 3 4; do
+    [ $(((row + col) % 2)) -eq 0 ] && flag+=(-draw "rectangle $((84 + col * 16)),$((20 + row * 16)) $((99 + col * 16)),$((35 + row * 16))")
+  done
+done
 picture end.gif '#1f8f3a' '#0b3d16' '' \
-  -fill '#ffd700' -stroke '#a07800' -strokewidth 3 -draw 'polygon 120,18 134,58 176,58 142,82 155,122 120,98 85,122 98,82 64,58 106,58' \
-  -stroke none -font "$FONT" -fill white -gravity center -pointsize 26 -annotate +0+50 'Well done!' \
+  -fill '#6b4a2b' -draw 'rectangle 78,16 83,120' -fill white -draw 'rectangle 84,20 163,67' \
+  -fill black "${flag[@]}" \
+  -stroke none -font "$FONT" -fill white -gravity center -pointsize 26 -annotate +0+50 'The end' \
   -pointsize 12 -annotate +0+74 'Press RESTART to play again'
 
 picture 101.gif '#000010' '#101040' 'The red planet' \

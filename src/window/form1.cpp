@@ -3,7 +3,6 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QIcon>
-#include <QLineEdit>
 #include <QMessageBox>
 #include <QPixmap>
 #include <QPushButton>
@@ -13,37 +12,12 @@
 #include "appearance.h"
 #include "colour_button.h"
 #include "control_table.h"
+#include "design_text_box.h"
 #include "picture_panel.h"
 
 namespace verakel {
 
 namespace {
-
-void SetColours(QWidget* widget, const QColor& background, const QColor& text) {
-    QPalette palette = widget->palette();
-    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-        palette.setColor(group, QPalette::Base, background);
-        palette.setColor(group, QPalette::Window, background);
-        palette.setColor(group, QPalette::Text, text);
-    }
-    widget->setPalette(palette);
-}
-
-QWidget* MakeTextBox(const ControlSpec& design, const QPalette& base, QWidget* parent) {
-    auto* box = new QLineEdit(QString::fromUtf8(design.text), parent);
-    // Only the game writes into the boxes; they stay focusable so that a
-    // screen reader can reach them.
-    box->setReadOnly(true);
-    box->setFocusPolicy(Qt::StrongFocus);
-    // Boxes on the window's own blue are captions: no frame.
-    box->setFrame(design.background != kWindowBackground);
-    box->setTextMargins(0, 0, 0, 0);
-    box->setAlignment((design.align == TextAlign::Centre ? Qt::AlignHCenter : Qt::AlignLeft) |
-                      Qt::AlignVCenter);
-    SetColours(box, ToQColor(design.background, base), ToQColor(design.foreground, base));
-    box->setCursorPosition(0);
-    return box;
-}
 
 QWidget* MakeButton(const ControlSpec& design, const QPalette& base, QWidget* parent) {
     // "&" would make an access key: captions have none.
@@ -92,7 +66,7 @@ void Form1::BuildControls() {
                 widget = picture_;
                 break;
             case ControlKind::TextBox:
-                widget = MakeTextBox(design, base, this);
+                widget = new DesignTextBox(design, base, this);
                 break;
             case ControlKind::Button:
                 widget = MakeButton(design, base, this);
@@ -154,8 +128,8 @@ QWidget* Form1::Control(const std::string& name) const {
     return found == controls_.end() ? nullptr : found->second;
 }
 
-QLineEdit* Form1::TextBoxNamed(const std::string& name) const {
-    return qobject_cast<QLineEdit*>(Control(name));
+DesignTextBox* Form1::TextBoxNamed(const std::string& name) const {
+    return dynamic_cast<DesignTextBox*>(Control(name));
 }
 
 QPushButton* Form1::ButtonNamed(const std::string& name) const {
@@ -163,9 +137,8 @@ QPushButton* Form1::ButtonNamed(const std::string& name) const {
 }
 
 void Form1::SetText(TextBox box, const std::string& text) {
-    QLineEdit* edit = TextBoxNamed(TextBoxName(box));
-    edit->setText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
-    edit->setCursorPosition(0);  // long texts show their beginning
+    TextBoxNamed(TextBoxName(box))
+        ->SetWholeText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
 }
 
 void Form1::SetAnswerBoxStyle(const AnswerBoxStyle& style) {
@@ -204,6 +177,8 @@ void ReportFatalError(const QuizError& error) {
     std::fflush(stderr);
     QMessageBox box(QMessageBox::Critical, QString::fromUtf8(kWindowTitle), text, QMessageBox::Ok);
     box.setObjectName(QStringLiteral("FatalError"));
+    box.setInformativeText(QStringLiteral(
+        "verakel-check, run on the quiz folder, lists every problem in it with its line."));
     box.exec();
 }
 

@@ -9,7 +9,8 @@
 #include "quiz_error.h"
 #include "quiz_flow.h"
 
-class QLineEdit;
+#include "design_text_box.h"
+
 class QPushButton;
 
 namespace verakel {
@@ -38,7 +39,7 @@ class Form1 : public QWidget, public Outlets {
 
     // A control by its design name ("Text1", "Command5", "Picture1").
     QWidget* Control(const std::string& name) const;
-    QLineEdit* TextBoxNamed(const std::string& name) const;
+    DesignTextBox* TextBoxNamed(const std::string& name) const;
     QPushButton* ButtonNamed(const std::string& name) const;
     PicturePanel* Picture() const { return picture_; }
     const QuizFlow& Flow() const { return flow_; }

@@ -1,26 +1,44 @@
 #include <QApplication>
-#include <QFile>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 
 #include "after_first_paint.h"
+#include "appearance.h"
+#include "command_line.h"
 #include "cue_player.h"
 #include "form1.h"
 #include "game_rules.h"
 #include "program_files.h"
 
 int main(int argc, char* argv[]) {
-    QApplication app(argc, argv);
-    QApplication::setStyle(QStringLiteral("Fusion"));
-    // Everything the game reads lies beside the executable (links resolved).
-    const std::string directory =
-        QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString();
+    QCoreApplication::setApplicationName(QStringLiteral("verakel"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(VERAKEL_VERSION));
+    verakel::CommandLine commandLine(
+        "Plays a multiple-choice quiz: its data.txt, pictures and sound cues.",
+        "The quiz folder, or its data.txt (default: the folder the game lies in).");
+    if (const auto status = commandLine.Parse(argc, argv)) {
+        return *status;
+    }
+    // The game's own folder (links resolved) holds its sound module, and the
+    // quiz it plays when none is named.
+    const std::string programDirectory = verakel::ExecutableDirectory();
+    const std::optional<std::string> quizFolder =
+        verakel::ChosenQuizFolder(commandLine, programDirectory);
+    if (!quizFolder) {
+        return 2;
+    }
+    const std::string& directory = *quizFolder;
 
-    verakel::CuePlayer cues(verakel::JoinProgramPath(directory, "libverakel-sound.so"), directory,
-                            {std::string(verakel::kNextCue), std::string(verakel::kRestartCue),
-                             std::string(verakel::kRightCue), std::string(verakel::kWrongCue)},
-                            [] { QApplication::beep(); });
+    QApplication app(argc, argv);
+    QApplication::setStyle(QString::fromLatin1(verakel::kStyleName));
+
+    std::vector<std::string> cueNames;
+    for (const verakel::CueEvent& cue : verakel::kCues) {
+        cueNames.emplace_back(cue.name);
+    }
+    verakel::CuePlayer cues(verakel::JoinProgramPath(programDirectory, "libverakel-sound.so"),
+                            directory, cueNames, [] { QApplication::beep(); });
     verakel::Form1 form(directory, [&cues](std::string_view name) { cues.Play(name); });
     if (!form.Load()) {
         return 1;

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """The .deb package: built with CPack, unpacked into a scratch folder, and
-the installed game started offscreen on its sample quiz. Its quiz folder,
-copied elsewhere with a new data.txt, is a new quiz.
+the installed game started offscreen on its sample quiz. The README's steps
+for making a quiz work as written: copy the template, edit, check, play.
    package_test.py BUILD_DIR
 """
 import os
@@ -15,10 +15,10 @@ import unittest
 BUILD = None
 
 
-def starts_normally(game, seconds=2.0):
+def starts_normally(game, *arguments, seconds=2.0):
     """True when the game is still running, with nothing reported, after a while."""
     env = dict(os.environ, QT_QPA_PLATFORM="offscreen", SDL_AUDIODRIVER="dummy")
-    process = subprocess.Popen([game], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True)
+    process = subprocess.Popen([game, *arguments], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True)
     time.sleep(seconds)
     running = process.poll() is None
     process.terminate()
@@ -55,8 +55,12 @@ class PackageTest(unittest.TestCase):
                      "share/applications/net.tolvane.Verakel.desktop",
                      "share/metainfo/net.tolvane.Verakel.metainfo.xml",
                      "share/icons/hicolor/16x16/apps/net.tolvane.Verakel.png",
-                     "share/icons/hicolor/256x256/apps/net.tolvane.Verakel.png"):
+                     "share/icons/hicolor/256x256/apps/net.tolvane.Verakel.png",
+                     "share/games/verakel/template/data.txt", "share/games/verakel/template/not.gif"):
             self.assertTrue(os.path.isfile(os.path.join(usr, path)), path)
+        template = os.listdir(os.path.join(usr, "share/games/verakel/template"))
+        self.assertEqual(sorted(template), sorted(["data.txt", "beg.gif", "not.gif", "end.gif", "LASER.WAV",
+                                                   "HORN1.WAV", "CHIMES.WAV", "EXPLODE.WAV"]))
         self.assertEqual(os.readlink(os.path.join(usr, "bin", "verakel")), "../lib/verakel/verakel")
 
     def test_metainfo_validates(self):
@@ -73,18 +77,21 @@ class PackageTest(unittest.TestCase):
                                   os.path.join(self.root, "usr/lib/verakel")], capture_output=True, text=True)
         self.assertEqual(checker.returncode, 0, checker.stdout)
 
-    def test_a_copied_quiz_folder_with_a_new_bank_is_a_new_quiz(self):
+    def test_making_a_quiz_as_the_readme_says(self):
+        usr = os.path.join(self.root, "usr")
         folder = os.path.join(self.scratch, "my-quiz")
-        shutil.copytree(os.path.join(self.root, "usr/lib/verakel"), folder)
-        with open(os.path.join(folder, "data.txt"), "w") as f:
+        subprocess.run(["cp", "-r", os.path.join(usr, "share/games/verakel/template"), folder], check=True)
+        check = [os.path.join(usr, "bin/verakel-check"), folder]
+        first = subprocess.run(check, capture_output=True, text=True)
+        self.assertEqual(first.returncode, 0, first.stdout)
+        self.assertIn("2 questions", first.stdout)
+        with open(os.path.join(folder, "data.txt"), "a") as f:
             f.write('"What is 2 + 2?","3","4","5","22","4"\n')
-        checker = subprocess.run([os.path.join(self.root, "usr/bin/verakel-check"), folder],
-                                 capture_output=True, text=True)
-        self.assertEqual(checker.returncode, 0, checker.stdout)
-        self.assertIn("1 question, read as UTF-8", checker.stdout)
-        ok, errors = starts_normally(os.path.join(folder, "verakel"))
+        second = subprocess.run(check, capture_output=True, text=True)
+        self.assertEqual(second.returncode, 0, second.stdout)
+        self.assertIn("3 questions", second.stdout)
+        ok, errors = starts_normally(os.path.join(usr, "bin/verakel"), folder)
         self.assertTrue(ok, errors)
-
 
 if __name__ == "__main__":
     BUILD = os.path.abspath(sys.argv.pop(1))

@@ -82,8 +82,9 @@ def bank_cases():
         "a record cut short": (lambda d: write(d, "data.txt", sample + b'"Q21","A","B"\n'), (62, "data.txt, line 21")),
         "invalid UTF-8": (lambda d: write(d, "data.txt", sample.replace(b"Mars", b"M\xe4rs\xc3")), START),
         "UTF-16 with its byte-order mark": (
-            lambda d: write(d, "data.txt", b"\xff\xfe" + sample.decode().encode("utf-16-le")),
-            (62, "data.txt, line 20")),
+            lambda d: write(d, "data.txt", b"\xff\xfe" + sample.decode().encode("utf-16-le")), START),
+        "UTF-16 without its byte-order mark": (
+            lambda d: write(d, "data.txt", sample.decode().encode("utf-16-le")), ANY_BANK_OUTCOME),
         "a folder named data.txt": (lambda d: (os.remove(os.path.join(d, "data.txt")),
                                                os.mkdir(os.path.join(d, "data.txt"))), (75, "data.txt")),
         "a pipe named data.txt": (lambda d: (os.remove(os.path.join(d, "data.txt")),

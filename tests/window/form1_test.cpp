@@ -76,6 +76,7 @@ class Form1Test : public QObject {
     void restartRereadsTheBank();
     void missingAndUnreadableQuestionPictures();
     void enterAndEscapePressNothing();
+    void aTextCutOffShowsWholeAsItsTooltip();
     void fatalErrorStopsTheGame();
 };
 
@@ -316,6 +317,19 @@ void Form1Test::enterAndEscapePressNothing() {
     QVERIFY(quiz.cues.isEmpty());
     QCOMPARE(quiz.Text("Text1"), QStringLiteral("Question..."));
     QVERIFY(quiz.form->isVisible());
+}
+
+void Form1Test::aTextCutOffShowsWholeAsItsTooltip() {
+    Quiz quiz("\"Q?\",\"The duck-billed platypus\",\"Mole\",\"c\",\"d\",\"Mole\"\n");
+    QVERIFY(quiz.form->Load());
+    quiz.Click("Command5");
+    verakel::DesignTextBox* longChoice = quiz.form->TextBoxNamed("Text10");
+    QCOMPARE(longChoice->toolTip(), QStringLiteral("The duck-billed platypus"));
+    QVERIFY(quiz.form->TextBoxNamed("Text11")->toolTip().isEmpty());
+    QCOMPARE(longChoice->text(),
+             QStringLiteral("The duck-billed platypus"));  // the box keeps it all
+    quiz.Click("Command6");
+    QVERIFY(longChoice->toolTip().isEmpty());
 }
 
 void Form1Test::fatalErrorStopsTheGame() {

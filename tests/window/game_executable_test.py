@@ -24,12 +24,12 @@ class GameExecutableTest(GameTestCase):
         self.addCleanup(remove_folder, path)
         return path
 
-    def start(self, folder):
-        return subprocess.Popen([os.path.join(folder, "verakel")], env=self.display.env, cwd=folder,
-                                stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
+    def start(self, folder, *arguments, game=None):
+        return subprocess.Popen([game or os.path.join(folder, "verakel"), *arguments], env=self.display.env,
+                                cwd=folder, stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
 
-    def expect_fatal(self, folder, code, *words):
-        game = self.start(folder)
+    def expect_fatal(self, folder, code, *words, arguments=(), game=None):
+        game = self.start(folder, *arguments, game=game)
         box = self.display.wait_for_window(game)
         self.assertIsNotNone(box, "no message box appeared")
         self.display.press_enter(box)
@@ -56,6 +56,26 @@ class GameExecutableTest(GameTestCase):
         folder = self.folder()
         os.remove(os.path.join(folder, "beg.gif"))
         self.expect_fatal(folder, 53, "beg.gif")
+
+    def test_a_quiz_folder_named_on_the_command_line_is_played(self):
+        # The game lies in one folder, the quiz in another: everything comes from the quiz's.
+        quiz = self.folder(with_sample=True)
+        os.remove(os.path.join(quiz, "verakel"))
+        os.remove(os.path.join(quiz, "beg.gif"))
+        self.expect_fatal(quiz, 53, os.path.join(quiz, "beg.gif"), arguments=[quiz], game=GAME)
+        self.expect_fatal(quiz, 53, os.path.join(quiz, "beg.gif"),
+                          arguments=[os.path.join(quiz, "data.txt")], game=GAME)
+
+    def test_the_command_line_is_answered_before_any_window(self):
+        cases = {"--help": 0, "--version": 0, "--fullscreen": 2, "/no/such/quiz": 2, "-x": 2}
+        for argument, status in cases.items():
+            with self.subTest(argument):
+                game = subprocess.run([GAME, argument], env=dict(self.display.env, DISPLAY=""),
+                                      capture_output=True, text=True, timeout=30)
+                self.assertEqual(game.returncode, status, game.stderr)
+                self.assertTrue((game.stdout if status == 0 else game.stderr).strip())
+                if status:
+                    self.assertEqual(len(game.stderr.splitlines()), 1, game.stderr)
 
     def test_the_sample_quiz_opens_its_window(self):
         folder = self.folder()

@@ -77,7 +77,8 @@ def program_folder(game, sample=None):
     path = tempfile.mkdtemp(prefix="verakel-game-")
     if sample:
         for name in os.listdir(sample):
-            shutil.copy(os.path.join(sample, name), path)
+            if os.path.isfile(os.path.join(sample, name)):
+                shutil.copy(os.path.join(sample, name), path)
     shutil.copy(game, os.path.join(path, "verakel"))
     return path
 

@@ -1,0 +1,90 @@
+#include "command_line.h"
+
+#include <QCoreApplication>
+#include <QStringList>
+#include <cstdio>
+#include <filesystem>
+#include <string_view>
+
+#include "program_files.h"
+
+namespace verakel {
+
+CommandLine::CommandLine(const char* description, const char* folderHelp) {
+    parser_.setApplicationDescription(QString::fromUtf8(description));
+    // Not addHelpOption(): its --help-all would list Qt's own options, which
+    // are not taken here.
+    parser_.addOption(QCommandLineOption({QStringLiteral("h"), QStringLiteral("help")},
+                                         QStringLiteral("Shows this help.")));
+    parser_.addOption(QCommandLineOption({QStringLiteral("v"), QStringLiteral("version")},
+                                         QStringLiteral("Shows the version.")));
+    parser_.addPositionalArgument(QStringLiteral("FOLDER"), QString::fromUtf8(folderHelp),
+                                  QStringLiteral("[FOLDER]"));
+}
+
+void CommandLine::AddFlag(const char* name, const char* help) {
+    parser_.addOption(QCommandLineOption(QString::fromLatin1(name), QString::fromUtf8(help)));
+}
+
+std::optional<int> CommandLine::Parse(int argc, char* argv[]) {
+    QStringList arguments;
+    bool optionsEnded = false;
+    for (int i = 0; i < argc; ++i) {
+        arguments << QString::fromLocal8Bit(argv[i]);
+        const std::string_view argument(argv[i]);
+        // The folder is kept as bytes; the parser sees only a lossy copy.
+        if (i > 0 && (optionsEnded || argument.empty() || argument[0] != '-')) {
+            if (folder_) {
+                std::fprintf(stderr, "%s: one folder at most; see --help\n",
+                             QCoreApplication::applicationName().toLocal8Bit().constData());
+                return 2;
+            }
+            folder_ = std::string(argument);
+        }
+        optionsEnded = optionsEnded || (i > 0 && argument == "--");
+    }
+    const QByteArray name = QCoreApplication::applicationName().toLocal8Bit();
+    if (!parser_.parse(arguments)) {
+        QString error = parser_.errorText();
+        if (error.endsWith(u'.')) {
+            error.chop(1);
+        }
+        std::fprintf(stderr, "%s: %s; see --help\n", name.constData(),
+                     error.toLocal8Bit().constData());
+        return 2;
+    }
+    if (parser_.isSet(QStringLiteral("help"))) {
+        QString help = parser_.helpText();
+        help.replace(QStringLiteral("<executable_name>"), QString::fromLocal8Bit(name));
+        std::fputs(help.toLocal8Bit().constData(), stdout);
+        return 0;
+    }
+    if (parser_.isSet(QStringLiteral("version"))) {
+        std::printf("%s %s\n", name.constData(),
+                    QCoreApplication::applicationVersion().toLocal8Bit().constData());
+        return 0;
+    }
+    return std::nullopt;
+}
+
+std::string ExecutableDirectory() {
+    std::error_code error;
+    const std::filesystem::path executable = std::filesystem::read_symlink("/proc/self/exe", error);
+    return error ? std::string(".") : executable.parent_path().string();
+}
+
+std::optional<std::string> ChosenQuizFolder(const CommandLine& commandLine,
+                                            const std::string& fallback) {
+    if (!commandLine.Folder()) {
+        return fallback;
+    }
+    std::optional<std::string> folder = QuizFolderOf(*commandLine.Folder());
+    if (!folder) {
+        std::fprintf(stderr, "%s: no such folder or file: %s\n",
+                     QCoreApplication::applicationName().toLocal8Bit().constData(),
+                     commandLine.Folder()->c_str());
+    }
+    return folder;
+}
+
+}  // namespace verakel

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QCommandLineParser>
+#include <optional>
+#include <string>
+
+namespace verakel {
+
+// The command line of the game and the checker: a few flags and at most one
+// quiz folder. Parsed before any window or display is needed, so that
+// --help, --version and mistakes never open one.
+class CommandLine {
+  public:
+    // folderHelp describes the one positional argument.
+    CommandLine(const char* description, const char* folderHelp);
+
+    void AddFlag(const char* name, const char* help);
+
+    // Parses the arguments. Returns the exit status when the program is to
+    // end here: 0 after printing the help or version, 2 after a one-line
+    // message about a mistake (an unknown option, more than one folder).
+    std::optional<int> Parse(int argc, char* argv[]);
+
+    bool IsSet(const char* name) const { return parser_.isSet(QString::fromLatin1(name)); }
+    // The folder argument as given, byte for byte (names need not be UTF-8).
+    const std::optional<std::string>& Folder() const { return folder_; }
+
+  private:
+    QCommandLineParser parser_;
+    std::optional<std::string> folder_;
+};
+
+// The folder of the running executable, links resolved.
+std::string ExecutableDirectory();
+
+// The quiz folder named on the command line, or `fallback` without one.
+// Nothing, after a one-line message on standard error, when the argument
+// names neither a folder nor a file.
+std::optional<std::string> ChosenQuizFolder(const CommandLine& commandLine,
+                                            const std::string& fallback);
+
+}  // namespace verakel
