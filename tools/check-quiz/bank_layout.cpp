@@ -49,15 +49,19 @@ const char* FieldName(int field) {
 
 }  // namespace
 
-std::string Quote(std::string_view text, TextEncoding encoding) {
+std::string Shorten(std::string_view text, TextEncoding encoding) {
     const std::string shown = DecodeForDisplay(text, encoding);
     std::size_t characters = 0;
     for (std::size_t i = 0; i < shown.size(); ++i) {
         if ((static_cast<unsigned char>(shown[i]) & 0xC0) != 0x80 && ++characters > kQuoteLength) {
-            return "\"" + shown.substr(0, i) + "...\"";
+            return shown.substr(0, i) + "...";
         }
     }
-    return "\"" + shown + "\"";
+    return shown;
+}
+
+std::string Quote(std::string_view text, TextEncoding encoding) {
+    return "\"" + Shorten(text, encoding) + "\"";
 }
 
 std::vector<QuizFinding> CheckEncoding(std::string_view bytes) {
@@ -234,9 +238,10 @@ std::vector<QuizFinding> CheckIgnoredText(const ParseTrace& trace, const Questio
         const std::string* fields[] = {&record.Question, &record.ChoiceA, &record.ChoiceB,
                                        &record.ChoiceC,  &record.ChoiceD, &record.CorrectAnswer};
         const std::string& shown = *fields[std::clamp(ignored.field, 0, kFieldsPerRecord - 1)];
-        std::string message = std::string("the text after the closing quote of ") +
-                              FieldName(ignored.field) + ", " + Quote(ignored.text, bank.Encoding) +
-                              ", is left out: the game shows only " + Quote(shown, bank.Encoding);
+        std::string message = std::string("the game shows ") + FieldName(ignored.field) + " as " +
+                              Quote(shown, bank.Encoding) +
+                              " and leaves out what follows its closing quote: " +
+                              Shorten(ignored.text, bank.Encoding);
         message += ignored.text.front() == '"'
                        ? ". A spreadsheet writes a quote inside a text as two quotes, which the "
                          "game cannot read: use typographic quotes (\u201C \u201D) inside texts"

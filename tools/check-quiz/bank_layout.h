@@ -13,8 +13,9 @@ namespace verakel {
 // Findings about how data.txt is written, as opposed to what it says: the
 // mistakes that spreadsheets, editors and copy and paste put into files.
 
-// A short quotation of a bank text for a message: decoded for the screen
-// and cut after 60 characters.
+// A bank text for a message: decoded for the screen and cut after 60
+// characters; Quote puts it in double quotes.
+std::string Shorten(std::string_view text, TextEncoding encoding);
 std::string Quote(std::string_view text, TextEncoding encoding);
 
 // UTF-16 without a byte-order mark; in a file read as Windows-1252 only

@@ -204,6 +204,9 @@ class Checker {
                 while (visible > 0 && (static_cast<unsigned char>(text[visible]) & 0xC0) == 0x80) {
                     --visible;  // never inside a character
                 }
+                while (visible > 0 && text[visible - 1] == ' ') {
+                    --visible;  // "The duck-billed", not "The duck-billed "
+                }
                 AddForQuestion(n, FindingKind::TooLong, Severity::Problem,
                                std::string(what) + " " + Quote(text, TextEncoding::Utf8) +
                                    " is too long for its box: only " +
