@@ -1,10 +1,8 @@
 #pragma once
 
-#include <unistd.h>
-
-#include <filesystem>
-#include <fstream>
 #include <string>
+
+#include "temp_dir.h"
 
 namespace verakel::bench {
 
@@ -21,25 +19,6 @@ inline std::string MakeBank(int count, std::size_t fieldBytes) {
     return bank;
 }
 
-// A scratch program directory, removed at the end.
-class ScratchDir {
-  public:
-    ScratchDir() {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "verakel-bench-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) == nullptr) {
-            throw std::runtime_error("mkdtemp failed");
-        }
-        path_ = pattern;
-    }
-    ~ScratchDir() { std::filesystem::remove_all(path_); }
-    const std::string& path() const { return path_; }
-    void Write(const std::string& name, const std::string& bytes) const {
-        std::ofstream(path_ + "/" + name, std::ios::binary | std::ios::trunc) << bytes;
-    }
-
-  private:
-    std::string path_;
-};
+using ScratchDir = testing::TempDir;
 
 }  // namespace verakel::bench

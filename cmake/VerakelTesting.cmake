@@ -1,5 +1,12 @@
 # How the tests are registered, in one place.
 
+# The temporary-folder helper of the tests, benchmarks and fuzzers.
+if(NOT TARGET test_support)
+  add_library(test_support INTERFACE)
+  target_include_directories(test_support INTERFACE ${PROJECT_SOURCE_DIR}/tests/support)
+  target_link_libraries(test_support INTERFACE quiz)
+endif()
+
 find_package(Python3 COMPONENTS Interpreter)
 find_program(VALGRIND valgrind)
 

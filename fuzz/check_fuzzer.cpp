@@ -40,9 +40,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return verakel::PictureInfo{static_cast<verakel::FileState>(pick % 3),
                                     120 * (int(pick) + 1), 90 * (int(pick) + 1), pick == 3};
     };
-    folder.cue = [choice](const std::string&) {
-        return static_cast<verakel::FileState>(choice % 3);
-    };
+    folder.cue = [choice](std::string_view) { return static_cast<verakel::FileState>(choice % 3); };
     folder.fileNames = [] { return std::vector<std::string>{"101.gif", "999.GIF", "x.gif"}; };
     folder.visibleBytes = [choice](verakel::TextBox, std::string_view text) {
         return std::min<std::size_t>(text.size(), 10 + choice % 20);

@@ -2,17 +2,14 @@
 // bank, the rest is a sequence of presses (load, A to D, NEXT, RESTART) and
 // of what the picture panel answers. Checks the game's invariants after
 // every press; an error the game should never raise aborts.
-#include <unistd.h>
-
 #include <cstdint>
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <string>
 
 #include "outlets.h"
 #include "quiz_error.h"
 #include "quiz_flow.h"
+#include "temp_dir.h"
 
 namespace {
 
@@ -59,20 +56,13 @@ class FuzzOutlets : public verakel::Outlets {
     Input& input_;
 };
 
-const std::string& ProgramDirectory() {
-    static const std::string directory = [] {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "game-fuzz-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) == nullptr) {
-            std::abort();
-        }
-        return pattern;
-    }();
-    return directory;
+const verakel::testing::TempDir& Folder() {
+    static const verakel::testing::TempDir folder;
+    return folder;
 }
 
 void WriteBank(const std::string& bytes) {
-    std::ofstream(ProgramDirectory() + "/data.txt", std::ios::binary | std::ios::trunc) << bytes;
+    Folder().Write("data.txt", bytes);
 }
 
 void CheckInvariants(const verakel::QuizFlow& flow) {
@@ -91,7 +81,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::size_t bankSize = input.Byte() | (static_cast<std::size_t>(input.Byte()) << 8);
     WriteBank(input.Bytes(bankSize));
     FuzzOutlets outlets(input);
-    verakel::QuizFlow flow(ProgramDirectory(), outlets);
+    verakel::QuizFlow flow(Folder().path(), outlets);
     void (verakel::QuizFlow::*const presses[])() = {
         &verakel::QuizFlow::Form_Load,      &verakel::QuizFlow::Command1_Click,
         &verakel::QuizFlow::Command2_Click, &verakel::QuizFlow::Command3_Click,

@@ -7,7 +7,7 @@ packages=(
   # build
   cmake g++ make pkg-config nlohmann-json3-dev
   # the window, pictures and sound
-  qt6-base-dev libgl-dev libsdl2-dev libsdl2-mixer-dev
+  qt6-base-dev libgl-dev libpulse-dev libsndfile1-dev libasound2-dev
   # fonts standing in for Verdana and Impact
   fonts-dejavu-core fonts-roboto-unhinted
   # tests

@@ -2,113 +2,194 @@
 
 #include <dlfcn.h>
 
-#include <filesystem>
+#include <array>
+#include <atomic>
+#include <condition_variable>
+#include <mutex>
+#include <utility>
 
 #include "program_files.h"
 #include "sound_backend.h"
 
 namespace verakel {
 
-CuePlayer::CuePlayer(std::string modulePath, std::string programDirectory,
-                     std::vector<std::string> cueNames, std::function<void()> bell)
-    : modulePath_(std::move(modulePath)),
-      programDirectory_(std::move(programDirectory)),
-      cueNames_(std::move(cueNames)),
-      bell_(std::move(bell)) {}
+namespace {
+
+constexpr std::size_t kWhySize = 200;
+
+}  // namespace
+
+namespace {
+
+void AddReason(std::string& why, const std::string& reason) {
+    why += (why.empty() ? "" : "; ") + reason;
+}
+
+}  // namespace
+
+const VerakelSoundBackend* OpenBackend(const VerakelSoundBackend* backend, std::string& why) {
+    std::array<char, kWhySize> reason{};
+    if (backend->open(reason.data(), reason.size())) {
+        return backend;
+    }
+    AddReason(why, reason.data());
+    return nullptr;
+}
+
+BackendLoader LoadSoundModules(std::vector<std::string> modulePaths) {
+    return [modulePaths = std::move(modulePaths)](std::string& why) -> const VerakelSoundBackend* {
+        for (const std::string& path : modulePaths) {
+            void* module = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+            using Entry = const VerakelSoundBackend* (*)();
+            const auto entry =
+                module == nullptr
+                    ? nullptr
+                    : reinterpret_cast<Entry>(dlsym(module, VERAKEL_SOUND_BACKEND_SYMBOL));
+            if (entry == nullptr) {
+                const char* error = dlerror();
+                AddReason(why, error != nullptr ? error : path);
+            } else if (const VerakelSoundBackend* backend = OpenBackend(entry(), why)) {
+                return backend;
+            }
+        }
+        return nullptr;
+    };
+}
+
+std::string FindCueFile(const std::string& quizFolder, std::string_view name) {
+    return FindFileIgnoringCase(JoinProgramPath(quizFolder, std::string(name))).value_or("");
+}
+
+// What the player and its audio thread share. Whichever of the two ends
+// last frees it.
+struct CuePlayer::Shared {
+    std::mutex mutex;
+    std::condition_variable changed;
+    std::atomic<const VerakelSoundBackend*> backend{nullptr};  // set once audio is open
+    void* pending = nullptr;  // a decoded cue waiting for the audio thread
+    bool halt = false;
+    bool started = false;
+    bool stopRequested = false;
+    bool stopped = false;
+
+    ~Shared() {
+        if (pending != nullptr) {
+            backend.load()->release(pending);
+        }
+    }
+};
+
+namespace {
+
+// The audio thread: opens audio, then plays what the player hands it until
+// it is told to stop.
+void RunAudio(const std::shared_ptr<CuePlayer::Shared>& shared, const BackendLoader& loader,
+              const std::function<void(const std::string&)>& report) {
+    std::string why;
+    const VerakelSoundBackend* backend = loader(why);
+    if (backend == nullptr && report) {
+        report(why);
+    }
+    std::unique_lock lock(shared->mutex);
+    shared->backend.store(backend, std::memory_order_release);
+    shared->started = true;
+    shared->changed.notify_all();
+    while (backend != nullptr) {
+        shared->changed.wait(lock, [&] {
+            return shared->pending != nullptr || shared->halt || shared->stopRequested;
+        });
+        if (shared->stopRequested) {
+            break;
+        }
+        void* cue = std::exchange(shared->pending, nullptr);
+        shared->halt = false;
+        lock.unlock();
+        if (cue != nullptr) {
+            backend->play(cue);
+        } else {
+            backend->halt();
+        }
+        lock.lock();
+    }
+    if (backend != nullptr) {
+        lock.unlock();
+        backend->halt();
+        backend->close();
+        lock.lock();
+    }
+    shared->stopped = true;
+    shared->changed.notify_all();
+}
+
+}  // namespace
+
+CuePlayer::CuePlayer(BackendLoader loader, std::string quizFolder, std::function<void()> bell,
+                     std::function<void(const std::string&)> report)
+    : shared_(std::make_shared<Shared>()),
+      loader_(std::move(loader)),
+      quizFolder_(std::move(quizFolder)),
+      bell_(std::move(bell)),
+      report_(std::move(report)) {}
 
 CuePlayer::~CuePlayer() {
-    if (worker_.joinable() && !Shutdown(std::chrono::milliseconds(1000))) {
+    if (worker_.joinable() && !Shutdown(kShutdownWait)) {
+        // The thread holds its own share of the state and nothing of this
+        // object: it may finish after us.
         worker_.detach();
     }
 }
 
 void CuePlayer::Start() {
     if (!worker_.joinable()) {
-        worker_ = std::thread(&CuePlayer::Run, this);
+        worker_ = std::thread(RunAudio, shared_, loader_, report_);
     }
-}
-
-std::string CuePlayer::FindCue(const std::string& name) const {
-    if (auto found = FindFileIgnoringCase(JoinProgramPath(programDirectory_, name))) {
-        return *found;
-    }
-    std::error_code ignored;
-    if (auto found =
-            FindFileIgnoringCase((std::filesystem::current_path(ignored) / name).string())) {
-        return *found;
-    }
-    return {};
-}
-
-void CuePlayer::Run() {
-    // The module stays loaded to the end: unloading sound libraries while
-    // their threads may still wind down is not safe.
-    module_ = dlopen(modulePath_.c_str(), RTLD_NOW | RTLD_LOCAL);
-    if (module_ != nullptr) {
-        using Entry = const VerakelSoundBackend* (*)();
-        if (auto entry = reinterpret_cast<Entry>(dlsym(module_, VERAKEL_SOUND_BACKEND_SYMBOL))) {
-            backend_ = entry();
-        }
-    }
-    const bool open = backend_ != nullptr && backend_->open();
-    if (open) {
-        for (const std::string& name : cueNames_) {
-            const std::string path = FindCue(name);
-            cues_[name] = path.empty() ? nullptr : backend_->load(path.c_str());
-        }
-        ready_.store(true, std::memory_order_release);
-    }
-    std::unique_lock lock(mutex_);
-    started_ = true;
-    changed_.notify_all();
-    changed_.wait(lock, [this] { return stopRequested_; });
-    lock.unlock();
-
-    ready_.store(false, std::memory_order_release);
-    if (open) {
-        backend_->halt();
-        for (auto& [name, cue] : cues_) {
-            if (cue != nullptr) {
-                backend_->release(cue);
-                cue = nullptr;
-            }
-        }
-        backend_->close();
-    }
-
-    lock.lock();
-    stopped_ = true;
-    changed_.notify_all();
 }
 
 void CuePlayer::Play(std::string_view name) {
-    if (!ready_.load(std::memory_order_acquire)) {
+    const VerakelSoundBackend* backend = shared_->backend.load(std::memory_order_acquire);
+    if (backend == nullptr) {
         return;
     }
-    const auto found = cues_.find(name);
-    void* cue = found == cues_.end() ? nullptr : found->second;
-    if (cue == nullptr || !backend_->play(cue)) {
-        // What the desktop plays for a sound it cannot find.
-        backend_->halt();
-        if (bell_) {
-            bell_();
+    const std::string path = FindCueFile(quizFolder_, name);
+    void* cue = path.empty() ? nullptr : backend->decode(path.c_str());
+    {
+        const std::lock_guard lock(shared_->mutex);
+        if (shared_->stopRequested) {
+            if (cue != nullptr) {
+                backend->release(cue);
+            }
+            return;
         }
+        if (shared_->pending != nullptr) {
+            backend->release(shared_->pending);
+        }
+        shared_->pending = cue;
+        shared_->halt = cue == nullptr;
+        shared_->changed.notify_all();
+    }
+    if (cue == nullptr && bell_) {
+        // What the desktop plays for a sound it cannot find.
+        bell_();
     }
 }
 
+bool CuePlayer::Ready() const {
+    return shared_->backend.load(std::memory_order_acquire) != nullptr;
+}
+
 void CuePlayer::WaitUntilStarted(std::chrono::milliseconds limit) {
-    std::unique_lock lock(mutex_);
-    changed_.wait_for(lock, limit, [this] { return started_; });
+    std::unique_lock lock(shared_->mutex);
+    shared_->changed.wait_for(lock, limit, [this] { return shared_->started; });
 }
 
 bool CuePlayer::Shutdown(std::chrono::milliseconds limit) {
     if (!worker_.joinable()) {
         return true;
     }
-    std::unique_lock lock(mutex_);
-    stopRequested_ = true;
-    changed_.notify_all();
-    if (!changed_.wait_for(lock, limit, [this] { return stopped_; })) {
+    std::unique_lock lock(shared_->mutex);
+    shared_->stopRequested = true;
+    shared_->changed.notify_all();
+    if (!shared_->changed.wait_for(lock, limit, [this] { return shared_->stopped; })) {
         return false;
     }
     lock.unlock();

@@ -1,26 +1,35 @@
 #pragma once
 
-// The interface between the cue player and the sound library module
-// (libverakel-sound.so, built on SDL2_mixer). The game loads the module at
-// run time on its audio thread: SDL2_mixer brings some forty libraries with
-// it (decoders, sound servers), and loading them at start-up delayed the
-// window's first frame by several milliseconds.
+#include <cstddef>
+
+// The interface between the cue player and a sound module: a shared
+// library the game loads at run time, on its audio thread, so that neither
+// the sound libraries' loading nor a slow sound server ever holds up the
+// window. libverakel-sound.so plays through the desktop's sound server
+// (libpulse, which PipeWire desktops serve too); libverakel-sound-alsa.so,
+// loaded only when no server answers, plays on ALSA's default device. Both
+// decode cues with libsndfile.
 extern "C" {
 
 struct VerakelSoundBackend {
-    // Opens the sound device; false when there is none.
-    bool (*open)();
-    // Decodes a WAV file; null when it cannot be decoded.
-    void* (*load)(const char* path);
-    // Plays a decoded cue on the one channel, cutting what plays; false on failure.
-    bool (*play)(void* cue);
-    // Stops whatever plays.
+    // Opens the output. On failure writes why (one short phrase) into why
+    // and returns false. Called once, on the audio thread.
+    bool (*open)(char* why, std::size_t whySize);
+    // Decodes a cue file; null when it cannot be played. Safe on any thread
+    // at any time, also before open.
+    void* (*decode)(const char* path);
+    // Stops what plays and starts the cue at once; takes the cue over.
+    // Audio thread only, after a successful open.
+    void (*play)(void* cue);
+    // Stops what plays. Audio thread only.
     void (*halt)();
+    // Frees a cue that was never played. Safe on any thread.
     void (*release)(void* cue);
+    // Closes the output. Audio thread only, once, after a successful open.
     void (*close)();
 };
 
-// The module's one exported symbol.
+// Each module exports this one symbol.
 const VerakelSoundBackend* verakel_sound_backend();
 }
 

@@ -1,10 +1,13 @@
 #include "program_files.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <system_error>
 #include <vector>
 
@@ -100,21 +103,31 @@ ProgramFile ReadProgramFile(const std::string& path) {
         // Devices and pipes could block or never end.
         throw QuizError(ErrorCode::PathFileAccessError, *found, 0, "it is not a regular file");
     }
-    std::ifstream in(*found, std::ios::binary);
-    if (!in) {
+    // Plain POSIX reading: iostreams would set up their locale machinery,
+    // a third of a megabyte, for these few reads.
+    const int in = ::open(found->c_str(), O_RDONLY | O_CLOEXEC);
+    if (in < 0) {
         throw QuizError(ErrorCode::PathFileAccessError, *found, 0, std::strerror(errno));
     }
+    const struct Closer {
+        int fd;
+        ~Closer() { ::close(fd); }
+    } closer{in};
     std::string bytes;
     const std::uintmax_t size = fs::file_size(*found, error);
     if (!error) {
         bytes.reserve(static_cast<std::size_t>(size));
     }
-    std::vector<char> chunk(1 << 16);
-    while (in.read(chunk.data(), static_cast<std::streamsize>(chunk.size())) || in.gcount() > 0) {
-        bytes.append(chunk.data(), static_cast<std::size_t>(in.gcount()));
-    }
-    if (in.bad()) {
-        throw QuizError(ErrorCode::PathFileAccessError, *found, 0, "the file could not be read");
+    std::array<char, 1 << 16> chunk;
+    for (;;) {
+        const ssize_t got = ::read(in, chunk.data(), chunk.size());
+        if (got > 0) {
+            bytes.append(chunk.data(), static_cast<std::size_t>(got));
+        } else if (got == 0) {
+            break;
+        } else if (errno != EINTR) {
+            throw QuizError(ErrorCode::PathFileAccessError, *found, 0, std::strerror(errno));
+        }
     }
     return {*found, std::move(bytes)};
 }

@@ -33,12 +33,14 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setStyle(QString::fromLatin1(verakel::kStyleName));
 
-    std::vector<std::string> cueNames;
-    for (const verakel::CueEvent& cue : verakel::kCues) {
-        cueNames.emplace_back(cue.name);
-    }
-    verakel::CuePlayer cues(verakel::JoinProgramPath(programDirectory, "libverakel-sound.so"),
-                            directory, cueNames, [] { QApplication::beep(); });
+    verakel::CuePlayer cues(
+        verakel::LoadSoundModules(
+            {verakel::JoinProgramPath(programDirectory, "libverakel-sound.so"),
+             verakel::JoinProgramPath(programDirectory, "libverakel-sound-alsa.so")}),
+        directory, [] { QApplication::beep(); },
+        [](const std::string& why) {
+            std::fprintf(stderr, "verakel: no sound: %s\n", why.c_str());
+        });
     verakel::Form1 form(directory, [&cues](std::string_view name) { cues.Play(name); });
     if (!form.Load()) {
         return 1;
@@ -50,7 +52,7 @@ int main(int argc, char* argv[]) {
     form.show();
 
     const int status = QApplication::exec();
-    if (!cues.Shutdown(std::chrono::milliseconds(500))) {
+    if (!cues.Shutdown(verakel::CuePlayer::kShutdownWait)) {
         // A stalled sound server must not hold the exit.
         std::fflush(nullptr);
         std::_Exit(status);

@@ -1,11 +1,14 @@
 // Plays a game's cues for real, without a window, so that a test can record
 // what the speakers get. Usage:
 //   cue_probe PROGRAM_DIR STEP...
-// where a step is next, a, b, c, d, restart or wait:MILLISECONDS.
+// where a step is next, a, b, c, d, restart, wait:MILLISECONDS or
+// move:FROM:TO (renames a file of the quiz folder).
 // Prints "bell" for every desktop bell, "audio ready" or "no audio" after
-// start-up and "exit ok" or "exit timed out" after closing audio.
+// start-up and "exit ok" or "exit timed out" after closing audio; why sound
+// could not start goes to standard error.
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <thread>
 
@@ -36,9 +39,10 @@ int main(int argc, char* argv[]) {
         return 2;
     }
     using namespace std::chrono_literals;
-    verakel::CuePlayer cues(VERAKEL_SOUND_MODULE, argv[1],
-                            {"LASER.WAV", "HORN1.WAV", "CHIMES.WAV", "EXPLODE.WAV"},
-                            [] { std::puts("bell"); });
+    verakel::CuePlayer cues(
+        verakel::LoadSoundModules({VERAKEL_SOUND_MODULE, VERAKEL_ALSA_SOUND_MODULE}), argv[1],
+        [] { std::puts("bell"); },
+        [](const std::string& why) { std::fprintf(stderr, "no sound: %s\n", why.c_str()); });
     cues.Start();
     cues.WaitUntilStarted(10s);
     std::puts(cues.Ready() ? "audio ready" : "no audio");
@@ -52,6 +56,10 @@ int main(int argc, char* argv[]) {
             const std::string step = argv[i];
             if (step.rfind("wait:", 0) == 0) {
                 std::this_thread::sleep_for(std::chrono::milliseconds(std::stoi(step.substr(5))));
+            } else if (step.rfind("move:", 0) == 0) {
+                const std::size_t colon = step.find(':', 5);
+                std::filesystem::rename(std::filesystem::path(argv[1]) / step.substr(5, colon - 5),
+                                        std::filesystem::path(argv[1]) / step.substr(colon + 1));
             } else if (step == "next") {
                 flow.Command5_Click();
             } else if (step == "restart") {

@@ -4,8 +4,10 @@
 Starts PulseAudio with a null sink in a private home, records what the sink
 plays while cue_probe drives a game, and checks the recording: a cue is heard
 in full, a new cue cuts the old one, a refused NEXT plays nothing, every
-common WAV encoding plays, and broken cue files change nothing and never hold
-up the exit. Needs pulseaudio, pulseaudio-utils and sox.
+common WAV encoding plays, a cue file replaced during a game is heard, and
+broken cue files change nothing and never hold up the exit. Without a server
+the ALSA module takes over, and without a device the game is silent and
+says why in one line. Needs pulseaudio, pulseaudio-utils and sox.
 """
 import array
 import os
@@ -17,6 +19,8 @@ import tempfile
 import time
 import unittest
 import wave
+
+from sound_server import SoundServer
 
 PROBE = None
 RATE = 44100
@@ -57,32 +61,6 @@ def bursts(path, window=0.01, threshold=0.02, gap=0.06):
     return found
 
 
-class SoundServer:
-    def __init__(self, root):
-        self.env = dict(os.environ, HOME=os.path.join(root, "home"), XDG_RUNTIME_DIR=os.path.join(root, "run"))
-        os.makedirs(self.env["HOME"])
-        os.makedirs(self.env["XDG_RUNTIME_DIR"], mode=0o700)
-        self.env.pop("PULSE_SERVER", None)
-
-    def start(self):
-        subprocess.run(["pulseaudio", "--daemonize=yes", "--exit-idle-time=-1", "--system=no", "-n",
-                        "--load=module-null-sink sink_name=null norewinds=1",
-                        "--load=module-native-protocol-unix"], env=self.env, check=True, capture_output=True)
-        for _ in range(100):
-            if subprocess.run(["pactl", "info"], env=self.env, capture_output=True).returncode == 0:
-                return
-            time.sleep(0.1)
-        raise RuntimeError("PulseAudio did not start")
-
-    def stop(self):
-        pidfile = os.path.join(self.env["XDG_RUNTIME_DIR"], "pulse", "pid")
-        try:
-            with open(pidfile) as f:
-                os.kill(int(f.read().split()[0]), signal.SIGTERM)
-        except (OSError, ValueError):
-            pass
-
-
 class CueSoundTest(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
@@ -100,7 +78,7 @@ class CueSoundTest(unittest.TestCase):
         with open(os.path.join(self.quiz, "data.txt"), "w") as f:
             f.write(BANK)
 
-    def play(self, steps, env=None):
+    def play(self, steps, env=None, stderr=None):
         """Runs the probe while recording; returns (probe output, bursts heard, seconds to run)."""
         recording = os.path.join(self.quiz, "heard.wav")
         recorder = subprocess.Popen(["parecord", "--device=null.monitor", "--format=s16le", f"--rate={RATE}",
@@ -115,6 +93,8 @@ class CueSoundTest(unittest.TestCase):
         recorder.wait(timeout=10)
         self.assertEqual(probe.returncode, 0, probe.stderr)
         self.assertIn("exit ok", probe.stdout)
+        if stderr is not None:
+            stderr.append(probe.stderr)
         return probe.stdout, bursts(recording), took
 
     def cue(self, name, seconds, frequency=440, *encoding):
@@ -147,8 +127,12 @@ class CueSoundTest(unittest.TestCase):
             "16-bit": ["-b", "16"],
             "24-bit": ["-b", "24"],
             "32-bit float": ["-b", "32", "-e", "floating-point"],
+            "64-bit float": ["-b", "64", "-e", "floating-point"],
             "IMA ADPCM": ["-e", "ima-adpcm"],
             "MS ADPCM": ["-e", "ms-adpcm"],
+            "u-law": ["-e", "u-law"],
+            "A-law": ["-e", "a-law"],
+            "22050 Hz stereo": ["-r", "22050", "-c", "2"],
         }
         for name, encoding in encodings.items():
             with self.subTest(name):
@@ -180,13 +164,30 @@ class CueSoundTest(unittest.TestCase):
         self.assertEqual(out.count("bell"), 1, out)
         self.assertEqual(heard, [])
 
-    def test_without_a_sound_server_the_game_is_silent(self):
+    def test_a_cue_file_replaced_during_a_game_is_heard(self):
         self.cue("LASER.WAV", 0.3)
-        env = dict(self.server.env, PULSE_SERVER="unix:/nonexistent/native", SDL_AUDIODRIVER="pulseaudio")
-        out, heard, took = self.play(["next", "wait:300"], env=env)
+        self.cue("LONG.WAV", 1.0)
+        _, heard, _ = self.play(["next", "wait:700", "a", "move:LONG.WAV:LASER.WAV", "next", "wait:1300"])
+        self.assertEqual(len(heard), 2, heard)
+        self.assertLess(heard[0][1], 0.5, heard)
+        self.assertGreater(heard[1][1], 0.9, heard)
+
+    def test_without_a_sound_server_alsa_plays_and_without_a_device_the_game_is_silent(self):
+        self.cue("LASER.WAV", 0.3)
+        no_server = dict(self.server.env, PULSE_SERVER="unix:/nonexistent/native")
+        alsa_null = os.path.join(os.path.dirname(os.path.abspath(__file__)), "alsa-null")
+        errors = []
+        out, heard, took = self.play(["next", "wait:300"], env=dict(no_server, HOME=alsa_null), stderr=errors)
+        self.assertIn("audio ready", out)
+        self.assertEqual(errors, [""])
+        errors = []
+        out, heard, took = self.play(["next", "wait:300"], env=dict(no_server, ALSA_CONFIG_PATH="/dev/null"),
+                                     stderr=errors)
         self.assertIn("no audio", out)
         self.assertNotIn("bell", out)
         self.assertLess(took, 10)
+        self.assertEqual(len(errors[0].splitlines()), 1, errors)
+        self.assertIn("no sound server", errors[0])
 
 
 if __name__ == "__main__":

@@ -17,7 +17,7 @@ BUILD = None
 
 def starts_normally(game, *arguments, seconds=2.0):
     """True when the game is still running, with nothing reported, after a while."""
-    env = dict(os.environ, QT_QPA_PLATFORM="offscreen", SDL_AUDIODRIVER="dummy")
+    env = dict(os.environ, QT_QPA_PLATFORM="offscreen", PULSE_SERVER="unix:/nonexistent")
     process = subprocess.Popen([game, *arguments], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True)
     time.sleep(seconds)
     running = process.poll() is None
@@ -45,12 +45,13 @@ class PackageTest(unittest.TestCase):
 
     def test_depends_on_the_libraries_and_fonts_it_uses(self):
         depends = subprocess.run(["dpkg-deb", "-f", self.deb, "Depends"], capture_output=True, text=True).stdout
-        for package in ("libqt6widgets6", "libsdl2-mixer-2.0-0", "fonts-dejavu-core"):
+        for package in ("libqt6widgets6", "libpulse0", "libsndfile1", "libasound2", "fonts-dejavu-core"):
             self.assertIn(package, depends)
 
     def test_lays_out_the_game_in_a_folder_of_its_own(self):
         usr = os.path.join(self.root, "usr")
-        for path in ("lib/verakel/verakel", "lib/verakel/libverakel-sound.so", "lib/verakel/data.txt",
+        for path in ("lib/verakel/verakel", "lib/verakel/libverakel-sound.so",
+                     "lib/verakel/libverakel-sound-alsa.so", "lib/verakel/data.txt",
                      "lib/verakel/beg.gif", "lib/verakel/LASER.WAV", "bin/verakel-check",
                      "share/applications/net.tolvane.Verakel.desktop",
                      "share/metainfo/net.tolvane.Verakel.metainfo.xml",

@@ -8,33 +8,9 @@
 #include "outlets.h"
 #include "program_files.h"
 #include "quiz_error.h"
+#include "temp_dir.h"
 
 namespace verakel::testing {
-
-// A fresh program directory that is removed with its contents at the end.
-class TempDir {
-  public:
-    TempDir() {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "quiz-test-XXXXXX").string();
-        path_ = ::mkdtemp(pattern.data()) ? pattern : throw std::runtime_error("mkdtemp failed");
-    }
-    ~TempDir() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path_, ignored);
-    }
-    TempDir(const TempDir&) = delete;
-    TempDir& operator=(const TempDir&) = delete;
-
-    const std::string& path() const { return path_; }
-    std::string File(const std::string& name) const { return JoinProgramPath(path_, name); }
-    void Write(const std::string& name, const std::string& bytes) const {
-        std::ofstream(File(name), std::ios::binary | std::ios::trunc) << bytes;
-    }
-
-  private:
-    std::string path_;
-};
 
 // Records every outlet call as one line of text. Pictures are looked up in
 // the real program directory: a missing file raises 53, and a file whose

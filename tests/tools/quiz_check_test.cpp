@@ -45,8 +45,8 @@ struct Folder {
             const auto found = pictures.find(path.substr(3));
             return found == pictures.end() ? PictureInfo{} : found->second;
         };
-        folder.cue = [this](const std::string& path) {
-            const auto found = cues.find(path.substr(3));
+        folder.cue = [this](std::string_view name) {
+            const auto found = cues.find(std::string(name));
             return found == cues.end() ? FileState::Fine : found->second;
         };
         folder.fileNames = [this] {

@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Broken quiz files through the real game, each in its own program folder.
+"""Broken quiz files through the real game, each in a quiz folder of its own
+that the game is given, so that it plays with its sound modules.
 
 Every case must end in a normal start (the game plays on through a few
 presses) or in a clear error report that names the file, after which the
@@ -135,18 +136,19 @@ def cue_cases():
 
 class BadInputTest(GameTestCase):
     def run_case(self, prepare, expected):
-        folder = program_folder(GAME, SAMPLE)
+        folder = program_folder(None, SAMPLE)
         self.addCleanup(remove_folder, folder)
         prepare(folder)
         before = fingerprint(folder)
         with tempfile.TemporaryFile("w+") as errors:
-            game = subprocess.Popen([os.path.join(folder, "verakel")], cwd=folder, env=self.display.env,
+            game = subprocess.Popen([GAME, folder], cwd=folder, env=self.display.env,
                                     stdout=subprocess.DEVNULL, stderr=errors)
             outcome = self.drive(game, errors)
             errors.seek(0)
             stderr = errors.read()
         self.assertEqual(fingerprint(folder), before, "the program changed its folder")
         self.assertNotIn(SANITIZER_REPORT, stderr)
+        self.assertNotIn("no sound", stderr, "the cues never reached a sound module")
         if outcome == START:
             self.assertIn(expected, (START, ANY_BANK_OUTCOME), f"started normally; expected {expected}")
             return

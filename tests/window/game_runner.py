@@ -29,11 +29,14 @@ class Display:
         os.close(write)
         with os.fdopen(read) as f:
             self.name = ":" + f.readline().strip()
-        # No sound device is needed to play: the game must stay silent without one.
+        # No sound server: the game plays its cues on ALSA's silent device, named as the
+        # default by the .asoundrc in the home given here.
         # In a sanitizer build, memory that system libraries keep is not the game's.
-        suppressions = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "lsan.supp")
-        self.env = dict(os.environ, DISPLAY=self.name, QT_QPA_PLATFORM="xcb", SDL_AUDIODRIVER="dummy",
-                        LSAN_OPTIONS=f"suppressions={os.path.abspath(suppressions)}:print_suppressions=0")
+        tests = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..")
+        self.env = dict(os.environ, DISPLAY=self.name, QT_QPA_PLATFORM="xcb", PULSE_SERVER="unix:/nonexistent",
+                        HOME=os.path.abspath(os.path.join(tests, "media", "alsa-null")),
+                        LSAN_OPTIONS=f"suppressions={os.path.abspath(os.path.join(tests, 'lsan.supp'))}"
+                                     ":print_suppressions=0")
 
     def xdotool(self, *args):
         return subprocess.run(["xdotool", *args], env=self.env, capture_output=True, text=True).stdout.split()
@@ -73,13 +76,14 @@ class GameTestCase(unittest.TestCase):
 
 
 def program_folder(game, sample=None):
-    """A scratch folder holding a copy of the game and, if given, the sample quiz."""
+    """A scratch folder holding, if given, a copy of the game and the sample quiz."""
     path = tempfile.mkdtemp(prefix="verakel-game-")
     if sample:
         for name in os.listdir(sample):
             if os.path.isfile(os.path.join(sample, name)):
                 shutil.copy(os.path.join(sample, name), path)
-    shutil.copy(game, os.path.join(path, "verakel"))
+    if game:
+        shutil.copy(game, os.path.join(path, "verakel"))
     return path
 
 

@@ -5,8 +5,6 @@
 //   verakel-check [--json] [FOLDER]      (FOLDER defaults to the current one)
 // Exit status: 0 the game plays the quiz as intended, 1 it plays to the end
 // but something shows or sounds wrong, 2 it cannot play the quiz through.
-#include <SDL.h>
-
 #include <QApplication>
 #include <cstdio>
 #include <exception>
@@ -17,6 +15,8 @@
 #include "appearance.h"
 #include "command_line.h"
 #include "control_table.h"
+#include "cue_decoder.h"
+#include "cue_player.h"
 #include "form1.h"
 #include "picture_file.h"
 #include "program_files.h"
@@ -40,20 +40,13 @@ verakel::PictureInfo ProbePicture(const std::string& path) {
     }
 }
 
-// SDL's own WAV decoder, which the game's sound library builds on.
-FileState ProbeCue(const std::string& path) {
-    const std::optional<std::string> found = verakel::FindFileIgnoringCase(path);
-    if (!found) {
+// As the game's sound modules find and decode it.
+FileState ProbeCue(const std::string& directory, std::string_view name) {
+    const std::string path = verakel::FindCueFile(directory, name);
+    if (path.empty()) {
         return FileState::Missing;
     }
-    SDL_AudioSpec format;
-    Uint8* samples = nullptr;
-    Uint32 length = 0;
-    if (SDL_LoadWAV(found->c_str(), &format, &samples, &length) == nullptr) {
-        return FileState::Unreadable;
-    }
-    SDL_FreeWAV(samples);
-    return length == 0 ? FileState::Unreadable : FileState::Fine;
+    return verakel::DecodeCue(path) ? FileState::Fine : FileState::Unreadable;
 }
 
 std::vector<std::string> FileNames(const std::string& directory) {
@@ -168,7 +161,7 @@ int Check(const std::string& directory, bool json) {
     folder.panelHeight = verakel::ToPixels(panel.height);
     folder.readFile = verakel::ReadProgramFile;
     folder.picture = ProbePicture;
-    folder.cue = ProbeCue;
+    folder.cue = [&directory](std::string_view name) { return ProbeCue(directory, name); };
     folder.fileNames = [&directory] { return FileNames(directory); };
     folder.visibleBytes = [&window](verakel::TextBox box, std::string_view utf8) {
         const QString text = QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));

@@ -340,7 +340,7 @@ class Checker {
 
     void CheckCues() {
         for (const CueEvent& cue : kCues) {
-            const FileState state = folder_.cue(Path(cue.name));
+            const FileState state = folder_.cue(cue.name);
             if (state != FileState::Fine) {
                 Add(state == FileState::Missing ? FindingKind::CueMissing
                                                 : FindingKind::CueUnplayable,

@@ -77,7 +77,7 @@ struct QuizFolder {
     int panelHeight = 0;
     std::function<ProgramFile(const std::string& path)> readFile;
     std::function<PictureInfo(const std::string& path)> picture;
-    std::function<FileState(const std::string& path)> cue;
+    std::function<FileState(std::string_view cueName)> cue;  // found as the game finds it
     std::function<std::vector<std::string>()> fileNames;
     std::function<std::size_t(TextBox box, std::string_view utf8)> visibleBytes;
 };
