@@ -6,9 +6,11 @@
 #include <atomic>
 #include <condition_variable>
 #include <mutex>
+#include <system_error>
 #include <utility>
 
 #include "program_files.h"
+#include "quiz_error.h"
 #include "sound_backend.h"
 
 namespace verakel {
@@ -57,7 +59,11 @@ BackendLoader LoadSoundModules(std::vector<std::string> modulePaths) {
 }
 
 std::string FindCueFile(const std::string& quizFolder, std::string_view name) {
-    return FindFileIgnoringCase(JoinProgramPath(quizFolder, std::string(name))).value_or("");
+    try {
+        return FindFileIgnoringCase(JoinProgramPath(quizFolder, std::string(name))).value_or("");
+    } catch (const QuizError&) {
+        return "";  // a folder that cannot be listed holds no cue to play
+    }
 }
 
 // What the player and its audio thread share. Whichever of the two ends
@@ -140,8 +146,15 @@ CuePlayer::~CuePlayer() {
 }
 
 void CuePlayer::Start() {
-    if (!worker_.joinable()) {
+    if (worker_.joinable()) {
+        return;
+    }
+    try {
         worker_ = std::thread(RunAudio, shared_, loader_, report_);
+    } catch (const std::system_error& error) {
+        if (report_) {
+            report_(std::string("the audio thread could not start (") + error.what() + ")");
+        }
     }
 }
 

@@ -25,7 +25,8 @@ const VerakelSoundBackend* OpenBackend(const VerakelSoundBackend* backend, std::
 BackendLoader LoadSoundModules(std::vector<std::string> modulePaths);
 
 // The file that plays the cue `name` of a quiz: the name in the quiz folder,
-// with the letter-case fallback of every file the game reads.
+// with the letter-case fallback of every file the game reads; empty when
+// there is none.
 std::string FindCueFile(const std::string& quizFolder, std::string_view name);
 
 // Plays the game's short sound cues, one at a time: a new cue cuts the one

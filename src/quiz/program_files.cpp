@@ -46,15 +46,19 @@ std::optional<std::string> FindFileIgnoringCase(const std::string& path) {
     const std::string name = wanted.filename().string();
     const fs::path directory = wanted.has_parent_path() ? wanted.parent_path() : fs::path(".");
     std::vector<std::string> matches;
-    fs::directory_iterator entries(directory, error);
-    if (error) {
-        return std::nullopt;
-    }
-    for (const fs::directory_entry& entry : entries) {
-        const std::string candidate = entry.path().filename().string();
+    for (fs::directory_iterator entry(directory, error), end; !error && entry != end;
+         entry.increment(error)) {
+        const std::string candidate = entry->path().filename().string();
         if (SameIgnoringCase(candidate, name)) {
             matches.push_back(candidate);
         }
+    }
+    if (error == std::errc::no_such_file_or_directory || error == std::errc::not_a_directory) {
+        return std::nullopt;
+    }
+    if (error) {
+        throw QuizError(ErrorCode::PathFileAccessError, directory.string(), 0,
+                        "the folder cannot be listed: " + error.message());
     }
     if (matches.empty()) {
         return std::nullopt;
@@ -114,11 +118,16 @@ ProgramFile ReadProgramFile(const std::string& path) {
         ~Closer() { ::close(fd); }
     } closer{in};
     std::string bytes;
-    const std::uintmax_t size = fs::file_size(*found, error);
-    if (!error) {
-        bytes.reserve(static_cast<std::size_t>(size));
-    }
     std::array<char, 1 << 16> chunk;
+    try {
+        const std::uintmax_t size = fs::file_size(*found, error);
+        if (!error) {
+            bytes.reserve(static_cast<std::size_t>(size));
+        }
+    } catch (const std::bad_alloc&) {
+        throw QuizError(ErrorCode::OutOfMemory, *found, 0,
+                        "the file is too large for the memory at hand");
+    }
     for (;;) {
         const ssize_t got = ::read(in, chunk.data(), chunk.size());
         if (got > 0) {

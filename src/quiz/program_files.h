@@ -16,7 +16,8 @@ std::string JoinProgramPath(const std::string& directory, const std::string& nam
 // Quizzes are often written on systems whose file names ignore letter case.
 // Returns the path itself when a file of that exact name exists; otherwise
 // the path of the first entry (in byte order) in the same directory whose
-// name differs only in ASCII letter case; otherwise nothing.
+// name differs only in ASCII letter case; otherwise nothing. Raises
+// PathFileAccessError (75) when that directory exists but cannot be listed.
 std::optional<std::string> FindFileIgnoringCase(const std::string& path);
 
 // The quiz folder a command-line argument names: the folder itself, or the

@@ -1,5 +1,7 @@
 #include "question_bank.h"
 
+#include <new>
+
 #include "program_files.h"
 #include "quiz_error.h"
 
@@ -201,7 +203,12 @@ void ParseQuestionBank(std::string_view bytes, const std::string& fileName, Ques
 void LoadQuestionBank(const std::string& programDirectory, QuestionBank& bank) {
     const std::string path = JoinProgramPath(programDirectory, "data.txt");
     const ProgramFile file = ReadProgramFile(path);
-    ParseQuestionBank(file.bytes, file.path, bank);
+    try {
+        ParseQuestionBank(file.bytes, file.path, bank);
+    } catch (const std::bad_alloc&) {
+        throw QuizError(ErrorCode::OutOfMemory, file.path, 0,
+                        "the file is too large for the memory at hand");
+    }
 }
 
 }  // namespace verakel

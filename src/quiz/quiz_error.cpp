@@ -1,5 +1,8 @@
 #include "quiz_error.h"
 
+#include <filesystem>
+#include <new>
+
 namespace verakel {
 
 const char* StandardMessage(ErrorCode code) {
@@ -8,8 +11,12 @@ const char* StandardMessage(ErrorCode code) {
             return "Overflow";
         case ErrorCode::SubscriptOutOfRange:
             return "Subscript out of range";
+        case ErrorCode::OutOfMemory:
+            return "Out of memory";
         case ErrorCode::DivisionByZero:
             return "Division by zero";
+        case ErrorCode::InternalError:
+            return "Internal error";
         case ErrorCode::FileNotFound:
             return "File not found";
         case ErrorCode::InputPastEndOfFile:
@@ -40,6 +47,25 @@ std::string ComposeMessage(ErrorCode code, const std::string& file, int line,
 }
 
 }  // namespace
+
+QuizError QuizError::From(std::exception_ptr exception) {
+    try {
+        std::rethrow_exception(std::move(exception));
+    } catch (const QuizError& error) {
+        return error;
+    } catch (const std::bad_alloc&) {
+        return QuizError(ErrorCode::OutOfMemory, {}, 0,
+                         "the files are too large for the memory at hand");
+    } catch (const std::filesystem::filesystem_error& error) {
+        const bool missing = error.code() == std::errc::no_such_file_or_directory;
+        return QuizError(missing ? ErrorCode::FileNotFound : ErrorCode::PathFileAccessError,
+                         error.path1().string(), 0, error.code().message());
+    } catch (const std::exception& error) {
+        return QuizError(ErrorCode::InternalError, {}, 0, error.what());
+    } catch (...) {
+        return QuizError(ErrorCode::InternalError, {}, 0, "an unknown failure");
+    }
+}
 
 QuizError::QuizError(ErrorCode code, std::string file, int line, std::string detail)
     : std::runtime_error(ComposeMessage(code, file, line, detail)),

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <exception>
 #include <stdexcept>
 #include <string>
 
@@ -9,8 +10,10 @@ namespace verakel {
 // by the game itself (NEXT falls back to the "no picture" picture on it).
 enum class ErrorCode : int {
     Overflow = 6,
+    OutOfMemory = 7,
     SubscriptOutOfRange = 9,
     DivisionByZero = 11,
+    InternalError = 51,
     FileNotFound = 53,
     InputPastEndOfFile = 62,
     PathFileAccessError = 75,
@@ -25,6 +28,12 @@ const char* StandardMessage(ErrorCode code);
 // with the file, line and detail parts present only when known, so that a
 // teacher can go straight to the place in the file.
 class QuizError : public std::runtime_error {
+  public:
+    // Any exception as the game reports it: its own errors as they are, out
+    // of memory as 7, a file or folder that cannot be read or listed as 75
+    // (53 when it is missing), anything else as 51 with what is known.
+    static QuizError From(std::exception_ptr exception);
+
   public:
     explicit QuizError(ErrorCode code, std::string file = {}, int line = 0,
                        std::string detail = {});

@@ -107,9 +107,9 @@ void Form1::Run(void (QuizFlow::*handler)()) {
     }
     try {
         (flow_.*handler)();
-    } catch (const QuizError& error) {
+    } catch (...) {
         failed_ = true;
-        fatal_(error);
+        fatal_(QuizError::From(std::current_exception()));
     }
 }
 

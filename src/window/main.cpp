@@ -7,6 +7,7 @@
 #include "appearance.h"
 #include "command_line.h"
 #include "cue_player.h"
+#include "display_check.h"
 #include "form1.h"
 #include "game_rules.h"
 #include "program_files.h"
@@ -29,6 +30,13 @@ int main(int argc, char* argv[]) {
         return 2;
     }
     const std::string& directory = *quizFolder;
+    if (const std::optional<std::string> why = verakel::MissingDisplay()) {
+        std::fprintf(stderr,
+                     "verakel: %s. Without a desktop, run it on a virtual screen: "
+                     "xvfb-run -a verakel\n",
+                     why->c_str());
+        return 1;
+    }
 
     QApplication app(argc, argv);
     QApplication::setStyle(QString::fromLatin1(verakel::kStyleName));

@@ -59,3 +59,38 @@ TEST(ReadProgramFile, ReturnsEveryByteAndTheNameActuallyRead) {
 
 }  // namespace
 }  // namespace verakel
+
+namespace verakel {
+namespace {
+
+TEST(QuizError, AnyExceptionBecomesACodeTheGameReports) {
+    namespace fs = std::filesystem;
+    const struct {
+        const char* name;
+        std::exception_ptr exception;
+        int code;
+        std::string file;
+    } rows[] = {
+        {"its own", std::make_exception_ptr(QuizError(ErrorCode::FileNotFound, "/q/beg.gif")), 53,
+         "/q/beg.gif"},
+        {"out of memory", std::make_exception_ptr(std::bad_alloc()), 7, ""},
+        {"a folder that is gone",
+         std::make_exception_ptr(fs::filesystem_error(
+             "listing", "/q", std::make_error_code(std::errc::no_such_file_or_directory))),
+         53, "/q"},
+        {"a folder that cannot be read",
+         std::make_exception_ptr(fs::filesystem_error(
+             "listing", "/q", std::make_error_code(std::errc::permission_denied))),
+         75, "/q"},
+        {"anything else", std::make_exception_ptr(std::out_of_range("index")), 51, ""},
+        {"not even an exception", std::make_exception_ptr(42), 51, ""},
+    };
+    for (const auto& row : rows) {
+        const QuizError error = QuizError::From(row.exception);
+        EXPECT_EQ(error.number(), row.code) << row.name;
+        EXPECT_EQ(error.file(), row.file) << row.name;
+    }
+}
+
+}  // namespace
+}  // namespace verakel

@@ -20,6 +20,7 @@ const QString kTestData = QStringLiteral(VERAKEL_SOURCE_DIR "/tests/media/data/"
 struct Quiz {
     QTemporaryDir dir;
     QStringList cues;
+    bool cueFails = false;  // the sound outlet throws something unexpected
     std::vector<int> fatal;
     std::unique_ptr<Form1> form;
 
@@ -31,8 +32,12 @@ struct Quiz {
         Copy("quadrants-8x6.gif", "101.gif");
         Copy("quadrants-8x6.gif", "102.gif");
         form = std::make_unique<Form1>(
-            QFile::encodeName(dir.path()).toStdString(),
-            [this](std::string_view name) { cues << QString::fromUtf8(name.data(), name.size()); });
+            QFile::encodeName(dir.path()).toStdString(), [this](std::string_view name) {
+                if (cueFails) {
+                    throw std::logic_error("a fault of the program's own");
+                }
+                cues << QString::fromUtf8(name.data(), name.size());
+            });
         form->SetFatalHandler(
             [this](const verakel::QuizError& error) { fatal.push_back(error.number()); });
     }
@@ -345,6 +350,13 @@ void Form1Test::fatalErrorStopsTheGame() {
     QFile::remove(noBank.dir.filePath("data.txt"));
     QVERIFY(!noBank.form->Load());
     QCOMPARE(noBank.fatal, std::vector<int>{53});
+
+    // Any other exception ends the game the same way, as error 51.
+    Quiz fault(kThreeQuestions);
+    QVERIFY(fault.form->Load());
+    fault.cueFails = true;
+    fault.Click("Command5");
+    QCOMPARE(fault.fatal, std::vector<int>{51});
 }
 
 QTEST_MAIN(Form1Test)

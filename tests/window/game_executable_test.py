@@ -7,6 +7,8 @@ with a non-zero status once the box is closed. A good quiz must open its
 window. Needs Xvfb and xdotool.
 """
 import os
+import resource
+import shutil
 import subprocess
 import sys
 import time
@@ -24,12 +26,15 @@ class GameExecutableTest(GameTestCase):
         self.addCleanup(remove_folder, path)
         return path
 
-    def start(self, folder, *arguments, game=None):
-        return subprocess.Popen([game or os.path.join(folder, "verakel"), *arguments], env=self.display.env,
-                                cwd=folder, stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
+    def start(self, folder, *arguments, game=None, wrapper=(), limit=None):
+        def limit_memory():
+            resource.setrlimit(resource.RLIMIT_AS, (limit, limit))
+        return subprocess.Popen([*wrapper, game or os.path.join(folder, "verakel"), *arguments],
+                                env=self.display.env, cwd=folder, stdout=subprocess.PIPE, stderr=subprocess.PIPE,
+                                text=True, preexec_fn=limit_memory if limit else None)
 
-    def expect_fatal(self, folder, code, *words, arguments=(), game=None):
-        game = self.start(folder, *arguments, game=game)
+    def expect_fatal(self, folder, code, *words, arguments=(), game=None, **options):
+        game = self.start(folder, *arguments, game=game, **options)
         box = self.display.wait_for_window(game)
         self.assertIsNotNone(box, "no message box appeared")
         self.display.press_enter(box)
@@ -65,6 +70,43 @@ class GameExecutableTest(GameTestCase):
         self.expect_fatal(quiz, 53, os.path.join(quiz, "beg.gif"), arguments=[quiz], game=GAME)
         self.expect_fatal(quiz, 53, os.path.join(quiz, "beg.gif"),
                           arguments=[os.path.join(quiz, "data.txt")], game=GAME)
+
+    def test_every_failure_ends_in_a_report_never_an_abort(self):
+        """Failures from outside the game's own rules: each is reported with its code and the
+        game ends with status 1, never with a signal."""
+        sanitized = b"__asan_init" in open(GAME, "rb").read()
+
+        def huge_bank(folder):
+            with open(os.path.join(folder, "data.txt"), "wb") as f:
+                f.truncate(1 << 30)  # sparse: 1 GB that takes no disk
+            return {"limit": 640 << 20}
+
+        def unlistable(folder):
+            # Found only through the letter-case lookup, in a folder others may enter but not list.
+            os.rename(os.path.join(folder, "data.txt"), os.path.join(folder, "Data.txt"))
+            for name in os.listdir(folder):
+                os.chmod(os.path.join(folder, name), 0o644)
+            os.chmod(folder, 0o711)
+            return {"wrapper": ["setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"]}
+
+        cases = {
+            "a bank too large for the memory at hand": (huge_bank, 7, not sanitized),
+            "a folder that cannot be listed": (unlistable, 75, os.geteuid() == 0 and shutil.which("setpriv")),
+        }
+        for name, (prepare, code, possible) in cases.items():
+            with self.subTest(name):
+                if not possible:
+                    self.skipTest("needs a plain build, root and setpriv")
+                folder = self.folder()
+                options = prepare(folder)
+                self.expect_fatal(folder, code, folder, arguments=[folder], game=GAME, **options)
+        for name, display in {"no display": "", "a display that does not answer": ":97"}.items():
+            with self.subTest(name):
+                game = subprocess.run([GAME], env=dict(self.display.env, DISPLAY=display), capture_output=True,
+                                      text=True, timeout=30)
+                self.assertEqual(game.returncode, 1, game.stderr)
+                self.assertEqual(len(game.stderr.splitlines()), 1, game.stderr)
+                self.assertIn("xvfb-run", game.stderr)
 
     def test_the_command_line_is_answered_before_any_window(self):
         cases = {"--help": 0, "--version": 0, "--fullscreen": 2, "/no/such/quiz": 2, "-x": 2}
