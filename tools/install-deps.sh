@@ -12,7 +12,7 @@ packages=(
   fonts-dejavu-core fonts-roboto-unhinted
   # tests
   googletest libgtest-dev libbenchmark-dev clang libclang-rt-dev valgrind
-  dpkg-dev appstream python3 sox xvfb xauth x11-utils xdotool pulseaudio pulseaudio-utils
+  dpkg-dev appstream lintian python3 sox xvfb xauth x11-utils xdotool pulseaudio pulseaudio-utils
 )
 
 missing=()

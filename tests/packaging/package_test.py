@@ -50,9 +50,11 @@ class PackageTest(unittest.TestCase):
 
     def test_lays_out_the_game_in_a_folder_of_its_own(self):
         usr = os.path.join(self.root, "usr")
-        for path in ("lib/verakel/verakel", "lib/verakel/libverakel-sound.so",
-                     "lib/verakel/libverakel-sound-alsa.so", "lib/verakel/data.txt",
-                     "lib/verakel/beg.gif", "lib/verakel/LASER.WAV", "bin/verakel-check",
+        for path in ("lib/games/verakel/verakel", "lib/games/verakel/libverakel-sound.so",
+                     "lib/games/verakel/libverakel-sound-alsa.so", "lib/games/verakel/data.txt",
+                     "lib/games/verakel/beg.gif", "lib/games/verakel/LASER.WAV", "games/verakel-check",
+                     "share/man/man6/verakel.6.gz", "share/man/man1/verakel-check.1.gz",
+                     "share/doc/verakel/copyright", "share/doc/verakel/changelog.gz",
                      "share/applications/net.tolvane.Verakel.desktop",
                      "share/metainfo/net.tolvane.Verakel.metainfo.xml",
                      "share/icons/hicolor/16x16/apps/net.tolvane.Verakel.png",
@@ -62,7 +64,15 @@ class PackageTest(unittest.TestCase):
         template = os.listdir(os.path.join(usr, "share/games/verakel/template"))
         self.assertEqual(sorted(template), sorted(["data.txt", "beg.gif", "not.gif", "end.gif", "LASER.WAV",
                                                    "HORN1.WAV", "CHIMES.WAV", "EXPLODE.WAV"]))
-        self.assertEqual(os.readlink(os.path.join(usr, "bin", "verakel")), "../lib/verakel/verakel")
+        self.assertEqual(os.readlink(os.path.join(usr, "games", "verakel")), "../lib/games/verakel/verakel")
+
+    def test_lintian_finds_no_error_and_no_warning(self):
+        if not shutil.which("lintian"):
+            self.skipTest("lintian is not installed")
+        result = subprocess.run(["lintian", "--allow-root", self.deb], capture_output=True, text=True)
+        flagged = [line for line in result.stdout.splitlines() if line.startswith(("E:", "W:"))]
+        self.assertEqual(flagged, [], result.stdout)
+        self.assertEqual(result.returncode, 0, result.stderr)
 
     def test_metainfo_validates(self):
         if not shutil.which("appstreamcli"):
@@ -72,17 +82,17 @@ class PackageTest(unittest.TestCase):
         self.assertEqual(result.returncode, 0, result.stdout)
 
     def test_the_installed_game_starts_on_its_sample_quiz(self):
-        ok, errors = starts_normally(os.path.join(self.root, "usr/bin/verakel"))
+        ok, errors = starts_normally(os.path.join(self.root, "usr/games/verakel"))
         self.assertTrue(ok, errors)
-        checker = subprocess.run([os.path.join(self.root, "usr/bin/verakel-check"),
-                                  os.path.join(self.root, "usr/lib/verakel")], capture_output=True, text=True)
+        checker = subprocess.run([os.path.join(self.root, "usr/games/verakel-check"),
+                                  os.path.join(self.root, "usr/lib/games/verakel")], capture_output=True, text=True)
         self.assertEqual(checker.returncode, 0, checker.stdout)
 
     def test_making_a_quiz_as_the_readme_says(self):
         usr = os.path.join(self.root, "usr")
         folder = os.path.join(self.scratch, "my-quiz")
         subprocess.run(["cp", "-r", os.path.join(usr, "share/games/verakel/template"), folder], check=True)
-        check = [os.path.join(usr, "bin/verakel-check"), folder]
+        check = [os.path.join(usr, "games/verakel-check"), folder]
         first = subprocess.run(check, capture_output=True, text=True)
         self.assertEqual(first.returncode, 0, first.stdout)
         self.assertIn("2 questions", first.stdout)
@@ -91,7 +101,7 @@ class PackageTest(unittest.TestCase):
         second = subprocess.run(check, capture_output=True, text=True)
         self.assertEqual(second.returncode, 0, second.stdout)
         self.assertIn("3 questions", second.stdout)
-        ok, errors = starts_normally(os.path.join(usr, "bin/verakel"), folder)
+        ok, errors = starts_normally(os.path.join(usr, "games/verakel"), folder)
         self.assertTrue(ok, errors)
 
 if __name__ == "__main__":
