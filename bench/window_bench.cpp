@@ -19,12 +19,12 @@ void BM_QuestionInTheWindow(benchmark::State& state) {
     dir.Write("data.txt", MakeBank(500, 20));
     const std::string picture = VERAKEL_SOURCE_DIR "/assets/101.gif";
     for (int n = 101; n <= 600; ++n) {
-        std::filesystem::copy_file(picture, dir.path() + "/" + std::to_string(n) + ".gif");
+        std::filesystem::copy_file(picture, dir.Path() + "/" + std::to_string(n) + ".gif");
     }
     for (const char* name : {"beg.gif", "not.gif", "end.gif"}) {
-        std::filesystem::copy_file(picture, dir.path() + "/" + name);
+        std::filesystem::copy_file(picture, dir.Path() + "/" + name);
     }
-    Form1 form(dir.path(), {});
+    Form1 form(dir.Path(), {});
     form.Load();
     form.show();
     QApplication::processEvents();
@@ -32,12 +32,12 @@ void BM_QuestionInTheWindow(benchmark::State& state) {
     for (auto _ : state) {
         if (shown == 500) {
             state.PauseTiming();
-            form.ButtonNamed("Command6")->click();
+            form.Controls().Command6->click();
             shown = 0;
             state.ResumeTiming();
         }
-        form.ButtonNamed("Command5")->click();
-        form.ButtonNamed("Command1")->click();
+        form.Controls().Command5->click();
+        form.Controls().Command1->click();
         form.repaint();
         ++shown;
     }

@@ -26,9 +26,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     try {
         verakel::ParseQuestionBank(bytes, "data.txt", bank);
     } catch (const verakel::QuizError& error) {
-        const bool loaderError = error.code() == verakel::ErrorCode::InputPastEndOfFile ||
-                                 error.code() == verakel::ErrorCode::SubscriptOutOfRange;
-        if (!loaderError || error.line() < 1) {
+        const bool loaderError = error.Code() == verakel::ErrorCode::InputPastEndOfFile ||
+                                 error.Code() == verakel::ErrorCode::SubscriptOutOfRange;
+        if (!loaderError || error.Line() < 1) {
             std::abort();
         }
         return 0;

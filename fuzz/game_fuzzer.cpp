@@ -81,7 +81,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::size_t bankSize = input.Byte() | (static_cast<std::size_t>(input.Byte()) << 8);
     WriteBank(input.Bytes(bankSize));
     FuzzOutlets outlets(input);
-    verakel::QuizFlow flow(Folder().path(), outlets);
+    verakel::QuizFlow flow(Folder().Path(), outlets);
     void (verakel::QuizFlow::*const presses[])() = {
         &verakel::QuizFlow::Form_Load,      &verakel::QuizFlow::Command1_Click,
         &verakel::QuizFlow::Command2_Click, &verakel::QuizFlow::Command3_Click,
@@ -103,9 +103,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } catch (const verakel::QuizError& error) {
         // Fatal for the game, but only these may ever happen: a broken bank
         // (with its file named) or a fixed picture that cannot be shown.
-        const bool fromBank = !error.file().empty() && error.file().ends_with("data.txt");
-        const bool fromPicture = error.code() == verakel::ErrorCode::FileNotFound ||
-                                 error.code() == verakel::ErrorCode::InvalidPicture;
+        const bool fromBank = !error.File().empty() && error.File().ends_with("data.txt");
+        const bool fromPicture = error.Code() == verakel::ErrorCode::FileNotFound ||
+                                 error.Code() == verakel::ErrorCode::InvalidPicture;
         if (!fromBank && !fromPicture) {
             std::abort();
         }

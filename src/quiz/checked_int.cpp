@@ -15,8 +15,8 @@ Int16 ToInt16(long long value) {
 }
 
 Int16 AddInt16(Int16 a, long long b) {
-    // b is bounded by the callers (question offsets, penalties), so the sum
-    // in long long cannot itself overflow.
+    // b outside int's range is refused first, so the sum in long long
+    // cannot itself overflow.
     if (b > std::numeric_limits<int>::max() || b < std::numeric_limits<int>::min()) {
         throw QuizError(ErrorCode::Overflow);
     }

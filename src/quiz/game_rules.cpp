@@ -14,7 +14,7 @@ Int16 WrongAnswerPenalty(Int16 questionCount) {
     if (questionCount == 0) {
         throw QuizError(ErrorCode::DivisionByZero, {}, 0, "the question bank is empty");
     }
-    return RoundHalfEvenToInt16(100.0 / static_cast<double>(questionCount));
+    return RoundHalfEvenToInt16(kPenaltyPool / static_cast<double>(questionCount));
 }
 
 Int16 ScoreAfterWrongAnswer(Int16 score, Int16 questionCount) {
@@ -44,7 +44,7 @@ std::string WrongAnswerLine(std::string_view correctAnswer) {
 
 std::string QuestionPictureName(Int16 questionNumber) {
     // The number text without its blanks.
-    return std::to_string(AddInt16(questionNumber, 100)) + ".gif";
+    return std::to_string(AddInt16(questionNumber, kPictureOffset)) + ".gif";
 }
 
 }  // namespace verakel

@@ -20,6 +20,10 @@ struct GameState {
 };
 
 constexpr Int16 kFullScore = 100;
+// The points a quiz's wrong answers share: each costs this / QuestionCount.
+constexpr double kPenaltyPool = 100.0;
+// Question n shows the picture numbered n + kPictureOffset.
+constexpr Int16 kPictureOffset = 100;
 
 // Judging: the pick is right when its text equals the right answer byte for
 // byte (case-sensitive, nothing trimmed).

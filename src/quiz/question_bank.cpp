@@ -12,7 +12,8 @@ QuestionBank::QuestionBank() : records_(kCapacity), lines_(kCapacity, 0) {}
 const QuestionRecord& QuestionBank::Entry(int n) const {
     if (n < 1 || n > kCapacity) {
         throw QuizError(ErrorCode::SubscriptOutOfRange, {}, 0,
-                        "question number " + std::to_string(n) + " is outside 1 to 500");
+                        "question number " + std::to_string(n) + " is outside 1 to " +
+                            std::to_string(kCapacity));
     }
     return records_[static_cast<std::size_t>(n - 1)];
 }
@@ -48,7 +49,8 @@ class BankReader {
             ++counter;
             if (counter > QuestionBank::kCapacity) {
                 throw QuizError(ErrorCode::SubscriptOutOfRange, fileName_, line_,
-                                "the file holds more than 500 questions");
+                                "the file holds more than " +
+                                    std::to_string(QuestionBank::kCapacity) + " questions");
             }
             recordLine_ = line_;
             bank.lines_[static_cast<std::size_t>(counter - 1)] = line_;

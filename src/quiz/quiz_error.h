@@ -38,10 +38,10 @@ class QuizError : public std::runtime_error {
     explicit QuizError(ErrorCode code, std::string file = {}, int line = 0,
                        std::string detail = {});
 
-    ErrorCode code() const { return code_; }
-    int number() const { return static_cast<int>(code_); }
-    const std::string& file() const { return file_; }
-    int line() const { return line_; }
+    ErrorCode Code() const { return code_; }
+    int Number() const { return static_cast<int>(code_); }
+    const std::string& File() const { return file_; }
+    int Line() const { return line_; }
 
   private:
     ErrorCode code_;

@@ -87,7 +87,7 @@ void QuizFlow::ShowQuestionSteps() {
         try {
             step();
         } catch (const QuizError& error) {
-            if (error.code() == ErrorCode::FileNotFound) {
+            if (error.Code() == ErrorCode::FileNotFound) {
                 ShowProgramPicture(kNoPicture);
             }
         }

@@ -7,6 +7,14 @@
 
 namespace verakel {
 
+namespace {
+
+// The design's sizes are points on a 96 dots-per-inch screen.
+constexpr double kDotsPerInch = 96.0;
+constexpr double kPointsPerInch = 72.0;
+
+}  // namespace
+
 QColor ToQColor(ColourValue value, const QPalette& palette) {
     switch (value) {
         case kSystemWindowText:
@@ -46,7 +54,7 @@ QFont FontFor(const FontSpec& design) {
         font.setBold(design.bold);
     }
     font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(static_cast<int>(std::lround(design.points * 96.0 / 72.0)));
+    font.setPixelSize(static_cast<int>(std::lround(design.points * kDotsPerInch / kPointsPerInch)));
     return font;
 }
 

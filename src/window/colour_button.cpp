@@ -8,6 +8,8 @@ namespace {
 
 const QColor kBorder(0x3c, 0x3c, 0x3c);
 const QColor kDisabled(0x8a, 0x8a, 0x8a);
+// A pressed button's fill, as QColor::darker's percentage.
+constexpr int kPressedShade = 120;
 
 }  // namespace
 
@@ -22,7 +24,7 @@ ColourButton::ColourButton(const QString& caption, const QColor& fill, const QCo
 void ColourButton::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     const QRect area = rect();
-    painter.fillRect(area, isDown() ? fill_.darker(120) : fill_);
+    painter.fillRect(area, isDown() ? fill_.darker(kPressedShade) : fill_);
     const bool enabled = isEnabled();
     const int border = hasFocus() ? 2 : 1;
     painter.setPen(Qt::NoPen);

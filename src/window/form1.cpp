@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <cstdio>
+#include <variant>
 
 #include "appearance.h"
 #include "colour_button.h"
@@ -19,7 +20,12 @@ namespace verakel {
 
 namespace {
 
-QWidget* MakeButton(const ControlSpec& design, const QPalette& base, QWidget* parent) {
+template <typename... Visitors>
+struct Overloaded : Visitors... {
+    using Visitors::operator()...;
+};
+
+ColourButton* MakeButton(const ControlSpec& design, const QPalette& base, QWidget* parent) {
     // "&" would make an access key: captions have none.
     return new ColourButton(QString::fromUtf8(design.text).replace('&', "&&"),
                             ToQColor(design.background, base), ToQColor(design.foreground, base),
@@ -57,21 +63,23 @@ void Form1::BuildControls() {
     const QPalette base = QGuiApplication::palette();
     QWidget* previous = nullptr;
     for (const ControlSpec& design : kControls) {
-        QWidget* widget = nullptr;
-        switch (design.kind) {
-            case ControlKind::PictureBox:
-                picture_ = new PicturePanel(this);
-                SetColours(picture_, ToQColor(design.background, base),
-                           ToQColor(design.foreground, base));
-                widget = picture_;
-                break;
-            case ControlKind::TextBox:
-                widget = new DesignTextBox(design, base, this);
-                break;
-            case ControlKind::Button:
-                widget = MakeButton(design, base, this);
-                break;
-        }
+        // Each kind of control from its row, kept in its typed slot.
+        QWidget* widget =
+            std::visit(Overloaded{
+                           [&](PicturePanel* Form1Controls::*slot) -> QWidget* {
+                               auto* panel = new PicturePanel(this);
+                               SetColours(panel, ToQColor(design.background, base),
+                                          ToQColor(design.foreground, base));
+                               return controls_.*slot = panel;
+                           },
+                           [&](ColourButton* Form1Controls::*slot) -> QWidget* {
+                               return controls_.*slot = MakeButton(design, base, this);
+                           },
+                           [&](DesignTextBox* Form1Controls::*slot) -> QWidget* {
+                               return controls_.*slot = new DesignTextBox(design, base, this);
+                           },
+                       },
+                       design.slot);
         widget->setObjectName(QString::fromUtf8(design.name));
         widget->setAccessibleName(QString::fromUtf8(design.accessibleName));
         widget->setFont(FontFor(design.font));
@@ -83,16 +91,17 @@ void Form1::BuildControls() {
         if (widget->focusPolicy() != Qt::NoFocus) {
             previous = widget;
         }
-        controls_.emplace(design.name, widget);
     }
-    const std::pair<const char*, void (QuizFlow::*)()> wiring[] = {
-        {"Command1", &QuizFlow::Command1_Click}, {"Command2", &QuizFlow::Command2_Click},
-        {"Command3", &QuizFlow::Command3_Click}, {"Command4", &QuizFlow::Command4_Click},
-        {"Command5", &QuizFlow::Command5_Click}, {"Command6", &QuizFlow::Command6_Click},
+    const std::pair<ColourButton*, void (QuizFlow::*)()> wiring[] = {
+        {controls_.Command1, &QuizFlow::Command1_Click},
+        {controls_.Command2, &QuizFlow::Command2_Click},
+        {controls_.Command3, &QuizFlow::Command3_Click},
+        {controls_.Command4, &QuizFlow::Command4_Click},
+        {controls_.Command5, &QuizFlow::Command5_Click},
+        {controls_.Command6, &QuizFlow::Command6_Click},
     };
-    for (const auto& [name, handler] : wiring) {
-        connect(ButtonNamed(name), &QPushButton::clicked, this,
-                [this, handler = handler] { Run(handler); });
+    for (const auto& [button, handler] : wiring) {
+        connect(button, &QPushButton::clicked, this, [this, handler = handler] { Run(handler); });
     }
 }
 
@@ -123,31 +132,39 @@ void Form1::CentreOnScreen() {
     move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
 }
 
-QWidget* Form1::Control(const std::string& name) const {
-    const auto found = controls_.find(name);
-    return found == controls_.end() ? nullptr : found->second;
-}
-
-DesignTextBox* Form1::TextBoxNamed(const std::string& name) const {
-    return dynamic_cast<DesignTextBox*>(Control(name));
-}
-
-QPushButton* Form1::ButtonNamed(const std::string& name) const {
-    return qobject_cast<QPushButton*>(Control(name));
+DesignTextBox* Form1::Box(TextBox box) const {
+    switch (box) {
+        case TextBox::Text1:
+            return controls_.Text1;
+        case TextBox::Text2:
+            return controls_.Text2;
+        case TextBox::Text3:
+            return controls_.Text3;
+        case TextBox::Text4:
+            return controls_.Text4;
+        case TextBox::Text10:
+            return controls_.Text10;
+        case TextBox::Text11:
+            return controls_.Text11;
+        case TextBox::Text12:
+            return controls_.Text12;
+        case TextBox::Text13:
+            return controls_.Text13;
+    }
+    return controls_.Text1;
 }
 
 void Form1::SetText(TextBox box, const std::string& text) {
-    TextBoxNamed(TextBoxName(box))
-        ->SetWholeText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+    Box(box)->SetWholeText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
 }
 
 void Form1::SetAnswerBoxStyle(const AnswerBoxStyle& style) {
     const QPalette base = QGuiApplication::palette();
-    SetColours(TextBoxNamed("Text2"), ToQColor(style.background, base), ToQColor(style.text, base));
+    SetColours(controls_.Text2, ToQColor(style.background, base), ToQColor(style.text, base));
 }
 
 void Form1::SetNextEnabled(bool enabled) {
-    QPushButton* next = ButtonNamed("Command5");
+    ColourButton* next = controls_.Command5;
     if (!enabled && next->hasFocus()) {
         // Qt would hand the focus on as if by Tab, which selects the whole
         // text of the box it lands in; hand it on plainly instead.
@@ -161,7 +178,7 @@ void Form1::SetNextEnabled(bool enabled) {
 }
 
 void Form1::ShowPicture(const std::string& path) {
-    picture_->Show(path);
+    controls_.Picture1->Show(path);
 }
 
 void Form1::PlayCue(std::string_view name) {
@@ -172,7 +189,7 @@ void Form1::PlayCue(std::string_view name) {
 
 void ReportFatalError(const QuizError& error) {
     const QString text =
-        QStringLiteral("Error %1: %2").arg(error.number()).arg(QString::fromUtf8(error.what()));
+        QStringLiteral("Error %1: %2").arg(error.Number()).arg(QString::fromUtf8(error.what()));
     std::fprintf(stderr, "%s: %s\n", kWindowTitle, text.toUtf8().constData());
     std::fflush(stderr);
     QMessageBox box(QMessageBox::Critical, QString::fromUtf8(kWindowTitle), text, QMessageBox::Ok);

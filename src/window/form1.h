@@ -2,20 +2,18 @@
 
 #include <QWidget>
 #include <functional>
-#include <map>
 #include <string>
 
 #include "outlets.h"
 #include "quiz_error.h"
 #include "quiz_flow.h"
 
+#include "colour_button.h"
+#include "control_table.h"
 #include "design_text_box.h"
-
-class QPushButton;
+#include "picture_panel.h"
 
 namespace verakel {
-
-class PicturePanel;
 
 // The game's one window. It is built from the control table, shows what the
 // quiz flow writes into it and hands every button press to the flow.
@@ -37,11 +35,10 @@ class Form1 : public QWidget, public Outlets {
     // Places the window in the middle of its screen's available area.
     void CentreOnScreen();
 
-    // A control by its design name ("Text1", "Command5", "Picture1").
-    QWidget* Control(const std::string& name) const;
-    DesignTextBox* TextBoxNamed(const std::string& name) const;
-    QPushButton* ButtonNamed(const std::string& name) const;
-    PicturePanel* Picture() const { return picture_; }
+    // The controls, typed, under their design names.
+    const Form1Controls& Controls() const { return controls_; }
+    // The text box the flow writes into as `box`.
+    DesignTextBox* Box(TextBox box) const;
     const QuizFlow& Flow() const { return flow_; }
 
     // Outlets of the flow.
@@ -59,8 +56,7 @@ class Form1 : public QWidget, public Outlets {
     QuizFlow flow_;
     CueFunction playCue_;
     FatalHandler fatal_;
-    std::map<std::string, QWidget*, std::less<>> controls_;
-    PicturePanel* picture_ = nullptr;
+    Form1Controls controls_;
     bool failed_ = false;
 };
 

@@ -75,7 +75,7 @@ class CuePlayerTest : public ::testing::Test {
 
     std::unique_ptr<CuePlayer> Player() {
         return std::make_unique<CuePlayer>(
-            [](std::string& why) { return OpenBackend(&kFakeBackend, why); }, quiz_.path(),
+            [](std::string& why) { return OpenBackend(&kFakeBackend, why); }, quiz_.Path(),
             [this] { ++bells_; }, [this](const std::string& why) { reports_.push_back(why); });
     }
 

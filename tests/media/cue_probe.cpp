@@ -75,10 +75,10 @@ int main(int argc, char* argv[]) {
             }
         }
     } catch (const verakel::QuizError& error) {
-        std::fprintf(stderr, "error %d: %s\n", error.number(), error.what());
+        std::fprintf(stderr, "error %d: %s\n", error.Number(), error.what());
         return 1;
     }
-    std::puts(cues.Shutdown(2s) ? "exit ok" : "exit timed out");
+    std::puts(cues.Shutdown(verakel::CuePlayer::kShutdownWait) ? "exit ok" : "exit timed out");
     std::fflush(stdout);
     std::_Exit(0);  // a stalled sound thread must not hold the exit
 }

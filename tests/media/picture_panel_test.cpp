@@ -95,8 +95,8 @@ class PicturePanelTest : public QObject {
             panel.Show(QFile::encodeName(QDir::cleanPath(kData + file)).toStdString());
             QFAIL("no error raised");
         } catch (const verakel::QuizError& error) {
-            QCOMPARE(error.number(), code);
-            QVERIFY(!error.file().empty());
+            QCOMPARE(error.Number(), code);
+            QVERIFY(!error.File().empty());
         }
         QCOMPARE(PanelPixel(panel, 0, 0), QColor("#ff0000"));
     }

@@ -27,7 +27,7 @@ TEST(RoundHalfEven, OutOfRangeOrNotANumberIsOverflow) {
             RoundHalfEvenToInt16(value);
             ADD_FAILURE() << value;
         } catch (const QuizError& error) {
-            EXPECT_EQ(error.code(), ErrorCode::Overflow) << value;
+            EXPECT_EQ(error.Code(), ErrorCode::Overflow) << value;
         }
     }
 }

@@ -32,8 +32,8 @@ TEST(WrongAnswerPenalty, EmptyBankIsDivisionByZero) {
         WrongAnswerPenalty(0);
         FAIL();
     } catch (const QuizError& error) {
-        EXPECT_EQ(error.code(), ErrorCode::DivisionByZero);
-        EXPECT_EQ(error.number(), 11);
+        EXPECT_EQ(error.Code(), ErrorCode::DivisionByZero);
+        EXPECT_EQ(error.Number(), 11);
     }
 }
 

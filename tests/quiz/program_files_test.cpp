@@ -24,7 +24,7 @@ TEST(FindFileIgnoringCase, PrefersTheExactNameThenTheFirstCaseVariant) {
     EXPECT_EQ(FindFileIgnoringCase(dir.File("101.gif")), dir.File("101.GIF"));
     EXPECT_EQ(FindFileIgnoringCase(dir.File("102.gif")), std::nullopt);
     EXPECT_EQ(FindFileIgnoringCase(dir.File("101.gi")), std::nullopt);
-    EXPECT_EQ(FindFileIgnoringCase(dir.path() + "/missing-dir/beg.gif"), std::nullopt);
+    EXPECT_EQ(FindFileIgnoringCase(dir.Path() + "/missing-dir/beg.gif"), std::nullopt);
 }
 
 int CodeOfReading(const std::string& path) {
@@ -32,7 +32,7 @@ int CodeOfReading(const std::string& path) {
         ReadProgramFile(path);
     } catch (const QuizError& error) {
         EXPECT_NE(std::string(error.what()).find(path), std::string::npos) << error.what();
-        return error.number();
+        return error.Number();
     }
     return 0;
 }
@@ -87,8 +87,8 @@ TEST(QuizError, AnyExceptionBecomesACodeTheGameReports) {
     };
     for (const auto& row : rows) {
         const QuizError error = QuizError::From(row.exception);
-        EXPECT_EQ(error.number(), row.code) << row.name;
-        EXPECT_EQ(error.file(), row.file) << row.name;
+        EXPECT_EQ(error.Number(), row.code) << row.name;
+        EXPECT_EQ(error.File(), row.file) << row.name;
     }
 }
 

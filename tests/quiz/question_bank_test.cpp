@@ -127,9 +127,9 @@ TEST(ParseQuestionBank, FailuresNameTheCodeAndLine) {
             Parse(row.bytes);
             ADD_FAILURE() << row.name;
         } catch (const QuizError& error) {
-            EXPECT_EQ(error.code(), row.code) << row.name;
-            EXPECT_EQ(error.line(), row.line) << row.name;
-            EXPECT_EQ(error.file(), "data.txt") << row.name;
+            EXPECT_EQ(error.Code(), row.code) << row.name;
+            EXPECT_EQ(error.Line(), row.line) << row.name;
+            EXPECT_EQ(error.File(), "data.txt") << row.name;
         }
     }
 }
@@ -162,8 +162,8 @@ TEST(ParseQuestionBank, FiveHundredRecordsLoadAndTheFiveHundredFirstFails) {
         ParseQuestionBank(Records(501), "data.txt", tooMany);
         FAIL();
     } catch (const QuizError& error) {
-        EXPECT_EQ(error.code(), ErrorCode::SubscriptOutOfRange);
-        EXPECT_EQ(error.line(), 501);
+        EXPECT_EQ(error.Code(), ErrorCode::SubscriptOutOfRange);
+        EXPECT_EQ(error.Line(), 501);
     }
     EXPECT_EQ(tooMany.Question(500), "Q500");  // the 500 before it are stored
     EXPECT_EQ(tooMany.QuestionCount, 2);       // but the load did not finish
@@ -188,7 +188,7 @@ TEST(QuestionBank, EntriesOutsideOneToFiveHundredAreSubscriptErrors) {
             bank.ChoiceC(n);
             ADD_FAILURE() << n;
         } catch (const QuizError& error) {
-            EXPECT_EQ(error.code(), ErrorCode::SubscriptOutOfRange) << n;
+            EXPECT_EQ(error.Code(), ErrorCode::SubscriptOutOfRange) << n;
         }
     }
     EXPECT_EQ(bank.CorrectAnswer(500), "");
@@ -249,7 +249,7 @@ int LoadCode(const std::string& directory, QuestionBank& bank) {
         LoadQuestionBank(directory, bank);
     } catch (const QuizError& error) {
         EXPECT_NE(std::string(error.what()).find(directory), std::string::npos) << error.what();
-        return error.number();
+        return error.Number();
     }
     return 0;
 }
@@ -257,12 +257,12 @@ int LoadCode(const std::string& directory, QuestionBank& bank) {
 TEST(LoadQuestionBank, ReadsDataTxtFromTheProgramDirectory) {
     TempDir dir;
     QuestionBank bank;
-    EXPECT_EQ(LoadCode(dir.path(), bank), 53);
+    EXPECT_EQ(LoadCode(dir.Path(), bank), 53);
     dir.Write("DATA.TXT", Record("1"));
-    EXPECT_EQ(LoadCode(dir.path(), bank), 0);
+    EXPECT_EQ(LoadCode(dir.Path(), bank), 0);
     EXPECT_EQ(bank.QuestionCount, 1);
     std::filesystem::create_directory(dir.File("data.txt"));  // the exact name wins
-    EXPECT_EQ(LoadCode(dir.path(), bank), 75);
+    EXPECT_EQ(LoadCode(dir.Path(), bank), 75);
 }
 
 TEST(LoadQuestionBank, ErrorsNameTheFullPathAndLine) {
@@ -270,11 +270,11 @@ TEST(LoadQuestionBank, ErrorsNameTheFullPathAndLine) {
     dir.Write("data.txt", Record("1") + "\"Q2\",\"A2");
     QuestionBank bank;
     try {
-        LoadQuestionBank(dir.path(), bank);
+        LoadQuestionBank(dir.Path(), bank);
         FAIL();
     } catch (const QuizError& error) {
-        EXPECT_EQ(error.file(), dir.File("data.txt"));
-        EXPECT_EQ(error.line(), 2);
+        EXPECT_EQ(error.File(), dir.File("data.txt"));
+        EXPECT_EQ(error.Line(), 2);
         EXPECT_NE(std::string(error.what())
                       .find("Input past end of file: " + dir.File("data.txt") + ", line 2"),
                   std::string::npos)

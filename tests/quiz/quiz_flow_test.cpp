@@ -66,7 +66,7 @@ class QuizFlowTest : public ::testing::Test {
 
     TempDir dir;
     RecordingOutlets outlets;
-    QuizFlow flow{dir.path(), outlets};
+    QuizFlow flow{dir.Path(), outlets};
 };
 
 TEST_F(QuizFlowTest, LoadShowsTheWelcomeScreenWithoutACue) {
@@ -218,8 +218,8 @@ TEST_F(QuizFlowTest, MissingFallbackPictureDuringRecoveryIsFatal) {
         flow.Command5_Click();
         FAIL();
     } catch (const QuizError& error) {
-        EXPECT_EQ(error.code(), ErrorCode::FileNotFound);
-        EXPECT_EQ(error.file(), dir.File("not.gif"));
+        EXPECT_EQ(error.Code(), ErrorCode::FileNotFound);
+        EXPECT_EQ(error.File(), dir.File("not.gif"));
     }
     const Calls calls = outlets.Take();
     EXPECT_EQ(calls.size(), 5U);  // the choices were never written
@@ -238,7 +238,7 @@ TEST_F(QuizFlowTest, MissingFixedPicturesAreFatal) {
         flow.Command1_Click();
         FAIL();
     } catch (const QuizError& error) {
-        EXPECT_EQ(error.file(), dir.File("end.gif"));
+        EXPECT_EQ(error.File(), dir.File("end.gif"));
     }
 }
 
@@ -247,8 +247,8 @@ TEST_F(QuizFlowTest, MissingBankIsFatalWithItsPath) {
         flow.Form_Load();
         FAIL();
     } catch (const QuizError& error) {
-        EXPECT_EQ(error.code(), ErrorCode::FileNotFound);
-        EXPECT_EQ(error.file(), dir.File("data.txt"));
+        EXPECT_EQ(error.Code(), ErrorCode::FileNotFound);
+        EXPECT_EQ(error.File(), dir.File("data.txt"));
     }
 }
 

@@ -67,7 +67,7 @@ CASES = {
     "an empty bank": (b"", None, 2, [("no-questions", 0)]),
     "no welcome picture": (BANK, remove("beg.gif"), 2, [("picture-missing", 0)]),
     "no closing picture": (BANK, remove("end.gif"), 2, [("picture-missing", 0)]),
-    "more than 200 questions": (lines(*["Q{0},a,b,c,d,a".format(n) for n in range(201)]), None, 1,
+    "200 questions": (lines(*["Q{0},a,b,c,d,a".format(n) for n in range(200)]), None, 1,
                                 [("no-penalty", 0)]),
 }
 

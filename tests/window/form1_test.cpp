@@ -39,7 +39,7 @@ struct Quiz {
                 cues << QString::fromUtf8(name.data(), name.size());
             });
         form->SetFatalHandler(
-            [this](const verakel::QuizError& error) { fatal.push_back(error.number()); });
+            [this](const verakel::QuizError& error) { fatal.push_back(error.Number()); });
     }
     void Write(const QString& name, const QByteArray& bytes) {
         QFile file(dir.filePath(name));
@@ -50,10 +50,12 @@ struct Quiz {
         QFile::remove(dir.filePath(to));
         QVERIFY(QFile::copy(kTestData + from, dir.filePath(to)));
     }
-    QString Text(const char* box) const { return form->TextBoxNamed(box)->text(); }
-    void Click(const char* button) const {
-        QTest::mouseClick(form->ButtonNamed(button), Qt::LeftButton);
-    }
+    // Controls by design name, as a test names them; the program itself
+    // reaches them through Form1::Controls().
+    QLineEdit* Box(const char* name) const { return form->findChild<QLineEdit*>(name); }
+    QPushButton* Button(const char* name) const { return form->findChild<QPushButton*>(name); }
+    QString Text(const char* box) const { return Box(box)->text(); }
+    void Click(const char* button) const { QTest::mouseClick(Button(button), Qt::LeftButton); }
 };
 
 const QByteArray kThreeQuestions =
@@ -138,7 +140,7 @@ void Form1Test::layout() {
     QVERIFY(quiz.form->Load());
     quiz.form->show();
     QVERIFY(QTest::qWaitForWindowExposed(quiz.form.get()));
-    QWidget* control = quiz.form->Control(name.toStdString());
+    QWidget* control = quiz.form->findChild<QWidget*>(name);
     QVERIFY(control != nullptr);
     QCOMPARE(control->geometry(), geometry);
     QCOMPARE(control->font().pixelSize(), pixelSize);
@@ -165,8 +167,8 @@ void Form1Test::windowItself() {
     QCOMPARE(form.x() - screen.x(), (screen.width() - 384) / 2);
     QCOMPARE(form.y() - screen.y(), (screen.height() - 320) / 2);
     for (const char* name : {"Command1", "Command5", "Command6"}) {
-        QVERIFY(!form.ButtonNamed(name)->isDefault());
-        QVERIFY(!form.ButtonNamed(name)->autoDefault());
+        QVERIFY(!form.findChild<QPushButton*>(name)->isDefault());
+        QVERIFY(!form.findChild<QPushButton*>(name)->autoDefault());
     }
     const QStringList accessible = {
         "Picture",  "A",        "B",        "C",        "D",
@@ -181,10 +183,11 @@ void Form1Test::windowItself() {
         QVERIFY2(names.contains(name), qPrintable(name));
     }
     // Tab order follows the design: A, B, C, D, question, answer, NEXT ...
-    QWidget* expected[] = {form.Control("Command1"), form.Control("Command2"),
-                           form.Control("Command3"), form.Control("Command4"),
-                           form.Control("Text1"),    form.Control("Text2"),
-                           form.Control("Command5"), form.Control("Text3")};
+    QWidget* expected[] = {
+        form.findChild<QWidget*>("Command1"), form.findChild<QWidget*>("Command2"),
+        form.findChild<QWidget*>("Command3"), form.findChild<QWidget*>("Command4"),
+        form.findChild<QWidget*>("Text1"),    form.findChild<QWidget*>("Text2"),
+        form.findChild<QWidget*>("Command5"), form.findChild<QWidget*>("Text3")};
     for (std::size_t i = 0; i + 1 < std::size(expected); ++i) {
         QCOMPARE(expected[i]->nextInFocusChain(), expected[i + 1]);
     }
@@ -203,7 +206,7 @@ void Form1Test::openingScreen() {
     QCOMPARE(quiz.Text("Text9"), QStringLiteral("---------- Make Your Selection ----------"));
     QVERIFY(quiz.cues.isEmpty());
     // The welcome picture sits at the panel's top-left corner.
-    const QImage panel = quiz.form->Picture()->grab().toImage();
+    const QImage panel = quiz.form->Controls().Picture1->grab().toImage();
     QCOMPARE(Pixel(panel, 0, 0), QColor("#ff0000"));
 }
 
@@ -233,10 +236,10 @@ void Form1Test::wholeGame() {
     QCOMPARE(quiz.Text("Text3"), QStringLiteral("Score = 67"));
     pixels = quiz.form->grab().toImage();
     QCOMPARE(Pixel(pixels, 8 + 264, 232 + 12), QColor("#ff0000"));
-    QCOMPARE(quiz.form->TextBoxNamed("Text2")->palette().color(QPalette::Text), QColor("#ffffff"));
+    QCOMPARE(quiz.Box("Text2")->palette().color(QPalette::Text), QColor("#ffffff"));
 
     auto darkPixels = [&quiz] {
-        const QImage next = quiz.form->ButtonNamed("Command5")->grab().toImage();
+        const QImage next = quiz.Button("Command5")->grab().toImage();
         int dark = 0;
         for (int y = 4; y < next.height() - 4; ++y) {
             for (int x = 4; x < next.width() - 4; ++x) {
@@ -246,10 +249,10 @@ void Form1Test::wholeGame() {
         return dark;
     };
     QVERIFY(darkPixels() > 20);  // a black caption
-    quiz.form->ButtonNamed("Command5")->setFocus();
+    quiz.Button("Command5")->setFocus();
     quiz.Click("Command5");  // the last question: NEXT greys out at once
     QCOMPARE(quiz.Text("Text1"), QString::fromUtf8("Caf\xC3\xA9?"));
-    QVERIFY(!quiz.form->ButtonNamed("Command5")->isEnabled());
+    QVERIFY(!quiz.Button("Command5")->isEnabled());
     QCOMPARE(darkPixels(), 0);
     // Its focus moves on without selecting the text it lands in.
     if (auto* box = qobject_cast<QLineEdit*>(QApplication::focusWidget())) {
@@ -261,7 +264,7 @@ void Form1Test::wholeGame() {
     quiz.Click("Command4");
     QCOMPARE(quiz.Text("Text2"), QString::fromUtf8("Correct! The answer is Th\xC3\xA9."));
     // The end picture (yellow, cut off at the panel's edges) replaces the question's.
-    const QImage panel = quiz.form->Picture()->grab().toImage();
+    const QImage panel = quiz.form->Controls().Picture1->grab().toImage();
     QCOMPARE(panel.size(), QSize(241, 185));
     QCOMPARE(Pixel(panel, 0, 0), QColor("#ffff00"));
     QCOMPARE(Pixel(panel, 240, 184), QColor("#ffff00"));
@@ -269,7 +272,7 @@ void Form1Test::wholeGame() {
                                      "LASER.WAV", "CHIMES.WAV"}));
 
     quiz.Click("Command6");
-    QVERIFY(quiz.form->ButtonNamed("Command5")->isEnabled());
+    QVERIFY(quiz.Button("Command5")->isEnabled());
     QCOMPARE(quiz.Text("Text3"), QStringLiteral("Score = 100"));
     QCOMPARE(quiz.Text("Text10"), QString());
     QCOMPARE(quiz.cues.last(), QStringLiteral("HORN1.WAV"));
@@ -287,7 +290,7 @@ void Form1Test::restartRereadsTheBank() {
     QCOMPARE(quiz.Text("Text4"), QStringLiteral("Question 0 / 1"));
     quiz.Click("Command5");
     QCOMPARE(quiz.Text("Text1"), QStringLiteral("Only?"));
-    QVERIFY(!quiz.form->ButtonNamed("Command5")->isEnabled());
+    QVERIFY(!quiz.Button("Command5")->isEnabled());
 }
 
 void Form1Test::missingAndUnreadableQuestionPictures() {
@@ -296,12 +299,13 @@ void Form1Test::missingAndUnreadableQuestionPictures() {
     quiz.Copy("header-only.gif", "102.gif");
     QVERIFY(quiz.form->Load());
     quiz.Click("Command5");
-    QCOMPARE(Pixel(quiz.form->Picture()->grab().toImage(), 0, 0), QColor("#00ffff"));  // not.gif
+    QCOMPARE(Pixel(quiz.form->Controls().Picture1->grab().toImage(), 0, 0),
+             QColor("#00ffff"));  // not.gif
     QCOMPARE(quiz.Text("Text10"), QStringLiteral("a1"));
     quiz.Click("Command1");
     quiz.Click("Command5");
     // 102.gif cannot be read: the previous picture stays, the choices still show.
-    QCOMPARE(Pixel(quiz.form->Picture()->grab().toImage(), 0, 0), QColor("#00ffff"));
+    QCOMPARE(Pixel(quiz.form->Controls().Picture1->grab().toImage(), 0, 0), QColor("#00ffff"));
     QCOMPARE(quiz.Text("Text11"), QStringLiteral("b2"));
     QVERIFY(quiz.fatal.empty());
 }
@@ -312,7 +316,7 @@ void Form1Test::enterAndEscapePressNothing() {
     quiz.form->show();
     QVERIFY(QTest::qWaitForWindowExposed(quiz.form.get()));
     for (const char* box : {"Text1", "Text2", "Text3", "Text10"}) {
-        QLineEdit* edit = quiz.form->TextBoxNamed(box);
+        QLineEdit* edit = quiz.Box(box);
         edit->setFocus();
         QTest::keyClick(edit, Qt::Key_Return);
         QTest::keyClick(edit, Qt::Key_Enter);
@@ -328,9 +332,9 @@ void Form1Test::aTextCutOffShowsWholeAsItsTooltip() {
     Quiz quiz("\"Q?\",\"The duck-billed platypus\",\"Mole\",\"c\",\"d\",\"Mole\"\n");
     QVERIFY(quiz.form->Load());
     quiz.Click("Command5");
-    verakel::DesignTextBox* longChoice = quiz.form->TextBoxNamed("Text10");
+    QLineEdit* longChoice = quiz.Box("Text10");
     QCOMPARE(longChoice->toolTip(), QStringLiteral("The duck-billed platypus"));
-    QVERIFY(quiz.form->TextBoxNamed("Text11")->toolTip().isEmpty());
+    QVERIFY(quiz.Box("Text11")->toolTip().isEmpty());
     QCOMPARE(longChoice->text(),
              QStringLiteral("The duck-billed platypus"));  // the box keeps it all
     quiz.Click("Command6");

@@ -35,7 +35,7 @@ verakel::PictureInfo ProbePicture(const std::string& path) {
         const QImage image = verakel::ReadPicture(path, &complete);
         return {FileState::Fine, image.width(), image.height(), !complete};
     } catch (const verakel::QuizError& error) {
-        return {error.code() == verakel::ErrorCode::FileNotFound ? FileState::Missing
+        return {error.Code() == verakel::ErrorCode::FileNotFound ? FileState::Missing
                                                                  : FileState::Unreadable};
     }
 }
@@ -165,7 +165,7 @@ int Check(const std::string& directory, bool json) {
     folder.fileNames = [&directory] { return FileNames(directory); };
     folder.visibleBytes = [&window](verakel::TextBox box, std::string_view utf8) {
         const QString text = QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
-        const qsizetype visible = window.TextBoxNamed(TextBoxName(box))->VisibleLength(text);
+        const qsizetype visible = window.Box(box)->VisibleLength(text);
         return static_cast<std::size_t>(text.left(visible).toUtf8().size());
     };
     const verakel::QuizReport report = verakel::CheckQuiz(folder);

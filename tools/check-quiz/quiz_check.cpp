@@ -14,8 +14,6 @@ namespace {
 
 constexpr std::array<char, 4> kLetters = {'A', 'B', 'C', 'D'};
 constexpr std::size_t kNumbersListed = 10;  // question numbers or file names in one message
-// With more questions than this, 100 / count rounds to 0: wrong answers cost nothing.
-constexpr int kMostQuestionsWithPenalty = 200;
 
 // Letter case and blanks aside, for spotting typing slips.
 std::string Folded(const std::string& text) {
@@ -62,13 +60,15 @@ class Checker {
             Add(FindingKind::NoQuestions, Severity::Stop, 0, 0,
                 "data.txt holds no questions: the game shows its welcome picture and "
                 "\"Question 0 / 0\", and NEXT does nothing");
-        } else if (bank_.QuestionCount > kMostQuestionsWithPenalty) {
+        } else if (WrongAnswerPenalty(bank_.QuestionCount) == 0) {
             Add(FindingKind::NoPenalty, Severity::Problem, 0, 0,
                 "with " + std::to_string(bank_.QuestionCount) +
-                    " questions a wrong answer costs nothing (100 / " +
-                    std::to_string(bank_.QuestionCount) +
-                    " rounds to 0), so the score stays at 100: "
-                    "split the quiz into quizzes of 200 questions or fewer");
+                    " questions a wrong answer costs nothing (" +
+                    std::to_string(static_cast<int>(kPenaltyPool)) + " / " +
+                    std::to_string(bank_.QuestionCount) + " rounds to 0), so the score stays at " +
+                    std::to_string(kFullScore) +
+                    ": "
+                    "split it into quizzes of fewer than 200 questions");
         }
         for (int n = 1; n <= bank_.QuestionCount; ++n) {
             CheckTexts(n);
@@ -110,7 +110,7 @@ class Checker {
             file = folder_.readFile(report_.bankPath);
         } catch (const QuizError& error) {
             Add(FindingKind::CannotLoad, Severity::Stop, 0, 0,
-                "the game cannot start: error " + std::to_string(error.number()) + ": " +
+                "the game cannot start: error " + std::to_string(error.Number()) + ": " +
                     error.what());
             return false;
         }
@@ -124,8 +124,8 @@ class Checker {
             ParseQuestionBank(file.bytes, file.path, bank_, &trace);
             report_.loaded = true;
         } catch (const QuizError& error) {
-            Add(FindingKind::CannotLoad, Severity::Stop, error.line(), 0,
-                "the game cannot start: error " + std::to_string(error.number()) + ": " +
+            Add(FindingKind::CannotLoad, Severity::Stop, error.Line(), 0,
+                "the game cannot start: error " + std::to_string(error.Number()) + ": " +
                     error.what());
         }
         if (!WrongFileFormat()) {
@@ -321,7 +321,7 @@ class Checker {
                              [](unsigned char c) { return std::isdigit(c) != 0; })) {
                 continue;
             }
-            const int question = std::stoi(lower.substr(0, digits)) - 100;
+            const int question = std::stoi(lower.substr(0, digits)) - kPictureOffset;
             if (question < 1 || question > bank_.QuestionCount) {
                 unused.push_back(name);
             }
