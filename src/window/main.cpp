@@ -11,33 +11,13 @@
 #include "form1.h"
 #include "game_rules.h"
 #include "program_files.h"
+#include "quiz_error.h"
 
-int main(int argc, char* argv[]) {
-    QCoreApplication::setApplicationName(QStringLiteral("verakel"));
-    QCoreApplication::setApplicationVersion(QStringLiteral(VERAKEL_VERSION));
-    verakel::CommandLine commandLine(
-        "Plays a multiple-choice quiz: its data.txt, pictures and sound cues.",
-        "The quiz folder, or its data.txt (default: the folder the game lies in).");
-    if (const auto status = commandLine.Parse(argc, argv)) {
-        return *status;
-    }
-    // The game's own folder (links resolved) holds its sound module, and the
-    // quiz it plays when none is named.
-    const std::string programDirectory = verakel::ExecutableDirectory();
-    const std::optional<std::string> quizFolder =
-        verakel::ChosenQuizFolder(commandLine, programDirectory);
-    if (!quizFolder) {
-        return 2;
-    }
-    const std::string& directory = *quizFolder;
-    if (const std::optional<std::string> why = verakel::MissingDisplay()) {
-        std::fprintf(stderr,
-                     "verakel: %s. Without a desktop, run it on a virtual screen: "
-                     "xvfb-run -a verakel\n",
-                     why->c_str());
-        return 1;
-    }
+namespace {
 
+// Opens the window on the quiz in `directory` and runs it until it closes.
+int Play(int argc, char* argv[], const std::string& programDirectory,
+         const std::string& directory) {
     QApplication app(argc, argv);
     QApplication::setStyle(QString::fromLatin1(verakel::kStyleName));
 
@@ -66,4 +46,43 @@ int main(int argc, char* argv[]) {
         std::_Exit(status);
     }
     return status;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    QCoreApplication::setApplicationName(QStringLiteral("verakel"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(VERAKEL_VERSION));
+    verakel::CommandLine commandLine(
+        "Plays a multiple-choice quiz: its data.txt, pictures and sound cues.",
+        "The quiz folder, or its data.txt (default: the folder the game lies in).");
+    if (const auto status = commandLine.Parse(argc, argv)) {
+        return *status;
+    }
+    // The game's own folder (links resolved) holds its sound module, and the
+    // quiz it plays when none is named.
+    const std::string programDirectory = verakel::ExecutableDirectory();
+    const std::optional<std::string> quizFolder =
+        verakel::ChosenQuizFolder(commandLine, programDirectory);
+    if (!quizFolder) {
+        return 2;
+    }
+    const std::string& directory = *quizFolder;
+    if (const std::optional<std::string> why = verakel::MissingDisplay()) {
+        std::fprintf(stderr,
+                     "verakel: %s. Without a desktop, run it on a virtual screen: "
+                     "xvfb-run -a verakel\n",
+                     why->c_str());
+        return 1;
+    }
+
+    try {
+        return Play(argc, argv, programDirectory, directory);
+    } catch (...) {
+        // Only the event handlers show errors in a box; this is what fails
+        // outside them (out of memory while the window is being built).
+        const verakel::QuizError error = verakel::QuizError::From(std::current_exception());
+        std::fprintf(stderr, "verakel: Error %d: %s\n", error.Number(), error.what());
+        return 1;
+    }
 }
