@@ -94,14 +94,6 @@ bool Open(char* why, std::size_t whySize) {
     return true;
 }
 
-void* Decode(const char* path) {
-    return verakel::DecodeCue(path).release();
-}
-
-void Release(void* cue) {
-    delete static_cast<verakel::DecodedCue*>(cue);
-}
-
 void Play(void* cue) {
     const std::lock_guard guard(mutex);
     next.reset(static_cast<verakel::DecodedCue*>(cue));
@@ -129,7 +121,8 @@ void Close() {
     device = nullptr;
 }
 
-constexpr VerakelSoundBackend kBackend{Open, Decode, Play, Halt, Release, Close};
+constexpr VerakelSoundBackend kBackend{Open, verakel::DecodeCueHandle,  Play,
+                                       Halt, verakel::ReleaseCueHandle, Close};
 
 }  // namespace
 

@@ -105,4 +105,12 @@ std::unique_ptr<DecodedCue> DecodeCue(const std::string& path) {
     return cue;
 }
 
+void* DecodeCueHandle(const char* path) {
+    return DecodeCue(path).release();
+}
+
+void ReleaseCueHandle(void* cue) {
+    delete static_cast<DecodedCue*>(cue);
+}
+
 }  // namespace verakel

@@ -20,4 +20,9 @@ struct DecodedCue {
 // is not a regular file, cannot be decoded, or holds no sound; never throws.
 std::unique_ptr<DecodedCue> DecodeCue(const std::string& path);
 
+// The same for a sound module's backend, which hands cues over as opaque
+// handles: a DecodedCue to free with ReleaseCueHandle, or null.
+void* DecodeCueHandle(const char* path);
+void ReleaseCueHandle(void* cue);
+
 }  // namespace verakel

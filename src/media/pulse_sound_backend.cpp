@@ -145,14 +145,6 @@ bool Open(char* why, std::size_t whySize) {
     return true;
 }
 
-void* Decode(const char* path) {
-    return verakel::DecodeCue(path).release();
-}
-
-void Release(void* cue) {
-    delete static_cast<verakel::DecodedCue*>(cue);
-}
-
 void Play(void* cue) {
     const std::unique_ptr<verakel::DecodedCue> decoded(static_cast<verakel::DecodedCue*>(cue));
     const pa_sample_spec spec{PA_SAMPLE_FLOAT32NE, static_cast<std::uint32_t>(decoded->rate),
@@ -185,7 +177,8 @@ void Close() {
     Shut();
 }
 
-constexpr VerakelSoundBackend kBackend{Open, Decode, Play, Halt, Release, Close};
+constexpr VerakelSoundBackend kBackend{Open, verakel::DecodeCueHandle,  Play,
+                                       Halt, verakel::ReleaseCueHandle, Close};
 
 }  // namespace
 
