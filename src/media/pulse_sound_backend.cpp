@@ -21,7 +21,7 @@ pa_threaded_mainloop* loop = nullptr;
 bool looping = false;
 pa_context* context = nullptr;
 pa_stream* stream = nullptr;
-pa_sample_spec streamSpec{};
+pa_sample_spec streamFormat{};
 
 void Wake(void*) {
     pa_threaded_mainloop_signal(loop, 0);
@@ -50,23 +50,23 @@ void DropStream() {
 }
 
 // A ready stream in the cue's format, the current one when it fits.
-bool StreamFor(const pa_sample_spec& spec) {
-    if (stream != nullptr && pa_sample_spec_equal(&spec, &streamSpec) &&
+bool StreamFor(const pa_sample_spec& format) {
+    if (stream != nullptr && pa_sample_spec_equal(&format, &streamFormat) &&
         pa_stream_get_state(stream) == PA_STREAM_READY) {
         return true;
     }
     DropStream();
     pa_channel_map map;
-    pa_channel_map_init_extend(&map, spec.channels, PA_CHANNEL_MAP_DEFAULT);
-    stream = pa_stream_new(context, "cue", &spec, &map);
+    pa_channel_map_init_extend(&map, format.channels, PA_CHANNEL_MAP_DEFAULT);
+    stream = pa_stream_new(context, "cue", &format, &map);
     if (stream == nullptr) {
         return false;
     }
-    streamSpec = spec;
+    streamFormat = format;
     pa_stream_set_state_callback(stream, StreamChanged, nullptr);
     pa_buffer_attr attributes;
     attributes.maxlength = static_cast<std::uint32_t>(-1);  // the server's most: whole cues fit
-    attributes.tlength = static_cast<std::uint32_t>(pa_usec_to_bytes(kTargetLatency, &spec));
+    attributes.tlength = static_cast<std::uint32_t>(pa_usec_to_bytes(kTargetLatency, &format));
     attributes.prebuf = static_cast<std::uint32_t>(-1);
     attributes.minreq = static_cast<std::uint32_t>(-1);
     attributes.fragsize = static_cast<std::uint32_t>(-1);
@@ -147,10 +147,10 @@ bool Open(char* why, std::size_t whySize) {
 
 void Play(void* cue) {
     const std::unique_ptr<verakel::DecodedCue> decoded(static_cast<verakel::DecodedCue*>(cue));
-    const pa_sample_spec spec{PA_SAMPLE_FLOAT32NE, static_cast<std::uint32_t>(decoded->rate),
-                              static_cast<std::uint8_t>(decoded->channels)};
+    const pa_sample_spec format{PA_SAMPLE_FLOAT32NE, static_cast<std::uint32_t>(decoded->rate),
+                                static_cast<std::uint8_t>(decoded->channels)};
     pa_threaded_mainloop_lock(loop);
-    if (pa_sample_spec_valid(&spec) && StreamFor(spec)) {
+    if (pa_sample_spec_valid(&format) && StreamFor(format)) {
         // Flush, write and trigger go out in this order: the old cue stops,
         // the new one starts at once, however short it is.
         Unref(pa_stream_flush(stream, nullptr, nullptr));
