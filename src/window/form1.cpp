@@ -24,6 +24,8 @@ template <typename... Visitors>
 struct Overloaded : Visitors... {
     using Visitors::operator()...;
 };
+template <typename... Visitors>
+Overloaded(Visitors...) -> Overloaded<Visitors...>;
 
 ColourButton* MakeButton(const ControlSpec& design, const QPalette& base, QWidget* parent) {
     // "&" would make an access key: captions have none.
