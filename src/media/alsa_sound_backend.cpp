@@ -121,12 +121,6 @@ void Close() {
     device = nullptr;
 }
 
-constexpr VerakelSoundBackend kBackend{Open, verakel::DecodeCueHandle,  Play,
-                                       Halt, verakel::ReleaseCueHandle, Close};
-
 }  // namespace
 
-extern "C" __attribute__((visibility("default"))) const VerakelSoundBackend*
-verakel_sound_backend() {
-    return &kBackend;
-}
+VERAKEL_EXPORT_SOUND_BACKEND(Open, Play, Halt, Close)

@@ -34,3 +34,13 @@ const VerakelSoundBackend* verakel_sound_backend();
 }
 
 #define VERAKEL_SOUND_BACKEND_SYMBOL "verakel_sound_backend"
+
+// A module's export: its own open, play, halt and close, with the cue
+// decoder's handles that every module shares (cue_decoder.h).
+#define VERAKEL_EXPORT_SOUND_BACKEND(open, play, halt, close)                                  \
+    extern "C" __attribute__((visibility("default"))) const VerakelSoundBackend*               \
+    verakel_sound_backend() {                                                                  \
+        static constexpr VerakelSoundBackend kBackend{open, verakel::DecodeCueHandle,  play,   \
+                                                      halt, verakel::ReleaseCueHandle, close}; \
+        return &kBackend;                                                                      \
+    }

@@ -116,8 +116,10 @@ class Checker {
         }
         report_.bankPath = file.path;
         Add(CheckEncoding(file.bytes));
-        const std::string text = BankText(file.bytes);
-        Add(CheckSeparators(text));
+        // The text the reader parses; converted only for a UTF-16 file.
+        const bool utf16 = Utf16ByteOrder(file.bytes).has_value();
+        const std::string converted = utf16 ? BankText(file.bytes) : std::string();
+        Add(CheckSeparators(utf16 ? std::string_view(converted) : std::string_view(file.bytes)));
         bank_.Encoding = Utf16ByteOrder(file.bytes).value_or(DetectEncoding(file.bytes));
         ParseTrace trace;
         try {
