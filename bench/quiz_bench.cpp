@@ -15,7 +15,7 @@ void BM_LoadTypicalBank(benchmark::State& state) {
     dir.Write("data.txt", bank);
     QuestionBank loaded;
     for (auto _ : state) {
-        LoadQuestionBank(dir.Path(), loaded);
+        LoadQuestionBank(QuizFolder(dir.Path()), loaded);
         benchmark::DoNotOptimize(loaded.QuestionCount);
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bank.size()));
@@ -61,7 +61,7 @@ void BM_FullGameThroughTheFlow(benchmark::State& state) {
     dir.Write("data.txt", MakeBank(500, 20));
     NullOutlets outlets;
     for (auto _ : state) {
-        QuizFlow flow(dir.Path(), outlets);
+        QuizFlow flow(QuizFolder(dir.Path()), outlets);
         flow.Form_Load();
         for (int n = 1; n <= 500; ++n) {
             flow.Command5_Click();

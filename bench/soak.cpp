@@ -56,11 +56,11 @@ int main(int argc, char* argv[]) {
                                    quiz.File(name));
     }
     verakel::CuePlayer cues(
-        verakel::LoadSoundModules({VERAKEL_GAME_DIR "/libverakel-sound.so",
-                                   VERAKEL_GAME_DIR "/libverakel-sound-alsa.so"}),
-        quiz.Path(), [] {},
-        [](const std::string& why) { std::fprintf(stderr, "no sound: %s\n", why.c_str()); });
-    verakel::Form1 form(quiz.Path(), [&cues](std::string_view name) { cues.Play(name); });
+        verakel::LoadSoundModules(verakel::SoundModulesIn(VERAKEL_GAME_DIR)),
+        verakel::QuizFolder(quiz.Path()), [] {},
+        [](const std::string& line) { std::fprintf(stderr, "%s\n", line.c_str()); });
+    verakel::Form1 form(verakel::QuizFolder(quiz.Path()),
+                        [&cues](std::string_view name) { cues.Play(name); });
     if (!form.Load()) {
         return 1;
     }

@@ -24,7 +24,7 @@ void BM_QuestionInTheWindow(benchmark::State& state) {
     for (const char* name : {"beg.gif", "not.gif", "end.gif"}) {
         std::filesystem::copy_file(picture, dir.Path() + "/" + name);
     }
-    Form1 form(dir.Path(), {});
+    Form1 form(QuizFolder(dir.Path()), {});
     form.Load();
     form.show();
     QApplication::processEvents();

@@ -81,7 +81,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::size_t bankSize = input.Byte() | (static_cast<std::size_t>(input.Byte()) << 8);
     WriteBank(input.Bytes(bankSize));
     FuzzOutlets outlets(input);
-    verakel::QuizFlow flow(Folder().Path(), outlets);
+    verakel::QuizFlow flow(verakel::QuizFolder(Folder().Path()), outlets,
+                           [](const std::string&) {});
     void (verakel::QuizFlow::*const presses[])() = {
         &verakel::QuizFlow::Form_Load,      &verakel::QuizFlow::Command1_Click,
         &verakel::QuizFlow::Command2_Click, &verakel::QuizFlow::Command3_Click,

@@ -12,7 +12,8 @@ packages=(
   fonts-dejavu-core fonts-roboto-unhinted
   # tests
   googletest libgtest-dev libbenchmark-dev clang libclang-rt-dev valgrind
-  dpkg-dev appstream lintian python3 sox xvfb xauth x11-utils xdotool pulseaudio pulseaudio-utils
+  dpkg-dev appstream lintian python3 sox xvfb xauth x11-utils xdotool libxtst-dev
+  pulseaudio pulseaudio-utils
 )
 
 missing=()

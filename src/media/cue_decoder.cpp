@@ -1,12 +1,13 @@
 #include "cue_decoder.h"
 
+#include <fcntl.h>
 #include <sndfile.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
-#include <cstring>
-
-#include "program_files.h"
-#include "quiz_error.h"
+#include <array>
+#include <string_view>
 
 namespace verakel {
 
@@ -15,81 +16,78 @@ namespace {
 // The most channels and the highest rate a cue may have.
 constexpr int kMostChannels = 8;
 constexpr int kHighestRate = 384000;
-// Cues are short: anything past this is not played.
-constexpr std::size_t kLongestCueSeconds = 60;
 constexpr sf_count_t kChunkFrames = 4096;
 
-// libsndfile reading from a file already in memory.
-struct Memory {
-    const std::string& bytes;
-    sf_count_t position = 0;
-};
-
-sf_count_t Length(void* data) {
-    return static_cast<sf_count_t>(static_cast<Memory*>(data)->bytes.size());
+// The most frames of a cue that are read: the cap in the file's own frames.
+std::size_t MostFrames(int rate, int channels) {
+    return std::min(static_cast<std::size_t>(rate) * kLongestCueSeconds,
+                    kMostCueSamples / static_cast<std::size_t>(channels));
 }
 
-sf_count_t Seek(sf_count_t offset, int whence, void* data) {
-    auto* memory = static_cast<Memory*>(data);
-    const sf_count_t size = Length(data);
-    sf_count_t target = offset;
-    if (whence == SEEK_CUR) {
-        target += memory->position;
-    } else if (whence == SEEK_END) {
-        target += size;
+// Whether the header claims more sound than the file holds. libsndfile
+// plays what is there, and says so in its log: "data : 30870 (should be
+// 2956)".
+bool HeaderClaimsMore(SNDFILE* sound) {
+    std::array<char, 4096> log{};
+    sf_command(sound, SFC_GET_LOG_INFO, log.data(), static_cast<int>(log.size() - 1));
+    const std::string_view text(log.data());
+    for (std::size_t line = 0; line < text.size();) {
+        const std::size_t end = std::min(text.find('\n', line), text.size());
+        const std::string_view entry = text.substr(line, end - line);
+        if (entry.rfind("data", 0) == 0 && entry.find("(should be") != std::string_view::npos) {
+            return true;
+        }
+        line = end + 1;
     }
-    memory->position = std::clamp<sf_count_t>(target, 0, size);
-    return memory->position;
-}
-
-sf_count_t Read(void* destination, sf_count_t count, void* data) {
-    auto* memory = static_cast<Memory*>(data);
-    const sf_count_t available = std::max<sf_count_t>(0, Length(data) - memory->position);
-    const sf_count_t taken = std::clamp<sf_count_t>(count, 0, available);
-    std::memcpy(destination, memory->bytes.data() + memory->position,
-                static_cast<std::size_t>(taken));
-    memory->position += taken;
-    return taken;
-}
-
-sf_count_t Write(const void*, sf_count_t, void*) {
-    return 0;
-}
-
-sf_count_t Tell(void* data) {
-    return static_cast<Memory*>(data)->position;
+    return false;
 }
 
 }  // namespace
 
+bool DecodedCue::Capped() const {
+    return channels > 0 && claimedFrames > 0 &&
+           static_cast<std::size_t>(claimedFrames) > MostFrames(rate, channels);
+}
+
 std::unique_ptr<DecodedCue> DecodeCue(const std::string& path) {
-    // The game's one way of reading a file: never a device or a pipe that
-    // could block.
-    ProgramFile file;
-    try {
-        file = ReadProgramFile(path);
-    } catch (const QuizError&) {
+    // Never a device or a pipe that could block.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) {
         return nullptr;
     }
-    Memory memory{file.bytes};
-    SF_VIRTUAL_IO io{Length, Seek, Read, Write, Tell};
+    struct stat status {};
+    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+        ::close(fd);
+        return nullptr;
+    }
     SF_INFO info{};
-    SNDFILE* sound = sf_open_virtual(&io, SFM_READ, &info, &memory);
+    // libsndfile reads from the descriptor as it decodes, and closes it.
+    SNDFILE* sound = sf_open_fd(fd, SFM_READ, &info, SF_TRUE);
     if (sound == nullptr) {
         return nullptr;
     }
     auto cue = std::make_unique<DecodedCue>();
     cue->rate = info.samplerate;
     cue->channels = info.channels;
+    cue->claimedFrames = info.frames;
     if (info.channels >= 1 && info.channels <= kMostChannels && info.samplerate >= 1 &&
         info.samplerate <= kHighestRate) {
-        // Chunk by chunk, whatever the header claims: a file cut short holds
-        // fewer frames than it says, a broken one may claim billions.
+        // Chunk by chunk up to the cap, whatever the header claims: a file
+        // cut short holds fewer frames than it says, a broken one may claim
+        // billions.
         const auto channels = static_cast<std::size_t>(info.channels);
-        const std::size_t most = static_cast<std::size_t>(info.samplerate) * kLongestCueSeconds;
-        std::vector<float> chunk(kChunkFrames * channels);
-        for (std::size_t frames = 0; frames < most;) {
-            const sf_count_t read = sf_readf_float(sound, chunk.data(), kChunkFrames);
+        const std::size_t most = MostFrames(info.samplerate, info.channels);
+        const std::size_t expected =
+            std::min(most, static_cast<std::size_t>(std::max<sf_count_t>(info.frames, 0)));
+        // A header may claim far more than the file holds.
+        cue->samples.reserve(
+            std::min(expected * channels, static_cast<std::size_t>(status.st_size) * 2));
+        std::vector<float> chunk(static_cast<std::size_t>(kChunkFrames) * channels);
+        std::size_t frames = 0;
+        while (frames < most) {
+            const auto wanted = static_cast<sf_count_t>(
+                std::min<std::size_t>(static_cast<std::size_t>(kChunkFrames), most - frames));
+            const sf_count_t read = sf_readf_float(sound, chunk.data(), wanted);
             if (read <= 0) {
                 break;
             }
@@ -97,6 +95,7 @@ std::unique_ptr<DecodedCue> DecodeCue(const std::string& path) {
                                 chunk.begin() + static_cast<long>(read) * info.channels);
             frames += static_cast<std::size_t>(read);
         }
+        cue->cutShort = frames < expected || HeaderClaimsMore(sound);
     }
     sf_close(sound);
     if (cue->samples.empty()) {
@@ -105,11 +104,15 @@ std::unique_ptr<DecodedCue> DecodeCue(const std::string& path) {
     return cue;
 }
 
-void* DecodeCueHandle(const char* path) {
-    return DecodeCue(path).release();
+void* DecodeCueHandle(const char* path) noexcept {
+    try {
+        return DecodeCue(path).release();
+    } catch (...) {
+        return nullptr;  // out of memory: a cue that cannot play
+    }
 }
 
-void ReleaseCueHandle(void* cue) {
+void ReleaseCueHandle(void* cue) noexcept {
     delete static_cast<DecodedCue*>(cue);
 }
 

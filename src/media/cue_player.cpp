@@ -6,11 +6,10 @@
 #include <atomic>
 #include <condition_variable>
 #include <mutex>
+#include <optional>
 #include <system_error>
 #include <utility>
 
-#include "program_files.h"
-#include "quiz_error.h"
 #include "sound_backend.h"
 
 namespace verakel {
@@ -19,27 +18,28 @@ namespace {
 
 constexpr std::size_t kWhySize = 200;
 
-}  // namespace
-
-namespace {
-
 void AddReason(std::string& why, const std::string& reason) {
     why += (why.empty() ? "" : "; ") + reason;
 }
 
 }  // namespace
 
-const VerakelSoundBackend* OpenBackend(const VerakelSoundBackend* backend, std::string& why) {
+SoundOutput OpenBackend(const VerakelSoundBackend* backend, std::string& why) {
+    if (backend->version != VERAKEL_SOUND_BACKEND_VERSION) {
+        AddReason(why, "a sound module of another version (" + std::to_string(backend->version) +
+                           ", not " + std::to_string(VERAKEL_SOUND_BACKEND_VERSION) + ")");
+        return {};
+    }
     std::array<char, kWhySize> reason{};
-    if (backend->open(reason.data(), reason.size())) {
-        return backend;
+    if (void* handle = backend->open(reason.data(), reason.size())) {
+        return {backend, handle};
     }
     AddReason(why, reason.data());
-    return nullptr;
+    return {};
 }
 
 BackendLoader LoadSoundModules(std::vector<std::string> modulePaths) {
-    return [modulePaths = std::move(modulePaths)](std::string& why) -> const VerakelSoundBackend* {
+    return [modulePaths = std::move(modulePaths)](std::string& why) -> SoundOutput {
         for (const std::string& path : modulePaths) {
             void* module = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
             using Entry = const VerakelSoundBackend* (*)();
@@ -50,20 +50,23 @@ BackendLoader LoadSoundModules(std::vector<std::string> modulePaths) {
             if (entry == nullptr) {
                 const char* error = dlerror();
                 AddReason(why, error != nullptr ? error : path);
-            } else if (const VerakelSoundBackend* backend = OpenBackend(entry(), why)) {
-                return backend;
+            } else if (const SoundOutput output = OpenBackend(entry(), why)) {
+                return output;
+            }
+            if (module != nullptr) {
+                dlclose(module);
             }
         }
-        return nullptr;
+        return {};
     };
 }
 
-std::string FindCueFile(const std::string& quizFolder, std::string_view name) {
-    try {
-        return FindFileIgnoringCase(JoinProgramPath(quizFolder, std::string(name))).value_or("");
-    } catch (const QuizError&) {
-        return "";  // a folder that cannot be listed holds no cue to play
+std::vector<std::string> SoundModulesIn(const std::string& folder) {
+    std::vector<std::string> paths;
+    for (const char* file : kSoundModuleFiles) {
+        paths.push_back(QuizFolder(folder).PathOf(file));
     }
+    return paths;
 }
 
 // What the player and its audio thread share. Whichever of the two ends
@@ -71,69 +74,160 @@ std::string FindCueFile(const std::string& quizFolder, std::string_view name) {
 struct CuePlayer::Shared {
     std::mutex mutex;
     std::condition_variable changed;
-    std::atomic<const VerakelSoundBackend*> backend{nullptr};  // set once audio is open
-    void* pending = nullptr;  // a decoded cue waiting for the audio thread
-    bool halt = false;
+    std::atomic<bool> ready{false};     // an output opened at start
+    std::optional<std::string> wanted;  // the latest cue asked for, not yet taken
     bool started = false;
     bool stopRequested = false;
     bool stopped = false;
-
-    ~Shared() {
-        if (pending != nullptr) {
-            backend.load()->release(pending);
-        }
-    }
 };
 
 namespace {
 
-// The audio thread: opens audio, then plays what the player hands it until
-// it is told to stop.
-void RunAudio(const std::shared_ptr<CuePlayer::Shared>& shared, const BackendLoader& loader,
-              const std::function<void(const std::string&)>& report) {
-    std::string why;
-    const VerakelSoundBackend* backend = loader(why);
-    if (backend == nullptr && report) {
-        report(why);
-    }
-    std::unique_lock lock(shared->mutex);
-    shared->backend.store(backend, std::memory_order_release);
-    shared->started = true;
-    shared->changed.notify_all();
-    while (backend != nullptr) {
-        shared->changed.wait(lock, [&] {
-            return shared->pending != nullptr || shared->halt || shared->stopRequested;
-        });
-        if (shared->stopRequested) {
-            break;
+using Clock = std::chrono::steady_clock;
+
+// The audio thread's own state: the output, and the cue that waits for it.
+class AudioThread {
+  public:
+    AudioThread(std::shared_ptr<CuePlayer::Shared> shared, BackendLoader loader, QuizFolder folder,
+                std::function<void()> bell, std::function<void(const std::string&)> report)
+        : shared_(std::move(shared)),
+          loader_(std::move(loader)),
+          folder_(std::move(folder)),
+          bell_(std::move(bell)),
+          report_(std::move(report)) {}
+
+    void Run() {
+        std::string why;
+        output_ = loader_(why);
+        if (!output_) {
+            Report("no sound: " + why);
         }
-        void* cue = std::exchange(shared->pending, nullptr);
-        shared->halt = false;
+        std::unique_lock lock(shared_->mutex);
+        shared_->ready.store(static_cast<bool>(output_), std::memory_order_release);
+        shared_->started = true;
+        shared_->changed.notify_all();
+        if (output_) {
+            Serve(lock);
+        }
         lock.unlock();
-        if (cue != nullptr) {
-            backend->play(cue);
-        } else {
-            backend->halt();
+        Release();
+        if (output_) {
+            output_.backend->halt(output_.handle);
+            output_.backend->close(output_.handle);
         }
         lock.lock();
+        shared_->stopped = true;
+        shared_->changed.notify_all();
     }
-    if (backend != nullptr) {
-        lock.unlock();
-        backend->halt();
-        backend->close();
-        lock.lock();
+
+  private:
+    // Plays what is asked for until told to stop. Holds the lock except
+    // while it reads a cue or talks to the output.
+    void Serve(std::unique_lock<std::mutex>& lock) {
+        for (;;) {
+            const auto asked = [this] { return shared_->wanted || shared_->stopRequested; };
+            if (waiting_ != nullptr) {
+                shared_->changed.wait_for(lock, CuePlayer::kBusyRetry, asked);
+            } else {
+                shared_->changed.wait(lock, asked);
+            }
+            if (shared_->stopRequested) {
+                return;
+            }
+            std::optional<std::string> name = std::exchange(shared_->wanted, std::nullopt);
+            lock.unlock();
+            if (name) {
+                Take(*name);
+            }
+            if (waiting_ != nullptr) {
+                Offer();
+            }
+            lock.lock();
+        }
     }
-    shared->stopped = true;
-    shared->changed.notify_all();
-}
+
+    // A new cue: it replaces any cue still waiting.
+    void Take(const std::string& name) {
+        Release();
+        if (!output_ && !Reopen()) {
+            return;
+        }
+        const std::string path = folder_.CuePath(name);
+        waiting_ = path.empty() ? nullptr : output_.backend->decode(path.c_str());
+        if (waiting_ == nullptr) {
+            // A missing or broken cue stops what plays, and the desktop's
+            // bell sounds as for a sound it cannot find.
+            output_.backend->halt(output_.handle);
+            if (bell_) {
+                bell_();
+            }
+        }
+    }
+
+    void Offer() {
+        std::array<char, kWhySize> why{};
+        switch (output_.backend->play(output_.handle, waiting_, why.data(), why.size())) {
+            case VERAKEL_PLAYED:
+                waiting_ = nullptr;
+                break;
+            case VERAKEL_BUSY:
+                break;  // offered again soon, unless a newer cue replaces it
+            default:
+                Release();
+                output_.backend->close(output_.handle);
+                output_ = {};
+                lastOpen_ = Clock::now();
+                Report(std::string("sound stopped: ") + why.data() +
+                       "; trying again on a later cue");
+                break;
+        }
+    }
+
+    // After the output went away: at most once a second, on a cue.
+    bool Reopen() {
+        const Clock::time_point now = Clock::now();
+        if (now - lastOpen_ < CuePlayer::kReopenInterval) {
+            return false;
+        }
+        lastOpen_ = now;
+        std::string why;
+        output_ = loader_(why);
+        if (output_) {
+            Report("sound is back");
+        }
+        return static_cast<bool>(output_);
+    }
+
+    void Release() {
+        if (waiting_ != nullptr) {
+            output_.backend->release(waiting_);
+            waiting_ = nullptr;
+        }
+    }
+
+    void Report(const std::string& line) {
+        if (report_) {
+            report_(line);
+        }
+    }
+
+    std::shared_ptr<CuePlayer::Shared> shared_;
+    BackendLoader loader_;
+    QuizFolder folder_;
+    std::function<void()> bell_;
+    std::function<void(const std::string&)> report_;
+    SoundOutput output_;
+    void* waiting_ = nullptr;  // a decoded cue the output has not taken yet
+    Clock::time_point lastOpen_;
+};
 
 }  // namespace
 
-CuePlayer::CuePlayer(BackendLoader loader, std::string quizFolder, std::function<void()> bell,
+CuePlayer::CuePlayer(BackendLoader loader, QuizFolder folder, std::function<void()> bell,
                      std::function<void(const std::string&)> report)
     : shared_(std::make_shared<Shared>()),
       loader_(std::move(loader)),
-      quizFolder_(std::move(quizFolder)),
+      folder_(std::move(folder)),
       bell_(std::move(bell)),
       report_(std::move(report)) {}
 
@@ -150,44 +244,27 @@ void CuePlayer::Start() {
         return;
     }
     try {
-        worker_ = std::thread(RunAudio, shared_, loader_, report_);
+        worker_ = std::thread([thread = std::make_shared<AudioThread>(
+                                   shared_, loader_, folder_, bell_, report_)] { thread->Run(); });
     } catch (const std::system_error& error) {
         if (report_) {
-            report_(std::string("the audio thread could not start (") + error.what() + ")");
+            report_(std::string("no sound: the audio thread could not start (") + error.what() +
+                    ")");
         }
     }
 }
 
 void CuePlayer::Play(std::string_view name) {
-    const VerakelSoundBackend* backend = shared_->backend.load(std::memory_order_acquire);
-    if (backend == nullptr) {
+    if (!Ready()) {
         return;
     }
-    const std::string path = FindCueFile(quizFolder_, name);
-    void* cue = path.empty() ? nullptr : backend->decode(path.c_str());
-    {
-        const std::lock_guard lock(shared_->mutex);
-        if (shared_->stopRequested) {
-            if (cue != nullptr) {
-                backend->release(cue);
-            }
-            return;
-        }
-        if (shared_->pending != nullptr) {
-            backend->release(shared_->pending);
-        }
-        shared_->pending = cue;
-        shared_->halt = cue == nullptr;
-        shared_->changed.notify_all();
-    }
-    if (cue == nullptr && bell_) {
-        // What the desktop plays for a sound it cannot find.
-        bell_();
-    }
+    const std::lock_guard lock(shared_->mutex);
+    shared_->wanted = std::string(name);
+    shared_->changed.notify_all();
 }
 
 bool CuePlayer::Ready() const {
-    return shared_->backend.load(std::memory_order_acquire) != nullptr;
+    return shared_->ready.load(std::memory_order_acquire);
 }
 
 void CuePlayer::WaitUntilStarted(std::chrono::milliseconds limit) {

@@ -4,8 +4,8 @@
 #include <QByteArray>
 #include <QImageReader>
 
-#include "program_files.h"
 #include "quiz_error.h"
+#include "quiz_folder.h"
 
 namespace verakel {
 
@@ -31,7 +31,7 @@ bool EndsWhole(std::string_view bytes) {
 }  // namespace
 
 QImage ReadPicture(const std::string& path, bool* complete) {
-    const ProgramFile file = ReadProgramFile(path);
+    const QuizFile file = ReadQuizFile(path);
     if (complete != nullptr) {
         *complete = EndsWhole(file.bytes);
     }

@@ -1,5 +1,6 @@
 #include "game_rules.h"
 
+#include <limits>
 #include <string>
 
 #include "quiz_error.h"
@@ -15,6 +16,15 @@ Int16 WrongAnswerPenalty(Int16 questionCount) {
         throw QuizError(ErrorCode::DivisionByZero, {}, 0, "the question bank is empty");
     }
     return RoundHalfEvenToInt16(kPenaltyPool / static_cast<double>(questionCount));
+}
+
+int FewestQuestionsWithoutPenalty() {
+    int count = 1;
+    while (count < std::numeric_limits<Int16>::max() &&
+           WrongAnswerPenalty(static_cast<Int16>(count)) != 0) {
+        ++count;
+    }
+    return count;
 }
 
 Int16 ScoreAfterWrongAnswer(Int16 score, Int16 questionCount) {
@@ -40,11 +50,6 @@ std::string RightAnswerLine(std::string_view correctAnswer) {
 
 std::string WrongAnswerLine(std::string_view correctAnswer) {
     return "Wrong! The answer is " + std::string(correctAnswer) + ".";
-}
-
-std::string QuestionPictureName(Int16 questionNumber) {
-    // The number text without its blanks.
-    return std::to_string(AddInt16(questionNumber, kPictureOffset)) + ".gif";
 }
 
 }  // namespace verakel

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -22,8 +21,6 @@ struct GameState {
 constexpr Int16 kFullScore = 100;
 // The points a quiz's wrong answers share: each costs this / QuestionCount.
 constexpr double kPenaltyPool = 100.0;
-// Question n shows the picture numbered n + kPictureOffset.
-constexpr Int16 kPictureOffset = 100;
 
 // Judging: the pick is right when its text equals the right answer byte for
 // byte (case-sensitive, nothing trimmed).
@@ -33,6 +30,9 @@ bool IsRightAnswer(std::string_view choice, std::string_view correctAnswer);
 // even (8 questions cost 12, 40 cost 2, 200 and more cost nothing).
 // Raises DivisionByZero for an empty bank.
 Int16 WrongAnswerPenalty(Int16 questionCount);
+
+// The fewest questions with which a wrong answer costs nothing (200).
+int FewestQuestionsWithoutPenalty();
 
 // The score after a wrong answer; raises Overflow if it leaves 16 bits.
 Int16 ScoreAfterWrongAnswer(Int16 score, Int16 questionCount);
@@ -61,29 +61,5 @@ struct AnswerBoxStyle {
 inline constexpr AnswerBoxStyle kNeutralStyle{0x00FFFF, 0x000000};  // yellow, black
 inline constexpr AnswerBoxStyle kRightStyle{0x00FF00, 0x000000};    // green, black
 inline constexpr AnswerBoxStyle kWrongStyle{0x0000FF, 0xFFFFFF};    // red, white
-
-// Picture and cue file names, all in the program directory.
-inline constexpr std::string_view kWelcomePicture = "beg.gif";
-inline constexpr std::string_view kNoPicture = "not.gif";
-inline constexpr std::string_view kEndPicture = "end.gif";
-// The picture of question n: n + 100 in digits, then ".gif" (1 -> "101.gif").
-std::string QuestionPictureName(Int16 questionNumber);
-
-inline constexpr std::string_view kNextCue = "LASER.WAV";
-inline constexpr std::string_view kRestartCue = "HORN1.WAV";
-inline constexpr std::string_view kRightCue = "CHIMES.WAV";
-inline constexpr std::string_view kWrongCue = "EXPLODE.WAV";
-
-// The four cues with the events they mark, for whatever needs them all.
-struct CueEvent {
-    std::string_view name;
-    std::string_view event;
-};
-inline constexpr std::array<CueEvent, 4> kCues = {{
-    {kNextCue, "NEXT"},
-    {kRestartCue, "RESTART"},
-    {kRightCue, "a right answer"},
-    {kWrongCue, "a wrong answer"},
-}};
 
 }  // namespace verakel

@@ -1,8 +1,8 @@
 #include "question_bank.h"
 
+#include <algorithm>
 #include <new>
 
-#include "program_files.h"
 #include "quiz_error.h"
 
 namespace verakel {
@@ -59,7 +59,7 @@ class BankReader {
             field_ = 0;
             for (std::string* field : {&record.Question, &record.ChoiceA, &record.ChoiceB,
                                        &record.ChoiceC, &record.ChoiceD, &record.CorrectAnswer}) {
-                *field = ReadField();
+                ReadField(*field);
                 ++field_;
             }
         }
@@ -69,14 +69,10 @@ class BankReader {
   private:
     bool AtEnd() const { return pos_ >= bytes_.size(); }
     bool IsBlank(char c) const { return c == ' ' || c == '\t'; }
-    bool IsLineEnd(char c) const { return c == '\r' || c == '\n'; }
 
     // Consumes one line end (CR LF counts as one) at pos_.
     void ConsumeLineEnd() {
-        if (bytes_[pos_] == '\r' && pos_ + 1 < bytes_.size() && bytes_[pos_ + 1] == '\n') {
-            ++pos_;
-        }
-        ++pos_;
+        pos_ += std::max<std::size_t>(1, LineEndLength(bytes_, pos_));
         ++line_;
     }
 
@@ -85,7 +81,7 @@ class BankReader {
             const char c = bytes_[pos_];
             if (IsBlank(c)) {
                 ++pos_;
-            } else if (IsLineEnd(c)) {
+            } else if (LineEndLength(bytes_, pos_) > 0) {
                 ConsumeLineEnd();
             } else {
                 break;
@@ -95,11 +91,11 @@ class BankReader {
 
     // Counts the line ends inside bytes_[from, to).
     void CountLines(std::size_t from, std::size_t to) {
-        for (std::size_t i = from; i < to; ++i) {
-            if (bytes_[i] == '\n' ||
-                (bytes_[i] == '\r' && (i + 1 >= to || bytes_[i + 1] != '\n'))) {
-                ++line_;
-            }
+        const std::string_view inside = bytes_.substr(from, to - from);
+        for (std::size_t i = 0; i < inside.size();) {
+            const std::size_t length = LineEndLength(inside, i);
+            line_ += length > 0 ? 1 : 0;
+            i += std::max<std::size_t>(1, length);
         }
     }
 
@@ -126,27 +122,30 @@ class BankReader {
         return found == std::string_view::npos ? bytes_.size() : found;
     }
 
-    std::string ReadField() {
+    // Reads the next field into text. Assigning in place reuses the memory
+    // that an entry of the last load already holds, so a restart needs no
+    // second copy of a large bank.
+    void ReadField(std::string& text) {
         SkipBlanksAndLineEnds();
         if (AtEnd()) {
             throw QuizError(ErrorCode::InputPastEndOfFile, fileName_, recordLine_,
                             "the question that begins on this line has fewer than six fields");
         }
         if (bytes_[pos_] == '"') {
-            return ReadQuotedField();
+            ReadQuotedField(text);
+            return;
         }
         const std::size_t end = FindDelimiter(pos_);
         std::size_t last = end;
         while (last > pos_ && IsBlank(bytes_[last - 1])) {
             --last;
         }
-        std::string text(bytes_.substr(pos_, last - pos_));
+        text.assign(bytes_.substr(pos_, last - pos_));
         pos_ = end;
         ConsumeDelimiter(line_);
-        return text;
     }
 
-    std::string ReadQuotedField() {
+    void ReadQuotedField(std::string& text) {
         const int openingLine = line_;
         const std::size_t start = pos_ + 1;
         const std::size_t close = bytes_.find('"', start);
@@ -154,14 +153,13 @@ class BankReader {
             throw QuizError(ErrorCode::InputPastEndOfFile, fileName_, openingLine,
                             "the quote opened on this line is never closed");
         }
-        std::string text(bytes_.substr(start, close - start));
+        text.assign(bytes_.substr(start, close - start));
         CountLines(start, close);
         pos_ = FindDelimiter(close + 1);
         if (trace_ != nullptr) {
             NoteIgnoredText(close + 1, pos_);
         }
         ConsumeDelimiter(openingLine);
-        return text;
     }
 
     void NoteIgnoredText(std::size_t from, std::size_t to) {
@@ -187,24 +185,15 @@ class BankReader {
     int field_ = 0;
 };
 
-std::string BankText(std::string_view bytes) {
-    if (const auto order = Utf16ByteOrder(bytes)) {
-        return Utf16ToUtf8(bytes.substr(2), *order);
-    }
-    return std::string(bytes);
-}
-
 void ParseQuestionBank(std::string_view bytes, const std::string& fileName, QuestionBank& bank,
                        ParseTrace* trace) {
-    const std::optional<TextEncoding> utf16 = Utf16ByteOrder(bytes);
-    const std::string converted = utf16 ? BankText(bytes) : std::string();
-    BankReader(utf16 ? std::string_view(converted) : bytes, fileName, trace).Load(bank);
-    bank.Encoding = utf16 ? *utf16 : DetectEncoding(bytes);
+    const BankEncoding decided = DecideBankEncoding(bytes);
+    BankReader(decided.Text(bytes), fileName, trace).Load(bank);
+    bank.Encoding = decided.encoding;
 }
 
-void LoadQuestionBank(const std::string& programDirectory, QuestionBank& bank) {
-    const std::string path = JoinProgramPath(programDirectory, "data.txt");
-    const ProgramFile file = ReadProgramFile(path);
+void LoadQuestionBank(const QuizFolder& folder, QuestionBank& bank) {
+    const QuizFile file = folder.Read(kBankFile);
     try {
         ParseQuestionBank(file.bytes, file.path, bank);
     } catch (const std::bad_alloc&) {

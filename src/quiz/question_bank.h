@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "checked_int.h"
+#include "quiz_folder.h"
 #include "text_encoding.h"
 
 namespace verakel {
@@ -18,6 +19,8 @@ struct QuestionRecord {
     std::string ChoiceC;
     std::string ChoiceD;
     std::string CorrectAnswer;  // the full text of the right choice, not a letter
+
+    friend bool operator==(const QuestionRecord&, const QuestionRecord&) = default;
 };
 
 // The bank holds entries numbered 1 to 500. Entries start empty; a load
@@ -43,8 +46,14 @@ class QuestionBank {
     // How the last loaded file's texts are to be shown.
     TextEncoding Encoding = TextEncoding::Utf8;
 
-    // Turns a text of this bank into UTF-8 for the screen.
-    std::string Display(std::string_view text) const { return DecodeForDisplay(text, Encoding); }
+    // No box shows more than a few dozen characters: a text goes to the
+    // screen with at most this many, then "…".
+    static constexpr std::size_t kMostShownCharacters = 1000;
+
+    // Turns a text of this bank into UTF-8 for the screen, cut as above.
+    std::string Display(std::string_view text) const {
+        return DecodeForDisplay(text, Encoding, kMostShownCharacters);
+    }
 
   private:
     friend class BankReader;
@@ -78,13 +87,21 @@ struct ParseTrace {
     std::vector<IgnoredText> ignored;
 };
 
-// Reads data.txt from the program directory into the bank.
+// The line end at text[pos]: 2 for CR LF, 1 for CR or LF alone, 0 for none.
+// The reader, its line numbers and the checker all count lines this way.
+inline std::size_t LineEndLength(std::string_view text, std::size_t pos) {
+    if (pos >= text.size() || (text[pos] != '\r' && text[pos] != '\n')) {
+        return 0;
+    }
+    return text[pos] == '\r' && pos + 1 < text.size() && text[pos + 1] == '\n' ? 2 : 1;
+}
+
+// Reads the quiz folder's data.txt into the bank.
 //
 // The file is a sequence of fields; every six fields form one record
 // (question, choices A to D, right answer), whatever the line structure.
-// A file that begins with a UTF-16 byte-order mark (FF FE or FE FF) is
-// first turned into UTF-8 text, as if it had been saved so; any other file
-// is read as bytes. The grammar, byte by byte:
+// How its bytes become text is DecideBankEncoding's decision
+// (text_encoding.h). The grammar, byte by byte:
 //   - A UTF-8 byte-order mark at the very start of the file is skipped.
 //   - A line end is CR LF, LF alone or CR alone; lines are counted the same
 //     way for the line numbers in error messages.
@@ -115,15 +132,11 @@ struct ParseTrace {
 //   - the file ends inside a record: InputPastEndOfFile (62) with the line
 //     on which that record begins.
 // An empty file, or one of blanks and line ends only, gives QuestionCount 0.
-void LoadQuestionBank(const std::string& programDirectory, QuestionBank& bank);
+void LoadQuestionBank(const QuizFolder& folder, QuestionBank& bank);
 
 // The same on bytes already read; fileName is used in error messages only.
 // With a trace, also notes how each field was read, up to any error.
 void ParseQuestionBank(std::string_view bytes, const std::string& fileName, QuestionBank& bank,
                        ParseTrace* trace = nullptr);
-
-// The text the reader parses: the bytes themselves, or their UTF-8 form for
-// a file with a UTF-16 byte-order mark (that mark dropped).
-std::string BankText(std::string_view bytes);
 
 }  // namespace verakel

@@ -1,24 +1,22 @@
 #include "quiz_flow.h"
 
-#include <functional>
+#include <cstdio>
 #include <initializer_list>
 
-#include "program_files.h"
 #include "quiz_error.h"
 
 namespace verakel {
 
-QuizFlow::QuizFlow(std::string programDirectory, Outlets& outlets)
-    : programDirectory_(std::move(programDirectory)), outlets_(outlets) {
-    state_.PicturePath = ProgramPath(kWelcomePicture);
+QuizFlow::QuizFlow(QuizFolder folder, Outlets& outlets, Warning warn)
+    : folder_(std::move(folder)), outlets_(outlets), warn_(std::move(warn)) {
+    if (!warn_) {
+        warn_ = [](const std::string& line) { std::fprintf(stderr, "%s\n", line.c_str()); };
+    }
+    state_.PicturePath = folder_.PathOf(kWelcomePicture);
 }
 
-std::string QuizFlow::ProgramPath(std::string_view name) const {
-    return JoinProgramPath(programDirectory_, std::string(name));
-}
-
-void QuizFlow::ShowProgramPicture(std::string_view name) {
-    state_.PicturePath = ProgramPath(name);
+void QuizFlow::ShowQuizPicture(std::string_view name) {
+    state_.PicturePath = folder_.PathOf(name);
     outlets_.ShowPicture(state_.PicturePath);
 }
 
@@ -30,7 +28,7 @@ void QuizFlow::StartGame() {
     state_.Score = kFullScore;
     outlets_.SetText(TextBox::Text3, ScoreLine(state_.Score));
     state_.CurrentQuestion = 0;
-    LoadQuestionBank(programDirectory_, bank_);
+    LoadQuestionBank(folder_, bank_);
     outlets_.SetText(TextBox::Text4, CounterLine(state_.CurrentQuestion, bank_.QuestionCount));
     outlets_.SetText(TextBox::Text1, std::string(kQuestionPlaceholder));
 }
@@ -38,7 +36,7 @@ void QuizFlow::StartGame() {
 void QuizFlow::Form_Load() {
     StartGame();
     outlets_.SetText(TextBox::Text2, std::string(kAnswerPlaceholder));
-    ShowProgramPicture(kWelcomePicture);
+    ShowQuizPicture(kWelcomePicture);
 }
 
 void QuizFlow::Command5_Click() {
@@ -57,8 +55,9 @@ void QuizFlow::Command5_Click() {
 }
 
 // Shows the current question. A step that fails is abandoned and the next
-// one runs; a missing picture is replaced by the "no picture" picture. An
-// error while replacing it is not caught.
+// one runs; a missing picture is replaced by the "no picture" picture, one
+// that cannot be read leaves the picture before it, with a warning. An
+// error while replacing a missing picture is not caught.
 void QuizFlow::ShowQuestionSteps() {
     const int n = state_.CurrentQuestion;
     auto text = [this](TextBox box, const std::string& bytes) {
@@ -72,7 +71,7 @@ void QuizFlow::ShowQuestionSteps() {
         [&] { text(TextBox::Text1, bank_.Question(n)); },
         [&] { outlets_.SetAnswerBoxStyle(kNeutralStyle); },
         [&] { outlets_.SetText(TextBox::Text2, std::string(kAnswerPlaceholder)); },
-        [&] { ShowProgramPicture(QuestionPictureName(state_.CurrentQuestion)); },
+        [&] { ShowQuizPicture(QuestionPictureName(state_.CurrentQuestion)); },
         [&] { text(TextBox::Text10, bank_.ChoiceA(n)); },
         [&] { text(TextBox::Text11, bank_.ChoiceB(n)); },
         [&] { text(TextBox::Text12, bank_.ChoiceC(n)); },
@@ -88,7 +87,10 @@ void QuizFlow::ShowQuestionSteps() {
             step();
         } catch (const QuizError& error) {
             if (error.Code() == ErrorCode::FileNotFound) {
-                ShowProgramPicture(kNoPicture);
+                ShowQuizPicture(kNoPicture);
+            } else {
+                warn_(std::string("verakel: question ") + std::to_string(n) + ": " + error.what() +
+                      "; the picture before it stays on screen");
             }
         }
     }
@@ -153,7 +155,7 @@ void QuizFlow::EndIfLastQuestion() {
 }
 
 void QuizFlow::ShowEnd() {
-    ShowProgramPicture(kEndPicture);
+    ShowQuizPicture(kEndPicture);
 }
 
 void QuizFlow::Command6_Click() {
@@ -165,7 +167,7 @@ void QuizFlow::Command6_Click() {
     for (TextBox box : {TextBox::Text10, TextBox::Text11, TextBox::Text12, TextBox::Text13}) {
         outlets_.SetText(box, "");
     }
-    ShowProgramPicture(kWelcomePicture);
+    ShowQuizPicture(kWelcomePicture);
     outlets_.SetNextEnabled(true);
 }
 

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "game_rules.h"
 #include "outlets.h"
 #include "question_bank.h"
+#include "quiz_folder.h"
 
 namespace verakel {
 
@@ -13,7 +15,11 @@ namespace verakel {
 // handler does not recover from leave it as QuizError; they are fatal.
 class QuizFlow {
   public:
-    QuizFlow(std::string programDirectory, Outlets& outlets);
+    // Gets one line for an error the game passes over (a question picture
+    // that cannot be read); by default it goes to standard error.
+    using Warning = std::function<void(const std::string& line)>;
+
+    QuizFlow(QuizFolder folder, Outlets& outlets, Warning warn = {});
 
     void Form_Load();
     void Command1_Click();  // answer A
@@ -25,6 +31,7 @@ class QuizFlow {
 
     const GameState& State() const { return state_; }
     const QuestionBank& Bank() const { return bank_; }
+    const QuizFolder& Folder() const { return folder_; }
 
   private:
     using ChoiceOf = const std::string& (QuestionBank::*)(int) const;
@@ -37,11 +44,11 @@ class QuizFlow {
     void ShowResult(const AnswerBoxStyle& style, std::string (*line)(std::string_view));
     void EndIfLastQuestion();
     void ShowQuestionSteps();
-    void ShowProgramPicture(std::string_view name);
-    std::string ProgramPath(std::string_view name) const;
+    void ShowQuizPicture(std::string_view name);
 
-    std::string programDirectory_;
+    QuizFolder folder_;
     Outlets& outlets_;
+    Warning warn_;
     QuestionBank bank_;
     GameState state_;
 };

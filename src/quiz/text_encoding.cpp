@@ -146,19 +146,45 @@ std::string Utf16ToUtf8(std::string_view bytes, TextEncoding byteOrder) {
     return out;
 }
 
-std::string DecodeForDisplay(std::string_view text, TextEncoding encoding) {
-    if (encoding != TextEncoding::Windows1252) {
-        return std::string(text);
+BankEncoding DecideBankEncoding(std::string_view bytes) {
+    if (const auto order = Utf16ByteOrder(bytes)) {
+        return {*order, Utf16ToUtf8(bytes.substr(2), *order)};
     }
+    return {DetectEncoding(bytes), std::nullopt};
+}
+
+std::string DecodeForDisplay(std::string_view text, TextEncoding encoding,
+                             std::size_t mostCharacters) {
+    constexpr std::string_view kEllipsis = "\xE2\x80\xA6";  // …
     std::string out;
-    out.reserve(text.size() + text.size() / 2);
-    for (const char c : text) {
+    if (encoding != TextEncoding::Windows1252) {
+        // Already UTF-8: count characters by their lead bytes.
+        std::size_t characters = 0;
+        std::size_t end = 0;
+        for (; end < text.size(); ++end) {
+            if ((static_cast<std::uint8_t>(text[end]) & 0xC0) != 0x80 &&
+                characters++ == mostCharacters) {
+                break;
+            }
+        }
+        out.assign(text.substr(0, end));
+        if (end < text.size()) {
+            out += kEllipsis;
+        }
+        return out;
+    }
+    const std::string_view shown = text.substr(0, mostCharacters);
+    out.reserve(shown.size() + shown.size() / 2);
+    for (const char c : shown) {
         const auto byte = static_cast<std::uint8_t>(c);
         if (byte >= 0x80 && byte < 0xA0) {
             AppendUtf8(out, kHighControls[byte - 0x80]);
         } else {
             AppendUtf8(out, byte);
         }
+    }
+    if (shown.size() < text.size()) {
+        out += kEllipsis;
     }
     return out;
 }

@@ -31,11 +31,29 @@ std::string Utf16ToUtf8(std::string_view bytes, TextEncoding byteOrder);
 // first byte of each invalid sequence, in order.
 std::vector<std::size_t> InvalidUtf8Offsets(std::string_view bytes);
 
+// How a bank file's bytes are read, decided in this one place: a file that
+// begins with a UTF-16 byte-order mark is turned into UTF-8 text (the mark
+// dropped), any other is parsed as its bytes and its texts are shown as
+// UTF-8 when the whole file is valid UTF-8, as Windows-1252 otherwise.
+struct BankEncoding {
+    TextEncoding encoding = TextEncoding::Utf8;
+    std::optional<std::string> converted;  // the UTF-8 text of a UTF-16 file
+
+    // What the reader parses.
+    std::string_view Text(std::string_view fileBytes) const {
+        return converted ? std::string_view(*converted) : fileBytes;
+    }
+};
+BankEncoding DecideBankEncoding(std::string_view fileBytes);
+
 // The text as UTF-8 for the screen. UTF-16 banks are converted while they
 // are read, so their texts pass through unchanged. Windows-1252 bytes that have no
 // character there (0x81, 0x8D, 0x8F, 0x90, 0x9D) become U+0081 and so on,
 // as on the systems such files come from.
-std::string DecodeForDisplay(std::string_view text, TextEncoding encoding);
+// With mostCharacters, no more than that many characters are decoded, and
+// "…" (U+2026) follows them when the text goes on.
+std::string DecodeForDisplay(std::string_view text, TextEncoding encoding,
+                             std::size_t mostCharacters = std::string::npos);
 
 const char* EncodingName(TextEncoding encoding);
 

@@ -1,19 +1,8 @@
 #include "appearance.h"
 
-#include <QFontDatabase>
 #include <QWidget>
-#include <cmath>
-#include <cstring>
 
 namespace verakel {
-
-namespace {
-
-// The design's sizes are points on a 96 dots-per-inch screen.
-constexpr double kDotsPerInch = 96.0;
-constexpr double kPointsPerInch = 72.0;
-
-}  // namespace
 
 QColor ToQColor(ColourValue value, const QPalette& palette) {
     switch (value) {
@@ -39,23 +28,6 @@ void SetColours(QWidget* widget, const QColor& background, const QColor& text) {
         palette.setColor(group, QPalette::Text, text);
     }
     widget->setPalette(palette);
-}
-
-QFont FontFor(const FontSpec& design) {
-    QFont font;
-    if (std::strcmp(design.face, "Impact") == 0) {
-        static const bool haveRoboto =
-            QFontDatabase::families().contains(QStringLiteral("Roboto Condensed"));
-        font.setFamilies({haveRoboto ? QStringLiteral("Roboto Condensed")
-                                     : QStringLiteral("DejaVu Sans Condensed")});
-        font.setBold(true);
-    } else {
-        font.setFamilies({QStringLiteral("DejaVu Sans")});
-        font.setBold(design.bold);
-    }
-    font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(static_cast<int>(std::lround(design.points * kDotsPerInch / kPointsPerInch)));
-    return font;
 }
 
 }  // namespace verakel

@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <string_view>
 
-#include "program_files.h"
+#include "quiz_folder.h"
 
 namespace verakel {
 
@@ -75,13 +75,18 @@ std::string ExecutableDirectory() {
 
 std::optional<std::string> ChosenQuizFolder(const CommandLine& commandLine,
                                             const std::string& fallback) {
+    const QByteArray name = QCoreApplication::applicationName().toLocal8Bit();
     if (!commandLine.Folder()) {
-        return fallback;
+        std::optional<std::string> folder = QuizFolderOf(fallback);
+        if (!folder) {
+            std::fprintf(stderr, "%s: the folder %s cannot be read (has it been deleted?)\n",
+                         name.constData(), fallback == "." ? "you are in" : fallback.c_str());
+        }
+        return folder;
     }
     std::optional<std::string> folder = QuizFolderOf(*commandLine.Folder());
     if (!folder) {
-        std::fprintf(stderr, "%s: no such folder or file: %s\n",
-                     QCoreApplication::applicationName().toLocal8Bit().constData(),
+        std::fprintf(stderr, "%s: no such folder or file: %s\n", name.constData(),
                      commandLine.Folder()->c_str());
     }
     return folder;

@@ -1,9 +1,7 @@
 #include "design_text_box.h"
 
-#include <QFontMetricsF>
 #include <QStyle>
 #include <QStyleOptionFrame>
-#include <algorithm>
 
 #include "appearance.h"
 
@@ -11,27 +9,19 @@ namespace verakel {
 
 namespace {
 
-// QLineEdit starts its text this many pixels inside its contents, and
-// clips it at the contents' right edge.
+// QLineEdit starts its text this many pixels inside its contents.
 constexpr int kLineEditMargin = 2;
-
-// Where the ink of a text ends: its advance less the last letter's room to
-// its right (a full stop's ink ends well before its advance does).
-qreal InkWidth(const QFontMetricsF& metrics, const QString& text) {
-    if (text.isEmpty()) {
-        return 0;
-    }
-    return metrics.horizontalAdvance(text) - std::max<qreal>(0, metrics.rightBearing(text.back()));
-}
+// The most of a text that the box and its tooltip are given.
+constexpr qsizetype kLongestText = 1001;
 
 }  // namespace
 
 DesignTextBox::DesignTextBox(const ControlSpec& design, const QPalette& base, QWidget* parent)
-    : QLineEdit(QString::fromUtf8(design.text), parent) {
+    : QLineEdit(QString::fromUtf8(design.text), parent), fit_(design) {
     setReadOnly(true);
     setFocusPolicy(Qt::StrongFocus);
     // Boxes on the window's own blue are captions: no frame.
-    setFrame(design.background != kWindowBackground);
+    setFrame(HasFrame(design));
     setTextMargins(0, 0, 0, 0);
     setAlignment((design.align == TextAlign::Centre ? Qt::AlignHCenter : Qt::AlignLeft) |
                  Qt::AlignVCenter);
@@ -40,9 +30,14 @@ DesignTextBox::DesignTextBox(const ControlSpec& design, const QPalette& base, QW
 }
 
 void DesignTextBox::SetWholeText(const QString& text) {
-    setText(text);
+    // No box shows a thousand characters: a longer text is cut there, for
+    // the box and its tooltip alike, so that no text costs more than that
+    // to lay out. (The flow already hands over no more.)
+    const QString shown =
+        text.size() <= kLongestText ? text : text.left(kLongestText) + QChar(0x2026);
+    setText(shown);
     setCursorPosition(0);  // long texts show their beginning
-    setToolTip(Fits(text) ? QString() : text);
+    setToolTip(fit_.Fits(shown) ? QString() : shown);
 }
 
 int DesignTextBox::TextRoom() const {
@@ -53,36 +48,6 @@ int DesignTextBox::TextRoom() const {
                                .marginsRemoved(textMargins());
     // A letter that loses less than a pixel at the edge still reads whole.
     return contents.width() - kLineEditMargin + 1;
-}
-
-bool DesignTextBox::Fits(const QString& text) const {
-    return InkWidth(QFontMetricsF(font()), text) <= TextRoom();
-}
-
-qsizetype DesignTextBox::VisibleLength(const QString& text) const {
-    const QFontMetricsF metrics(font());
-    const qreal room = TextRoom();
-    if (InkWidth(metrics, text) <= room) {
-        return text.size();
-    }
-    // The longest beginning that fits, never ending inside a surrogate pair.
-    qsizetype fits = 0;
-    qsizetype tooLong = text.size();
-    while (tooLong - fits > 1) {
-        qsizetype middle = fits + (tooLong - fits) / 2;
-        if (text.at(middle - 1).isHighSurrogate()) {
-            --middle;
-            if (middle <= fits) {
-                break;
-            }
-        }
-        if (InkWidth(metrics, text.left(middle)) <= room) {
-            fits = middle;
-        } else {
-            tooLong = middle;
-        }
-    }
-    return fits;
 }
 
 }  // namespace verakel

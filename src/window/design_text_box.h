@@ -3,6 +3,7 @@
 #include <QLineEdit>
 
 #include "control_table.h"
+#include "text_fit.h"
 
 namespace verakel {
 
@@ -16,11 +17,14 @@ class DesignTextBox : public QLineEdit {
     // Replaces the whole text.
     void SetWholeText(const QString& text);
 
-    // The width in pixels that text has in the box.
+    // The width in pixels that text has in the box, as the style lays it
+    // out (the measure below computes the same from the design).
     int TextRoom() const;
-    bool Fits(const QString& text) const;
-    // How many UTF-16 units at the start of text show whole.
-    qsizetype VisibleLength(const QString& text) const;
+    // How much of a text the box shows.
+    const TextFit& Measure() const { return fit_; }
+
+  private:
+    TextFit fit_;
 };
 
 }  // namespace verakel

@@ -36,8 +36,8 @@ ColourButton* MakeButton(const ControlSpec& design, const QPalette& base, QWidge
 
 }  // namespace
 
-Form1::Form1(std::string programDirectory, CueFunction playCue, QWidget* parent)
-    : QWidget(parent), flow_(std::move(programDirectory), *this), playCue_(std::move(playCue)) {
+Form1::Form1(QuizFolder folder, CueFunction playCue, QWidget* parent)
+    : QWidget(parent), flow_(std::move(folder), *this), playCue_(std::move(playCue)) {
     fatal_ = [](const QuizError& error) {
         ReportFatalError(error);
         QCoreApplication::exit(1);

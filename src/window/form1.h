@@ -7,6 +7,7 @@
 #include "outlets.h"
 #include "quiz_error.h"
 #include "quiz_flow.h"
+#include "quiz_folder.h"
 
 #include "colour_button.h"
 #include "control_table.h"
@@ -22,7 +23,7 @@ class Form1 : public QWidget, public Outlets {
     using CueFunction = std::function<void(std::string_view)>;
     using FatalHandler = std::function<void(const QuizError&)>;
 
-    Form1(std::string programDirectory, CueFunction playCue, QWidget* parent = nullptr);
+    Form1(QuizFolder folder, CueFunction playCue, QWidget* parent = nullptr);
 
     // Runs Form_Load. Returns false when it failed; the failure has then been
     // reported through the fatal handler.

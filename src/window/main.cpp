@@ -10,26 +10,30 @@
 #include "display_check.h"
 #include "form1.h"
 #include "game_rules.h"
-#include "program_files.h"
 #include "quiz_error.h"
+#include "quiz_folder.h"
 
 namespace {
 
 // Opens the window on the quiz in `directory` and runs it until it closes.
-int Play(int argc, char* argv[], const std::string& programDirectory,
-         const std::string& directory) {
+int Play(int argc, char* argv[], const std::string& gameFolder, const std::string& directory) {
     QApplication app(argc, argv);
     QApplication::setStyle(QString::fromLatin1(verakel::kStyleName));
 
     verakel::CuePlayer cues(
-        verakel::LoadSoundModules(
-            {verakel::JoinProgramPath(programDirectory, "libverakel-sound.so"),
-             verakel::JoinProgramPath(programDirectory, "libverakel-sound-alsa.so")}),
-        directory, [] { QApplication::beep(); },
-        [](const std::string& why) {
-            std::fprintf(stderr, "verakel: no sound: %s\n", why.c_str());
+        verakel::LoadSoundModules(verakel::SoundModulesIn(gameFolder)),
+        verakel::QuizFolder(directory),
+        // The bell rings on the audio thread's call, on the window's thread.
+        [] {
+            QMetaObject::invokeMethod(
+                qApp, [] { QApplication::beep(); }, Qt::QueuedConnection);
+        },
+        [](const std::string& line) {
+            std::fprintf(stderr, "verakel: %s\n", line.c_str());
+            std::fflush(stderr);
         });
-    verakel::Form1 form(directory, [&cues](std::string_view name) { cues.Play(name); });
+    verakel::Form1 form(verakel::QuizFolder(directory),
+                        [&cues](std::string_view name) { cues.Play(name); });
     if (!form.Load()) {
         return 1;
     }
@@ -61,9 +65,9 @@ int main(int argc, char* argv[]) {
     }
     // The game's own folder (links resolved) holds its sound module, and the
     // quiz it plays when none is named.
-    const std::string programDirectory = verakel::ExecutableDirectory();
+    const std::string gameFolder = verakel::ExecutableDirectory();
     const std::optional<std::string> quizFolder =
-        verakel::ChosenQuizFolder(commandLine, programDirectory);
+        verakel::ChosenQuizFolder(commandLine, gameFolder);
     if (!quizFolder) {
         return 2;
     }
@@ -77,7 +81,7 @@ int main(int argc, char* argv[]) {
     }
 
     try {
-        return Play(argc, argv, programDirectory, directory);
+        return Play(argc, argv, gameFolder, directory);
     } catch (...) {
         // Only the event handlers show errors in a box; this is what fails
         // outside them (out of memory while the window is being built).

@@ -20,12 +20,16 @@ namespace {
 using namespace std::chrono_literals;
 
 // The fake records every call. A "cue" is the file's content; a file whose
-// content is "broken" cannot be decoded.
+// content is "broken" cannot be decoded. The output can be made busy (it
+// takes no cue) or gone (it fails every cue).
 struct Fake {
     std::mutex mutex;
     std::vector<std::string> calls;
     bool opens = true;
     std::chrono::milliseconds openTime{0};
+    std::atomic<bool> busy{false};
+    std::atomic<bool> gone{false};
+    std::atomic<int> cuesAlive{0};
 
     void Note(std::string call) {
         const std::lock_guard lock(mutex);
@@ -37,29 +41,49 @@ struct Fake {
     }
 };
 Fake* fake = nullptr;
+int output = 0;  // the address the fake hands out as its output
+
+void FreeCue(void* cue) noexcept {
+    delete static_cast<std::string*>(cue);
+    --fake->cuesAlive;
+}
 
 const VerakelSoundBackend kFakeBackend{
-    [](char* why, std::size_t size) {
+    VERAKEL_SOUND_BACKEND_VERSION,
+    [](char* why, std::size_t size) noexcept -> void* {
         std::this_thread::sleep_for(fake->openTime);
         fake->Note("open");
         if (!fake->opens) {
             std::snprintf(why, size, "no sound device");
+            return nullptr;
         }
-        return fake->opens;
+        return &output;
     },
-    [](const char* path) -> void* {
+    [](const char* path) noexcept -> void* {
         std::ifstream in(path);
         std::string content;
         std::getline(in, content);
-        return content == "broken" ? nullptr : new std::string(content);
+        if (content == "broken") {
+            return nullptr;
+        }
+        ++fake->cuesAlive;
+        return new std::string(content);
     },
-    [](void* cue) {
+    [](void*, void* cue, char* why, std::size_t size) noexcept -> int {
+        if (fake->gone) {
+            std::snprintf(why, size, "the server went away");
+            return VERAKEL_FAILED;
+        }
+        if (fake->busy) {
+            return VERAKEL_BUSY;
+        }
         fake->Note("play " + *static_cast<std::string*>(cue));
-        delete static_cast<std::string*>(cue);
+        FreeCue(cue);
+        return VERAKEL_PLAYED;
     },
-    [] { fake->Note("halt"); },
-    [](void* cue) { delete static_cast<std::string*>(cue); },
-    [] { fake->Note("close"); },
+    [](void*) noexcept { fake->Note("halt"); },
+    FreeCue,
+    [](void*) noexcept { fake->Note("close"); },
 };
 
 class CuePlayerTest : public ::testing::Test {
@@ -75,8 +99,9 @@ class CuePlayerTest : public ::testing::Test {
 
     std::unique_ptr<CuePlayer> Player() {
         return std::make_unique<CuePlayer>(
-            [](std::string& why) { return OpenBackend(&kFakeBackend, why); }, quiz_.Path(),
-            [this] { ++bells_; }, [this](const std::string& why) { reports_.push_back(why); });
+            [](std::string& why) { return OpenBackend(&kFakeBackend, why); },
+            QuizFolder(quiz_.Path()), [this] { ++bells_; },
+            [this](const std::string& why) { reports_.push_back(why); });
     }
 
     // Waits until the fake has seen `count` calls.
@@ -89,7 +114,7 @@ class CuePlayerTest : public ::testing::Test {
 
     testing::TempDir quiz_;
     std::atomic<int> bells_{0};
-    std::vector<std::string> reports_;
+    std::vector<std::string> reports_;  // written by the audio thread; read after Shutdown
 };
 
 TEST_F(CuePlayerTest, HandsEachCueOverAsItsFileReadsNow) {
@@ -133,7 +158,7 @@ TEST_F(CuePlayerTest, WithoutOutputNothingSoundsAndOneLineSaysWhy) {
     player->Play("HORN1.WAV");
     EXPECT_TRUE(player->Shutdown(1s));
     EXPECT_EQ(fake->Calls(), std::vector<std::string>{"open"});
-    EXPECT_EQ(reports_, std::vector<std::string>{"no sound device"});
+    EXPECT_EQ(reports_, std::vector<std::string>{"no sound: no sound device"});
     EXPECT_EQ(bells_, 0);
 }
 
@@ -150,6 +175,45 @@ TEST_F(CuePlayerTest, AnOutputThatOpensTooLateNeverHoldsUpOrOutlivesItsOwner) {
     }
     EXPECT_LT(std::chrono::steady_clock::now() - began, 1s);
     EXPECT_EQ(CallsAfter(3), (std::vector<std::string>{"open", "halt", "close"}));
+}
+
+// A stopped sound server takes no cue: however many are asked for, only the
+// latest waits, and it plays once the server takes cues again.
+TEST_F(CuePlayerTest, WhileTheOutputIsBusyOnlyTheLatestCueWaits) {
+    auto player = Player();
+    player->Start();
+    player->WaitUntilStarted(2s);
+    fake->busy = true;
+    for (int i = 0; i < 50; ++i) {
+        player->Play(i % 2 ? "LASER.WAV" : "CHIMES.WAV");
+        std::this_thread::sleep_for(1ms);
+        EXPECT_LE(fake->cuesAlive, 1) << i;
+    }
+    fake->busy = false;
+    EXPECT_EQ(CallsAfter(2), (std::vector<std::string>{"open", "play laser"}));
+    EXPECT_TRUE(player->Shutdown(1s));
+    EXPECT_EQ(fake->cuesAlive, 0);
+}
+
+// The server goes away: one line says so, and a cue a second later opens
+// an output again, which one more line announces.
+TEST_F(CuePlayerTest, AnOutputThatGoesAwayIsOpenedAgainOnALaterCue) {
+    auto player = Player();
+    player->Start();
+    player->WaitUntilStarted(2s);
+    fake->gone = true;
+    player->Play("LASER.WAV");
+    EXPECT_EQ(CallsAfter(2), (std::vector<std::string>{"open", "close"}));
+    fake->gone = false;
+    player->Play("LASER.WAV");  // too soon: nothing is tried
+    std::this_thread::sleep_for(CuePlayer::kReopenInterval);
+    player->Play("CHIMES.WAV");
+    EXPECT_EQ(CallsAfter(4), (std::vector<std::string>{"open", "close", "open", "play chimes"}));
+    EXPECT_TRUE(player->Shutdown(1s));
+    ASSERT_EQ(reports_.size(), 2u);
+    EXPECT_EQ(reports_[0].rfind("sound stopped: the server went away", 0), 0u) << reports_[0];
+    EXPECT_EQ(reports_[1], "sound is back");
+    EXPECT_EQ(fake->cuesAlive, 0);
 }
 
 TEST_F(CuePlayerTest, ANeverStartedPlayerEndsAtOnce) {

@@ -1,14 +1,18 @@
 // Plays a game's cues for real, without a window, so that a test can record
 // what the speakers get. Usage:
 //   cue_probe PROGRAM_DIR STEP...
-// where a step is next, a, b, c, d, restart, wait:MILLISECONDS or
-// move:FROM:TO (renames a file of the quiz folder).
+// where a step is next, a, b, c, d, restart, wait:MILLISECONDS,
+// move:FROM:TO (renames a file of the quiz folder), pause (prints "paused"
+// and waits for a line on standard input) or rss (prints "rss KB", the
+// resident memory).
 // Prints "bell" for every desktop bell, "audio ready" or "no audio" after
 // start-up and "exit ok" or "exit timed out" after closing audio; why sound
 // could not start goes to standard error.
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <thread>
 
@@ -40,22 +44,41 @@ int main(int argc, char* argv[]) {
     }
     using namespace std::chrono_literals;
     verakel::CuePlayer cues(
-        verakel::LoadSoundModules({VERAKEL_SOUND_MODULE, VERAKEL_ALSA_SOUND_MODULE}), argv[1],
-        [] { std::puts("bell"); },
-        [](const std::string& why) { std::fprintf(stderr, "no sound: %s\n", why.c_str()); });
+        verakel::LoadSoundModules(verakel::SoundModulesIn(VERAKEL_GAME_DIR)),
+        verakel::QuizFolder(argv[1]),
+        [] {
+            std::puts("bell");
+            std::fflush(stdout);
+        },
+        [](const std::string& line) {
+            std::fprintf(stderr, "%s\n", line.c_str());
+            std::fflush(stderr);
+        });
     cues.Start();
     cues.WaitUntilStarted(10s);
     std::puts(cues.Ready() ? "audio ready" : "no audio");
     std::fflush(stdout);
 
     CueOnlyOutlets outlets(cues);
-    verakel::QuizFlow flow(argv[1], outlets);
+    verakel::QuizFlow flow(verakel::QuizFolder(argv[1]), outlets);
     try {
         flow.Form_Load();
         for (int i = 2; i < argc; ++i) {
             const std::string step = argv[i];
             if (step.rfind("wait:", 0) == 0) {
                 std::this_thread::sleep_for(std::chrono::milliseconds(std::stoi(step.substr(5))));
+            } else if (step == "pause") {
+                std::puts("paused");
+                std::fflush(stdout);
+                std::getchar();
+            } else if (step == "rss") {
+                std::ifstream status("/proc/self/status");
+                for (std::string line; std::getline(status, line);) {
+                    if (line.rfind("VmRSS:", 0) == 0) {
+                        std::printf("rss %ld\n", std::atol(line.c_str() + 6));
+                    }
+                }
+                std::fflush(stdout);
             } else if (step.rfind("move:", 0) == 0) {
                 const std::size_t colon = step.find(':', 5);
                 std::filesystem::rename(std::filesystem::path(argv[1]) / step.substr(5, colon - 5),

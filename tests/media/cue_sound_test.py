@@ -172,6 +172,86 @@ class CueSoundTest(unittest.TestCase):
         self.assertLess(heard[0][1], 0.5, heard)
         self.assertGreater(heard[1][1], 0.9, heard)
 
+    def drive(self, steps):
+        """Starts the probe on steps that contain pauses; returns the process, waiting at the first."""
+        probe = subprocess.Popen([PROBE, self.quiz, *steps], env=self.server.env, stdin=subprocess.PIPE,
+                                 stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
+        self.assertEqual(probe.stdout.readline().strip(), "audio ready")
+        return probe
+
+    def paused(self, probe):
+        self.assertEqual(probe.stdout.readline().strip(), "paused")
+
+    def go_on(self, probe):
+        probe.stdin.write("\n")
+        probe.stdin.flush()
+
+    def record(self, name):
+        recording = os.path.join(self.quiz, name)
+        recorder = subprocess.Popen(["parecord", "--device=null.monitor", "--format=s16le", f"--rate={RATE}",
+                                     "--channels=1", "--file-format=wav", recording], env=self.server.env)
+        time.sleep(0.5)
+        return recorder, recording
+
+    def stop_recording(self, recorder, recording):
+        time.sleep(0.4)
+        recorder.send_signal(signal.SIGINT)
+        recorder.wait(timeout=10)
+        return bursts(recording)
+
+    def test_sound_comes_back_after_the_server_restarts_and_each_change_is_one_line(self):
+        self.cue("LASER.WAV", 0.4, 440)
+        self.cue("CHIMES.WAV", 0.2, 1000)
+        self.cue("HORN1.WAV", 0.5, 700)
+        try:
+            probe = self.drive(["next", "wait:600", "pause", "a", "wait:300", "next", "wait:1100", "pause",
+                                "b", "restart", "wait:900"])
+            self.paused(probe)
+            self.server.stop()
+            self.go_on(probe)  # a cue fails, and one too soon after it is dropped
+            self.paused(probe)
+            self.server.start()
+            recorder, recording = self.record("after.wav")
+            self.go_on(probe)
+            out, errors = probe.communicate(timeout=30)
+            heard = self.stop_recording(recorder, recording)
+        finally:
+            self.server.start() if not self.server.pid() else None
+        self.assertIn("exit ok", out)
+        lines = errors.splitlines()
+        self.assertEqual(len(lines), 2, errors)
+        self.assertTrue(lines[0].startswith("sound stopped"), lines)
+        self.assertEqual(lines[1], "sound is back")
+        # The answer reopens sound and is cut by RESTART, whose cue plays whole.
+        self.assertEqual(len(heard), 1, heard)
+        self.assertGreater(heard[0][1], 0.45, heard)
+
+    def test_a_frozen_server_holds_up_nothing_and_the_latest_cue_plays_when_it_thaws(self):
+        self.cue("LASER.WAV", 0.3, 440)
+        self.cue("HORN1.WAV", 0.5, 700)
+        steps = ["next", "wait:500", "pause"] + ["a", "restart", "next"] * 30 + ["restart", "pause", "wait:1500"]
+        recorder, recording = self.record("thawed.wav")
+        probe = self.drive(steps)
+        try:
+            self.paused(probe)
+            self.server.signal(signal.SIGSTOP)
+            began = time.monotonic()
+            self.go_on(probe)  # 91 cues at a stopped server
+            self.paused(probe)
+            took = time.monotonic() - began
+            self.server.signal(signal.SIGCONT)
+            self.go_on(probe)
+            out, errors = probe.communicate(timeout=30)
+        finally:
+            self.server.signal(signal.SIGCONT)
+        heard = self.stop_recording(recorder, recording)
+        self.assertLess(took, 5, "the clicks waited for the server")
+        self.assertIn("exit ok", out)
+        self.assertEqual(errors, "")
+        # The first NEXT, then, once thawed, at most the cue that was on its way and the last one.
+        self.assertIn(len(heard), (2, 3), heard)
+        self.assertGreater(heard[-1][1], 0.45, heard)
+
     def test_without_a_sound_server_alsa_plays_and_without_a_device_the_game_is_silent(self):
         self.cue("LASER.WAV", 0.3)
         no_server = dict(self.server.env, PULSE_SERVER="unix:/nonexistent/native")

@@ -24,10 +24,30 @@ class SoundServer:
             time.sleep(0.1)
         raise RuntimeError("PulseAudio did not start")
 
-    def stop(self):
-        pidfile = os.path.join(self.env["XDG_RUNTIME_DIR"], "pulse", "pid")
+    def pid(self):
         try:
-            with open(pidfile) as f:
-                os.kill(int(f.read().split()[0]), signal.SIGTERM)
-        except (OSError, ValueError):
+            with open(os.path.join(self.env["XDG_RUNTIME_DIR"], "pulse", "pid")) as f:
+                return int(f.read().split()[0])
+        except (OSError, ValueError, IndexError):
+            return None
+
+    def signal(self, number):
+        """SIGSTOP freezes the server, SIGCONT thaws it."""
+        pid = self.pid()
+        if pid:
+            os.kill(pid, number)
+
+    def stop(self):
+        """Ends the server and waits until it is gone."""
+        pid = self.pid()
+        if not pid:
+            return
+        try:
+            os.kill(pid, signal.SIGCONT)
+            os.kill(pid, signal.SIGTERM)
+            for _ in range(100):
+                os.kill(pid, 0)
+                time.sleep(0.05)
+            os.kill(pid, signal.SIGKILL)
+        except OSError:
             pass

@@ -25,6 +25,7 @@ TEST(WrongAnswerPenalty, MatchesTheScoringTable) {
         }
         EXPECT_EQ(score, row.lowestFinal) << row.count;
     }
+    EXPECT_EQ(FewestQuestionsWithoutPenalty(), 200);
 }
 
 TEST(WrongAnswerPenalty, EmptyBankIsDivisionByZero) {
@@ -52,9 +53,6 @@ TEST(ScreenTexts, UseTheSignedNumberForm) {
         {CounterLine(3, 25), "Question 3 / 25"},
         {RightAnswerLine("Paris"), "Correct! The answer is Paris."},
         {WrongAnswerLine("Paris"), "Wrong! The answer is Paris."},
-        {QuestionPictureName(1), "101.gif"},
-        {QuestionPictureName(12), "112.gif"},
-        {QuestionPictureName(500), "600.gif"},
     };
     for (const auto& row : rows) {
         EXPECT_EQ(row.actual, row.expected);

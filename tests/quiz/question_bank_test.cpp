@@ -246,7 +246,7 @@ TEST(ParseQuestionBank, TraceTellsHowEachFieldWasRead) {
 
 int LoadCode(const std::string& directory, QuestionBank& bank) {
     try {
-        LoadQuestionBank(directory, bank);
+        LoadQuestionBank(QuizFolder(directory), bank);
     } catch (const QuizError& error) {
         EXPECT_NE(std::string(error.what()).find(directory), std::string::npos) << error.what();
         return error.Number();
@@ -270,7 +270,7 @@ TEST(LoadQuestionBank, ErrorsNameTheFullPathAndLine) {
     dir.Write("data.txt", Record("1") + "\"Q2\",\"A2");
     QuestionBank bank;
     try {
-        LoadQuestionBank(dir.Path(), bank);
+        LoadQuestionBank(QuizFolder(dir.Path()), bank);
         FAIL();
     } catch (const QuizError& error) {
         EXPECT_EQ(error.File(), dir.File("data.txt"));

@@ -66,7 +66,9 @@ class QuizFlowTest : public ::testing::Test {
 
     TempDir dir;
     RecordingOutlets outlets;
-    QuizFlow flow{dir.Path(), outlets};
+    std::vector<std::string> warnings;
+    QuizFlow flow{QuizFolder(dir.Path()), outlets,
+                  [this](const std::string& line) { warnings.push_back(line); }};
 };
 
 TEST_F(QuizFlowTest, LoadShowsTheWelcomeScreenWithoutACue) {
@@ -208,6 +210,10 @@ TEST_F(QuizFlowTest, UnreadableQuestionPictureKeepsThePreviousOneAndShowsTheChoi
     Calls expected = QuestionShown(1, 3);
     expected.erase(expected.begin() + 5);
     EXPECT_EQ(outlets.Take(), expected);
+    // One line names the file and why.
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_NE(warnings[0].find(dir.File("101.gif")), std::string::npos) << warnings[0];
+    EXPECT_NE(warnings[0].find("Invalid picture"), std::string::npos) << warnings[0];
 }
 
 TEST_F(QuizFlowTest, MissingFallbackPictureDuringRecoveryIsFatal) {

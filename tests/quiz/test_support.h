@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "outlets.h"
-#include "program_files.h"
 #include "quiz_error.h"
+#include "quiz_folder.h"
 #include "temp_dir.h"
 
 namespace verakel::testing {
@@ -33,7 +33,7 @@ class RecordingOutlets : public Outlets {
     }
     void ShowPicture(const std::string& path) override {
         const std::string name = std::filesystem::path(path).filename().string();
-        const ProgramFile file = ReadProgramFile(path);
+        const QuizFile file = ReadQuizFile(path);
         if (file.bytes.rfind("broken", 0) == 0) {
             throw QuizError(ErrorCode::InvalidPicture, file.path);
         }

@@ -7,7 +7,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "program_files.h"
+#include "quiz_folder.h"
 
 namespace verakel::testing {
 
@@ -30,7 +30,7 @@ class TempDir {
     TempDir& operator=(const TempDir&) = delete;
 
     const std::string& Path() const { return path_; }
-    std::string File(const std::string& name) const { return JoinProgramPath(path_, name); }
+    std::string File(const std::string& name) const { return QuizFolder(path_).PathOf(name); }
     void Write(const std::string& name, const std::string& bytes) const {
         std::ofstream(File(name), std::ios::binary | std::ios::trunc) << bytes;
     }

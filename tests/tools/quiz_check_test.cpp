@@ -28,18 +28,17 @@ struct Folder {
         {"not.gif", {FileState::Fine, 100, 100}},
         {"end.gif", {FileState::Fine, 241, 185}},
     };
-    std::map<std::string, FileState> cues;
+    std::map<std::string, CueInfo> cues;
 
     QuizReport Check() const {
-        QuizFolder folder;
-        folder.directory = "/q";
+        QuizProbes folder;
         folder.panelWidth = 241;
         folder.panelHeight = 185;
         folder.readFile = [this](const std::string& path) {
             if (bank == "<missing>") {
                 throw QuizError(ErrorCode::FileNotFound, path);
             }
-            return ProgramFile{path, bank};
+            return QuizFile{path, bank};
         };
         folder.picture = [this](const std::string& path) {
             const auto found = pictures.find(path.substr(3));
@@ -47,7 +46,7 @@ struct Folder {
         };
         folder.cue = [this](std::string_view name) {
             const auto found = cues.find(std::string(name));
-            return found == cues.end() ? FileState::Fine : found->second;
+            return found == cues.end() ? CueInfo{FileState::Fine} : found->second;
         };
         folder.fileNames = [this] {
             std::vector<std::string> names;
@@ -59,7 +58,7 @@ struct Folder {
         folder.visibleBytes = [](TextBox box, std::string_view text) {
             return std::min<std::size_t>(text.size(), box == TextBox::Text2 ? 40 : 20);
         };
-        return CheckQuiz(folder);
+        return CheckQuiz(QuizFolder("/q"), folder);
     }
 };
 
@@ -219,15 +218,20 @@ TEST(CheckQuiz, FindsEachKindOfMistakeWithItsLineAndStatus) {
          WithPictures(Quiz(1), {{"101.gif", fine}, {"not.gif", {FileState::Missing}}}),
          0,
          {}},
-        {"a missing and a broken cue",
+        {"a missing, a broken, a too long and a cut-short cue",
          [] {
              Folder folder{Quiz(1)};
-             folder.cues = {{"LASER.WAV", FileState::Missing},
-                            {"CHIMES.WAV", FileState::Unreadable}};
+             folder.cues = {{"LASER.WAV", {FileState::Missing}},
+                            {"HORN1.WAV", {FileState::Fine, true, false}},
+                            {"CHIMES.WAV", {FileState::Unreadable}},
+                            {"EXPLODE.WAV", {FileState::Fine, false, true}}};
              return folder;
          }(),
          1,
-         {{FindingKind::CueMissing, 0}, {FindingKind::CueUnplayable, 0}}},
+         {{FindingKind::CueMissing, 0},
+          {FindingKind::CueTooLong, 0},
+          {FindingKind::CueUnplayable, 0},
+          {FindingKind::CueCutShort, 0}}},
     };
     for (const auto& row : rows) {
         const QuizReport report = row.folder.Check();

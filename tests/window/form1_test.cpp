@@ -32,7 +32,8 @@ struct Quiz {
         Copy("quadrants-8x6.gif", "101.gif");
         Copy("quadrants-8x6.gif", "102.gif");
         form = std::make_unique<Form1>(
-            QFile::encodeName(dir.path()).toStdString(), [this](std::string_view name) {
+            verakel::QuizFolder(QFile::encodeName(dir.path()).toStdString()),
+            [this](std::string_view name) {
                 if (cueFails) {
                     throw std::logic_error("a fault of the program's own");
                 }
@@ -150,6 +151,11 @@ void Form1Test::layout() {
     QCOMPARE(Pixel(pixels, geometry.x() + sample.x(), geometry.y() + sample.y()), background);
     if (!text.isEmpty()) {
         QCOMPARE(control->palette().color(QPalette::Text), QColor(text));
+        // The measure the tools use, from the design alone, agrees with the
+        // room the style gives the box's text.
+        const auto* box = dynamic_cast<const verakel::DesignTextBox*>(control);
+        QVERIFY(box != nullptr);
+        QCOMPARE(box->Measure().Room(), box->TextRoom());
     }
 }
 
@@ -339,6 +345,15 @@ void Form1Test::aTextCutOffShowsWholeAsItsTooltip() {
              QStringLiteral("The duck-billed platypus"));  // the box keeps it all
     quiz.Click("Command6");
     QVERIFY(longChoice->toolTip().isEmpty());
+
+    // A text of any length reaches the box and its tooltip as its first
+    // thousand characters and an ellipsis.
+    Quiz huge("\"" + QByteArray(5000, 'q') + "\",\"a\",\"b\",\"c\",\"d\",\"a\"\n");
+    QVERIFY(huge.form->Load());
+    huge.Click("Command5");
+    const QString cut = QString(1000, u'q') + QChar(0x2026);
+    QCOMPARE(huge.Box("Text1")->text(), cut);
+    QCOMPARE(huge.Box("Text1")->toolTip(), cut);
 }
 
 void Form1Test::fatalErrorStopsTheGame() {

@@ -13,10 +13,6 @@ constexpr int kFieldsPerRecord = 6;
 constexpr std::size_t kQuoteLength = 60;  // characters of a text quoted in a message
 constexpr std::size_t kMixedLinesListed = 10;
 
-bool IsLineEnd(char c) {
-    return c == '\r' || c == '\n';
-}
-
 // Calls each(line number, line) for every line of text; CR LF, LF and CR
 // each end one line, as for the reader.
 template <typename Each>
@@ -25,14 +21,14 @@ void ForEachLine(std::string_view text, Each each) {
     std::size_t start = 0;
     while (start <= text.size()) {
         std::size_t end = start;
-        while (end < text.size() && !IsLineEnd(text[end])) {
+        while (end < text.size() && LineEndLength(text, end) == 0) {
             ++end;
         }
         each(line, text.substr(start, end - start));
         if (end >= text.size()) {
             break;
         }
-        start = end + (text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n' ? 2 : 1);
+        start = end + LineEndLength(text, end);
         ++line;
     }
 }

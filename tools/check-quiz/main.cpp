@@ -1,28 +1,28 @@
 // Checks a quiz folder before it goes in front of a class: loads its
-// data.txt with the game's own loader, measures its texts in the game's own
-// window, reads its pictures and cues as the game does, and lists every
-// finding with its line.
+// data.txt with the game's own loader, measures its texts as the game's
+// window shows them, reads its pictures and cues as the game does, and
+// lists every finding with its line.
 //   verakel-check [--json] [FOLDER]      (FOLDER defaults to the current one)
 // Exit status: 0 the game plays the quiz as intended, 1 it plays to the end
 // but something shows or sounds wrong, 2 it cannot play the quiz through.
-#include <QApplication>
+#include <QGuiApplication>
 #include <cstdio>
 #include <exception>
-#include <filesystem>
+#include <map>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "appearance.h"
 #include "command_line.h"
 #include "control_table.h"
 #include "cue_decoder.h"
-#include "cue_player.h"
-#include "form1.h"
+#include "design_font.h"
 #include "picture_file.h"
-#include "program_files.h"
 #include "question_bank.h"
 #include "quiz_check.h"
 #include "quiz_error.h"
+#include "quiz_folder.h"
+#include "text_fit.h"
 
 namespace {
 
@@ -40,23 +40,17 @@ verakel::PictureInfo ProbePicture(const std::string& path) {
     }
 }
 
-// As the game's sound modules find and decode it.
-FileState ProbeCue(const std::string& directory, std::string_view name) {
-    const std::string path = verakel::FindCueFile(directory, name);
+// As the game's cue player finds and decodes it.
+verakel::CueInfo ProbeCue(const verakel::QuizFolder& folder, std::string_view name) {
+    const std::string path = folder.CuePath(name);
     if (path.empty()) {
-        return FileState::Missing;
+        return {FileState::Missing};
     }
-    return verakel::DecodeCue(path) ? FileState::Fine : FileState::Unreadable;
-}
-
-std::vector<std::string> FileNames(const std::string& directory) {
-    std::vector<std::string> names;
-    std::error_code error;
-    for (std::filesystem::directory_iterator it(directory, error), end; !error && it != end;
-         it.increment(error)) {
-        names.push_back(it->path().filename().string());
+    const std::unique_ptr<verakel::DecodedCue> cue = verakel::DecodeCue(path);
+    if (!cue) {
+        return {FileState::Unreadable};
     }
-    return names;
+    return {FileState::Fine, cue->Capped(), cue->cutShort};
 }
 
 const char* SeverityName(verakel::Severity severity) {
@@ -76,18 +70,23 @@ std::string Dump(const nlohmann::json& json) {
     return json.dump(2, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
+// A bank text whole, as UTF-8.
+std::string Whole(const verakel::QuestionBank& bank, std::string_view text) {
+    return verakel::DecodeForDisplay(text, bank.Encoding);
+}
+
 nlohmann::json BankAsJson(const verakel::QuestionBank& bank) {
     nlohmann::json questions = nlohmann::json::array();
     for (int n = 1; n <= bank.QuestionCount; ++n) {
         questions.push_back({{"number", n},
                              {"line", bank.RecordLine(n)},
-                             {"question", bank.Display(bank.Question(n))},
+                             {"question", Whole(bank, bank.Question(n))},
                              {"choices",
-                              {{"A", bank.Display(bank.ChoiceA(n))},
-                               {"B", bank.Display(bank.ChoiceB(n))},
-                               {"C", bank.Display(bank.ChoiceC(n))},
-                               {"D", bank.Display(bank.ChoiceD(n))}}},
-                             {"answer", bank.Display(bank.CorrectAnswer(n))}});
+                              {{"A", Whole(bank, bank.ChoiceA(n))},
+                               {"B", Whole(bank, bank.ChoiceB(n))},
+                               {"C", Whole(bank, bank.ChoiceC(n))},
+                               {"D", Whole(bank, bank.ChoiceD(n))}}},
+                             {"answer", Whole(bank, bank.CorrectAnswer(n))}});
     }
     return questions;
 }
@@ -152,23 +151,28 @@ void PrintText(const verakel::QuizReport& report) {
 }
 
 int Check(const std::string& directory, bool json) {
-    // The texts are measured in the game's own window, never shown.
-    verakel::Form1 window(directory, nullptr);
-    verakel::QuizFolder folder;
-    folder.directory = directory;
+    const verakel::QuizFolder folder(directory);
+    // Each box of the window the flow writes into, measured as the window
+    // shows it.
+    std::map<verakel::TextBox, verakel::TextFit> boxes;
+    for (const verakel::TextBox box :
+         {verakel::TextBox::Text1, verakel::TextBox::Text2, verakel::TextBox::Text3,
+          verakel::TextBox::Text4, verakel::TextBox::Text10, verakel::TextBox::Text11,
+          verakel::TextBox::Text12, verakel::TextBox::Text13}) {
+        boxes.emplace(box, verakel::TextFit(verakel::ControlNamed(verakel::TextBoxName(box))));
+    }
+    verakel::QuizProbes probes;
     const verakel::ControlSpec& panel = verakel::ControlNamed("Picture1");
-    folder.panelWidth = verakel::ToPixels(panel.width);
-    folder.panelHeight = verakel::ToPixels(panel.height);
-    folder.readFile = verakel::ReadProgramFile;
-    folder.picture = ProbePicture;
-    folder.cue = [&directory](std::string_view name) { return ProbeCue(directory, name); };
-    folder.fileNames = [&directory] { return FileNames(directory); };
-    folder.visibleBytes = [&window](verakel::TextBox box, std::string_view utf8) {
-        const QString text = QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
-        const qsizetype visible = window.Box(box)->VisibleLength(text);
-        return static_cast<std::size_t>(text.left(visible).toUtf8().size());
+    probes.panelWidth = verakel::ToPixels(panel.width);
+    probes.panelHeight = verakel::ToPixels(panel.height);
+    probes.readFile = [](const std::string& path) { return verakel::ReadQuizFile(path); };
+    probes.picture = ProbePicture;
+    probes.cue = [&folder](std::string_view name) { return ProbeCue(folder, name); };
+    probes.fileNames = [&folder] { return folder.FileNames(); };
+    probes.visibleBytes = [&boxes](verakel::TextBox box, std::string_view utf8) {
+        return boxes.at(box).VisibleBytes(utf8);
     };
-    const verakel::QuizReport report = verakel::CheckQuiz(folder);
+    const verakel::QuizReport report = verakel::CheckQuiz(folder, probes);
     if (json) {
         PrintJson(report);
     } else {
@@ -191,17 +195,19 @@ int main(int argc, char* argv[]) {
     if (const auto status = commandLine.Parse(argc, argv)) {
         return *status;
     }
+    const bool json = commandLine.IsSet("json");
     const std::optional<std::string> directory = verakel::ChosenQuizFolder(commandLine, ".");
     if (!directory) {
+        if (json) {
+            std::puts(Dump({{"status", 2}, {"error", "no quiz folder to check"}}).c_str());
+        }
         return 2;
     }
     // Nothing is shown: measuring text needs fonts, not a display.
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QApplication::setStyle(QString::fromLatin1(verakel::kStyleName));
-    const bool json = commandLine.IsSet("json");
+    QGuiApplication app(argc, argv);
     try {
-        return Check(*verakel::QuizFolderOf(*directory), json);
+        return Check(*directory, json);
     } catch (const std::exception& error) {
         // A fault of the checker's own: still a report, never an abort.
         if (json) {

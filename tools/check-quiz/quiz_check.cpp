@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 
+#include "ascii_case.h"
 #include "bank_layout.h"
 #include "game_rules.h"
 #include "quiz_error.h"
@@ -22,7 +22,7 @@ std::string Folded(const std::string& text) {
         if (c == ' ' || c == '\t') {
             continue;
         }
-        folded += (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+        folded += AsciiLower(c);
     }
     return folded;
 }
@@ -41,6 +41,10 @@ std::string List(const std::vector<T>& items, Show show) {
     return list;
 }
 
+std::string ErrorNumber(ErrorCode code) {
+    return std::to_string(static_cast<int>(code));
+}
+
 std::string Letters(const std::vector<int>& indices) {
     return List(indices,
                 [](int i) { return std::string(1, kLetters[static_cast<std::size_t>(i)]); });
@@ -48,11 +52,11 @@ std::string Letters(const std::vector<int>& indices) {
 
 class Checker {
   public:
-    Checker(const QuizFolder& folder, QuizReport& report)
-        : folder_(folder), report_(report), bank_(*report.bank) {}
+    Checker(const QuizFolder& folder, const QuizProbes& probes, QuizReport& report)
+        : folder_(folder), probes_(probes), report_(report), bank_(*report.bank) {}
 
     void Run() {
-        report_.bankPath = JoinProgramPath(folder_.directory, "data.txt");
+        report_.bankPath = folder_.BankPath();
         if (!LoadBank() || WrongFileFormat()) {
             return;
         }
@@ -66,9 +70,8 @@ class Checker {
                     " questions a wrong answer costs nothing (" +
                     std::to_string(static_cast<int>(kPenaltyPool)) + " / " +
                     std::to_string(bank_.QuestionCount) + " rounds to 0), so the score stays at " +
-                    std::to_string(kFullScore) +
-                    ": "
-                    "split it into quizzes of fewer than 200 questions");
+                    std::to_string(kFullScore) + ": split it into quizzes of fewer than " +
+                    std::to_string(FewestQuestionsWithoutPenalty()) + " questions");
         }
         for (int n = 1; n <= bank_.QuestionCount; ++n) {
             CheckTexts(n);
@@ -91,9 +94,7 @@ class Checker {
         Add(kind, severity, bank_.RecordLine(n), n, std::move(message));
     }
     std::string Quoted(std::string_view text) const { return Quote(text, bank_.Encoding); }
-    std::string Path(std::string_view name) const {
-        return JoinProgramPath(folder_.directory, std::string(name));
-    }
+    std::string Path(std::string_view name) const { return folder_.PathOf(name); }
 
     // A file the game reads as something else than it is: every finding
     // about its questions would follow from that one.
@@ -105,9 +106,9 @@ class Checker {
 
     // Loads data.txt as the game does; false when the game cannot.
     bool LoadBank() {
-        ProgramFile file;
+        QuizFile file;
         try {
-            file = folder_.readFile(report_.bankPath);
+            file = probes_.readFile(report_.bankPath);
         } catch (const QuizError& error) {
             Add(FindingKind::CannotLoad, Severity::Stop, 0, 0,
                 "the game cannot start: error " + std::to_string(error.Number()) + ": " +
@@ -116,11 +117,9 @@ class Checker {
         }
         report_.bankPath = file.path;
         Add(CheckEncoding(file.bytes));
-        // The text the reader parses; converted only for a UTF-16 file.
-        const bool utf16 = Utf16ByteOrder(file.bytes).has_value();
-        const std::string converted = utf16 ? BankText(file.bytes) : std::string();
-        Add(CheckSeparators(utf16 ? std::string_view(converted) : std::string_view(file.bytes)));
-        bank_.Encoding = Utf16ByteOrder(file.bytes).value_or(DetectEncoding(file.bytes));
+        const BankEncoding decided = DecideBankEncoding(file.bytes);
+        Add(CheckSeparators(decided.Text(file.bytes)));
+        bank_.Encoding = decided.encoding;
         ParseTrace trace;
         try {
             ParseQuestionBank(file.bytes, file.path, bank_, &trace);
@@ -201,7 +200,7 @@ class Checker {
              RightAnswerLine(bank_.Display(bank_.CorrectAnswer(n)))},
         };
         for (const auto& [box, what, text] : shown) {
-            std::size_t visible = std::min(folder_.visibleBytes(box, text), text.size());
+            std::size_t visible = std::min(probes_.visibleBytes(box, text), text.size());
             if (visible < text.size()) {
                 while (visible > 0 && (static_cast<unsigned char>(text[visible]) & 0xC0) == 0x80) {
                     --visible;  // never inside a character
@@ -221,14 +220,14 @@ class Checker {
     // Size and completeness of a picture that the game can show.
     void CheckShownPicture(const PictureInfo& info, const std::string& name, int n) {
         const int line = n > 0 ? bank_.RecordLine(n) : 0;
-        if (info.width > folder_.panelWidth || info.height > folder_.panelHeight) {
+        if (info.width > probes_.panelWidth || info.height > probes_.panelHeight) {
             Add(FindingKind::PictureTooLarge, Severity::Problem, line, n,
                 name + " is " + std::to_string(info.width) + " x " + std::to_string(info.height) +
                     " pixels: only its top-left " +
-                    std::to_string(std::min(info.width, folder_.panelWidth)) + " x " +
-                    std::to_string(std::min(info.height, folder_.panelHeight)) +
-                    " shows in the picture panel; make it " + std::to_string(folder_.panelWidth) +
-                    " x " + std::to_string(folder_.panelHeight) + " pixels or smaller");
+                    std::to_string(std::min(info.width, probes_.panelWidth)) + " x " +
+                    std::to_string(std::min(info.height, probes_.panelHeight)) +
+                    " shows in the picture panel; make it " + std::to_string(probes_.panelWidth) +
+                    " x " + std::to_string(probes_.panelHeight) + " pixels or smaller");
         }
         if (info.truncated) {
             Add(FindingKind::PictureTruncated, Severity::Problem, line, n,
@@ -242,7 +241,7 @@ class Checker {
         std::vector<int> withoutPicture;
         for (int n = 1; n <= bank_.QuestionCount; ++n) {
             const std::string name = QuestionPictureName(static_cast<Int16>(n));
-            const PictureInfo info = folder_.picture(Path(name));
+            const PictureInfo info = probes_.picture(Path(name));
             switch (info.state) {
                 case FileState::Missing:
                     withoutPicture.push_back(n);
@@ -258,7 +257,7 @@ class Checker {
                     break;
             }
         }
-        const PictureInfo fallback = folder_.picture(Path(kNoPicture));
+        const PictureInfo fallback = probes_.picture(Path(kNoPicture));
         const std::string noPicture(kNoPicture);
         if (!withoutPicture.empty()) {
             const int first = withoutPicture.front();
@@ -268,9 +267,11 @@ class Checker {
                                    QuestionPictureName(static_cast<Int16>(first)) + " and " +
                                    noPicture +
                                    (fallback.state == FileState::Missing
-                                        ? " is missing: the game stops with error 53 there"
+                                        ? " is missing: the game stops with error " +
+                                              ErrorNumber(ErrorCode::FileNotFound) + " there"
                                         : " is not a picture the game can read: the game stops "
-                                          "with error 481 there"));
+                                          "with error " +
+                                              ErrorNumber(ErrorCode::InvalidPicture) + " there"));
             } else {
                 Add(FindingKind::PictureFallback, Severity::Info, 0, 0,
                     (withoutPicture.size() == 1 ? "question " : "questions ") +
@@ -285,7 +286,7 @@ class Checker {
             const char* when;
         } fixed[] = {{kWelcomePicture, "at start"}, {kEndPicture, "after the last answer"}};
         for (const auto& [name, when] : fixed) {
-            const PictureInfo info = folder_.picture(Path(name));
+            const PictureInfo info = probes_.picture(Path(name));
             if (info.state == FileState::Fine) {
                 CheckShownPicture(info, std::string(name), 0);
             } else {
@@ -294,9 +295,10 @@ class Checker {
                     Severity::Stop, 0, 0,
                     std::string(name) +
                         (info.state == FileState::Missing
-                             ? " is missing: the game stops with error 53 "
-                             : " is not a picture the game can read: the game stops with "
-                               "error 481 ") +
+                             ? " is missing: the game stops with error " +
+                                   ErrorNumber(ErrorCode::FileNotFound) + " "
+                             : " is not a picture the game can read: the game stops with error " +
+                                   ErrorNumber(ErrorCode::InvalidPicture) + " ") +
                         when);
             }
         }
@@ -310,21 +312,9 @@ class Checker {
     // another quiz, perhaps along with the pictures that are in use.
     void CheckUnusedPictures() {
         std::vector<std::string> unused;
-        for (const std::string& name : folder_.fileNames()) {
-            std::string lower = name;
-            std::transform(lower.begin(), lower.end(), lower.begin(),
-                           [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-            if (lower.size() < 5 || lower.size() > 9) {
-                continue;
-            }
-            const std::size_t digits = lower.size() - 4;
-            if (lower.substr(digits) != ".gif" ||
-                !std::all_of(lower.begin(), lower.begin() + static_cast<long>(digits),
-                             [](unsigned char c) { return std::isdigit(c) != 0; })) {
-                continue;
-            }
-            const int question = std::stoi(lower.substr(0, digits)) - kPictureOffset;
-            if (question < 1 || question > bank_.QuestionCount) {
+        for (const std::string& name : probes_.fileNames()) {
+            const std::optional<int> question = PictureQuestion(name);
+            if (question && *question > bank_.QuestionCount) {
                 unused.push_back(name);
             }
         }
@@ -342,19 +332,34 @@ class Checker {
 
     void CheckCues() {
         for (const CueEvent& cue : kCues) {
-            const FileState state = folder_.cue(cue.name);
-            if (state != FileState::Fine) {
-                Add(state == FileState::Missing ? FindingKind::CueMissing
-                                                : FindingKind::CueUnplayable,
+            const CueInfo info = probes_.cue(cue.name);
+            const std::string name(cue.name);
+            if (info.state != FileState::Fine) {
+                Add(info.state == FileState::Missing ? FindingKind::CueMissing
+                                                     : FindingKind::CueUnplayable,
                     Severity::Problem, 0, 0,
-                    std::string(cue.name) +
-                        (state == FileState::Missing ? " is missing" : " cannot be played") +
+                    name +
+                        (info.state == FileState::Missing ? " is missing" : " cannot be played") +
                         ": the desktop's bell sounds instead on " + std::string(cue.event));
+            }
+            if (info.tooLong) {
+                Add(FindingKind::CueTooLong, Severity::Problem, 0, 0,
+                    name + " lasts longer than the game plays of a cue: only its first " +
+                        std::to_string(kLongestCueSeconds) + " seconds sound on " +
+                        std::string(cue.event));
+            }
+            if (info.cutShort) {
+                Add(FindingKind::CueCutShort, Severity::Problem, 0, 0,
+                    name +
+                        " holds less sound than its header claims (a copy cut short?): the cue "
+                        "ends early on " +
+                        std::string(cue.event));
             }
         }
     }
 
     const QuizFolder& folder_;
+    const QuizProbes& probes_;
     QuizReport& report_;
     QuestionBank& bank_;
 };
@@ -409,6 +414,10 @@ const char* FindingKindName(FindingKind kind) {
             return "cue-missing";
         case FindingKind::CueUnplayable:
             return "cue-unplayable";
+        case FindingKind::CueTooLong:
+            return "cue-too-long";
+        case FindingKind::CueCutShort:
+            return "cue-cut-short";
     }
     return "unknown";
 }
@@ -421,9 +430,9 @@ int QuizReport::Status() const {
     return status;
 }
 
-QuizReport CheckQuiz(const QuizFolder& folder) {
+QuizReport CheckQuiz(const QuizFolder& folder, const QuizProbes& probes) {
     QuizReport report;
-    Checker(folder, report).Run();
+    Checker(folder, probes, report).Run();
     // Question by question in file order; those of the whole folder last.
     std::stable_sort(report.findings.begin(), report.findings.end(),
                      [](const QuizFinding& a, const QuizFinding& b) {

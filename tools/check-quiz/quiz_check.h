@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "outlets.h"
-#include "program_files.h"
 #include "question_bank.h"
+#include "quiz_folder.h"
 
 namespace verakel {
 
@@ -43,6 +43,8 @@ enum class FindingKind {
     PictureUnused,      // numbered pictures that belong to no question
     CueMissing,
     CueUnplayable,
+    CueTooLong,   // longer than the game plays of a cue
+    CueCutShort,  // its header claims more sound than the file holds
 };
 
 // The kind's name in reports, e.g. "too-long".
@@ -66,18 +68,22 @@ struct PictureInfo {
     bool truncated = false;  // the file ends before the picture does
 };
 
-// The quiz folder as the checker sees it. The readers and probes read files
-// as the game does (ReadProgramFile and its errors, the picture panel's
-// reader, the cue player's decoder); visibleBytes tells how many leading
-// bytes of a UTF-8 text a box of the window shows whole (all of them when
-// it fits).
-struct QuizFolder {
-    std::string directory;
+struct CueInfo {
+    FileState state = FileState::Missing;
+    bool tooLong = false;   // only its first part plays
+    bool cutShort = false;  // the file holds less than its header claims
+};
+
+// How the checker reads a quiz folder's files: as the game does (ReadQuizFile
+// and its errors, the picture panel's reader, the cue player's lookup and
+// decoder); visibleBytes tells how many leading bytes of a UTF-8 text a box
+// of the window shows whole (all of them when it fits).
+struct QuizProbes {
     int panelWidth = 0;  // the picture panel, in pixels
     int panelHeight = 0;
-    std::function<ProgramFile(const std::string& path)> readFile;
+    std::function<QuizFile(const std::string& path)> readFile;
     std::function<PictureInfo(const std::string& path)> picture;
-    std::function<FileState(std::string_view cueName)> cue;  // found as the game finds it
+    std::function<CueInfo(std::string_view cueName)> cue;
     std::function<std::vector<std::string>()> fileNames;
     std::function<std::size_t(TextBox box, std::string_view utf8)> visibleBytes;
 };
@@ -94,6 +100,6 @@ struct QuizReport {
 
 // Checks a quiz: its data.txt as the game loads it, then the texts,
 // pictures and cues. Any content of any file gives findings, never an error.
-QuizReport CheckQuiz(const QuizFolder& folder);
+QuizReport CheckQuiz(const QuizFolder& folder, const QuizProbes& probes);
 
 }  // namespace verakel

@@ -1,4 +1,4 @@
-#include "program_files.h"
+#include "quiz_folder.h"
 
 #include <sys/stat.h>
 
@@ -12,6 +12,31 @@ namespace verakel {
 namespace {
 
 using testing::TempDir;
+
+// The picture-name rule both ways: every number a bank can hold has one
+// name, and only those names have a number.
+TEST(QuestionPicture, NamesAndNumbersGoBothWays) {
+    for (const Int16 n : {1, 12, 500}) {
+        EXPECT_EQ(PictureQuestion(QuestionPictureName(n)), n);
+    }
+    EXPECT_EQ(QuestionPictureName(12), "112.gif");
+    const struct {
+        const char* name;
+        std::optional<int> question;
+    } rows[] = {{"101.GIF", 1},
+                {"600.Gif", 500},
+                {"601.gif", 501},
+                {"100.gif", std::nullopt},
+                {"0101.gif", std::nullopt},
+                {"99.gif", std::nullopt},
+                {"101.jpg", std::nullopt},
+                {"1x1.gif", std::nullopt},
+                {".gif", std::nullopt},
+                {"1234567.gif", std::nullopt}};
+    for (const auto& row : rows) {
+        EXPECT_EQ(PictureQuestion(row.name), row.question) << row.name;
+    }
+}
 
 TEST(FindFileIgnoringCase, PrefersTheExactNameThenTheFirstCaseVariant) {
     TempDir dir;
@@ -29,7 +54,7 @@ TEST(FindFileIgnoringCase, PrefersTheExactNameThenTheFirstCaseVariant) {
 
 int CodeOfReading(const std::string& path) {
     try {
-        ReadProgramFile(path);
+        ReadQuizFile(path);
     } catch (const QuizError& error) {
         EXPECT_NE(std::string(error.what()).find(path), std::string::npos) << error.what();
         return error.Number();
@@ -37,7 +62,7 @@ int CodeOfReading(const std::string& path) {
     return 0;
 }
 
-TEST(ReadProgramFile, TellsMissingFromUnreadable) {
+TEST(ReadQuizFile, TellsMissingFromUnreadable) {
     TempDir dir;
     std::filesystem::create_directory(dir.File("data.txt"));
     ASSERT_EQ(::mkfifo(dir.File("pipe.txt").c_str(), 0600), 0);
@@ -48,11 +73,11 @@ TEST(ReadProgramFile, TellsMissingFromUnreadable) {
     EXPECT_EQ(CodeOfReading(dir.File("dangling.txt")), 53);
 }
 
-TEST(ReadProgramFile, ReturnsEveryByteAndTheNameActuallyRead) {
+TEST(ReadQuizFile, ReturnsEveryByteAndTheNameActuallyRead) {
     TempDir dir;
     const std::string bytes("a\0b\r\n\xFF", 6);
     dir.Write("Data.TXT", bytes);
-    const ProgramFile file = ReadProgramFile(dir.File("data.txt"));
+    const QuizFile file = ReadQuizFile(dir.File("data.txt"));
     EXPECT_EQ(file.bytes, bytes);
     EXPECT_EQ(file.path, dir.File("Data.TXT"));
 }

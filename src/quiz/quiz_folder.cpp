@@ -1,4 +1,4 @@
-#include "program_files.h"
+#include "quiz_folder.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -9,8 +9,8 @@
 #include <cstring>
 #include <filesystem>
 #include <system_error>
-#include <vector>
 
+#include "ascii_case.h"
 #include "quiz_error.h"
 
 namespace verakel {
@@ -20,21 +20,35 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr char kSeparator = static_cast<char>(fs::path::preferred_separator);
-
-char FoldCase(char c) {
-    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-bool SameIgnoringCase(const std::string& a, const std::string& b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return FoldCase(x) == FoldCase(y);
-           });
-}
+constexpr std::string_view kPictureExtension = ".gif";
 
 }  // namespace
 
-std::string JoinProgramPath(const std::string& directory, const std::string& name) {
-    return directory + kSeparator + name;
+std::string QuestionPictureName(Int16 questionNumber) {
+    // The number text without its blanks.
+    return std::to_string(AddInt16(questionNumber, kPictureOffset)) +
+           std::string(kPictureExtension);
+}
+
+std::optional<int> PictureQuestion(std::string_view fileName) {
+    const std::size_t extension = kPictureExtension.size();
+    if (fileName.size() <= extension || fileName.size() > extension + 5 ||
+        !EqualIgnoringAsciiCase(fileName.substr(fileName.size() - extension), kPictureExtension)) {
+        return std::nullopt;
+    }
+    const std::string_view digits = fileName.substr(0, fileName.size() - extension);
+    int number = 0;
+    for (const char c : digits) {
+        if (c < '0' || c > '9') {
+            return std::nullopt;
+        }
+        number = number * 10 + (c - '0');
+    }
+    // Only the names the rule makes: no leading zeros, no number below 101.
+    if (digits.front() == '0' || number <= kPictureOffset) {
+        return std::nullopt;
+    }
+    return number - kPictureOffset;
 }
 
 std::optional<std::string> FindFileIgnoringCase(const std::string& path) {
@@ -48,9 +62,9 @@ std::optional<std::string> FindFileIgnoringCase(const std::string& path) {
     std::vector<std::string> matches;
     for (fs::directory_iterator entry(directory, error), end; !error && entry != end;
          entry.increment(error)) {
-        const std::string candidate = entry->path().filename().string();
-        if (SameIgnoringCase(candidate, name)) {
-            matches.push_back(candidate);
+        std::string candidate = entry->path().filename().string();
+        if (EqualIgnoringAsciiCase(candidate, name)) {
+            matches.push_back(std::move(candidate));
         }
     }
     if (error == std::errc::no_such_file_or_directory || error == std::errc::not_a_directory) {
@@ -89,7 +103,7 @@ std::optional<std::string> QuizFolderOf(const std::string& argument) {
     return path.string();
 }
 
-ProgramFile ReadProgramFile(const std::string& path) {
+QuizFile ReadQuizFile(const std::string& path) {
     const std::optional<std::string> found = FindFileIgnoringCase(path);
     if (!found) {
         throw QuizError(ErrorCode::FileNotFound, path);
@@ -124,21 +138,48 @@ ProgramFile ReadProgramFile(const std::string& path) {
         if (!error) {
             bytes.reserve(static_cast<std::size_t>(size));
         }
+        for (;;) {
+            const ssize_t got = ::read(in, chunk.data(), chunk.size());
+            if (got > 0) {
+                bytes.append(chunk.data(), static_cast<std::size_t>(got));
+            } else if (got == 0) {
+                break;
+            } else if (errno != EINTR) {
+                throw QuizError(ErrorCode::PathFileAccessError, *found, 0, std::strerror(errno));
+            }
+        }
     } catch (const std::bad_alloc&) {
         throw QuizError(ErrorCode::OutOfMemory, *found, 0,
                         "the file is too large for the memory at hand");
-    }
-    for (;;) {
-        const ssize_t got = ::read(in, chunk.data(), chunk.size());
-        if (got > 0) {
-            bytes.append(chunk.data(), static_cast<std::size_t>(got));
-        } else if (got == 0) {
-            break;
-        } else if (errno != EINTR) {
-            throw QuizError(ErrorCode::PathFileAccessError, *found, 0, std::strerror(errno));
-        }
+    } catch (const std::length_error&) {
+        throw QuizError(ErrorCode::OutOfMemory, *found, 0,
+                        "the file is too large for the memory at hand");
     }
     return {*found, std::move(bytes)};
+}
+
+std::string QuizFolder::PathOf(std::string_view name) const {
+    std::string path = path_;
+    path += kSeparator;
+    path += name;
+    return path;
+}
+
+std::string QuizFolder::CuePath(std::string_view name) const {
+    try {
+        return FindFileIgnoringCase(PathOf(name)).value_or("");
+    } catch (const QuizError&) {
+        return "";  // a folder that cannot be listed holds no cue to play
+    }
+}
+
+std::vector<std::string> QuizFolder::FileNames() const {
+    std::vector<std::string> names;
+    std::error_code error;
+    for (fs::directory_iterator it(path_, error), end; !error && it != end; it.increment(error)) {
+        names.push_back(it->path().filename().string());
+    }
+    return names;
 }
 
 }  // namespace verakel

@@ -1,0 +1,102 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "checked_int.h"
+
+namespace verakel {
+
+// A quiz is a folder: data.txt, the pictures and the sound cues. This is the
+// one place where a file name becomes a path and a path becomes a file, for
+// the game, its media and the teachers' tools alike.
+
+inline constexpr std::string_view kBankFile = "data.txt";
+inline constexpr std::string_view kWelcomePicture = "beg.gif";
+inline constexpr std::string_view kNoPicture = "not.gif";
+inline constexpr std::string_view kEndPicture = "end.gif";
+// Question n shows the picture numbered n + kPictureOffset.
+inline constexpr Int16 kPictureOffset = 100;
+
+inline constexpr std::string_view kNextCue = "LASER.WAV";
+inline constexpr std::string_view kRestartCue = "HORN1.WAV";
+inline constexpr std::string_view kRightCue = "CHIMES.WAV";
+inline constexpr std::string_view kWrongCue = "EXPLODE.WAV";
+
+// Cues are short: no more than this much of a cue plays.
+inline constexpr int kLongestCueSeconds = 60;
+
+// The four cues with the events they mark, for whatever needs them all.
+struct CueEvent {
+    std::string_view name;
+    std::string_view event;
+};
+inline constexpr std::array<CueEvent, 4> kCues = {{
+    {kNextCue, "NEXT"},
+    {kRestartCue, "RESTART"},
+    {kRightCue, "a right answer"},
+    {kWrongCue, "a wrong answer"},
+}};
+
+// The picture of question n: n + 100 in digits, then ".gif" (1 -> "101.gif").
+// Raises Overflow past the 16-bit range.
+std::string QuestionPictureName(Int16 questionNumber);
+// The other way: the question whose picture a file name is, letter case
+// aside ("101.GIF" -> 1); nothing for any other name.
+std::optional<int> PictureQuestion(std::string_view fileName);
+
+// A whole file as read.
+struct QuizFile {
+    std::string path;   // the path actually read (after the letter-case lookup)
+    std::string bytes;  // its whole content
+};
+
+// The file at path, or, when there is none of that name, the first of the
+// folder's files (in byte order) whose name differs only in ASCII letter
+// case: quizzes are often made on systems that ignore case. Nothing when
+// neither exists or the folder itself is missing; raises
+// PathFileAccessError (75) when the folder exists but cannot be listed.
+std::optional<std::string> FindFileIgnoringCase(const std::string& path);
+
+// Reads a whole file as bytes, after the letter-case lookup above. Raises FileNotFound (53) when no
+// such file exists, and PathFileAccessError (75) when it exists but is a folder or another
+// non-regular file, or cannot be opened or read. The file is open only
+// during the call.
+QuizFile ReadQuizFile(const std::string& path);
+
+// The quiz folder a command-line argument names: the folder itself, or the
+// folder of a file given instead (such as its data.txt), as an absolute
+// path without a trailing separator. Nothing when no such folder or file
+// exists, or when the current folder is gone and the argument is relative.
+std::optional<std::string> QuizFolderOf(const std::string& argument);
+
+class QuizFolder {
+  public:
+    // path: the folder, without a trailing separator.
+    explicit QuizFolder(std::string path) : path_(std::move(path)) {}
+
+    const std::string& Path() const { return path_; }
+    // The folder followed by the separator and the name:
+    // QuizFolder("/opt/quiz").PathOf("data.txt") == "/opt/quiz/data.txt".
+    std::string PathOf(std::string_view name) const;
+    std::string BankPath() const { return PathOf(kBankFile); }
+
+    // A file of the quiz by name, with the letter-case lookup and the errors
+    // of ReadQuizFile.
+    QuizFile Read(std::string_view name) const { return ReadQuizFile(PathOf(name)); }
+    // The file that plays the cue `name`, found as every file of the quiz
+    // is; empty when there is none or the folder cannot be listed.
+    std::string CuePath(std::string_view name) const;
+    // The names of the folder's entries, in no particular order; none when
+    // it cannot be listed.
+    std::vector<std::string> FileNames() const;
+
+  private:
+    std::string path_;
+};
+
+}  // namespace verakel
