@@ -63,7 +63,7 @@ int main(int argc, char* argv[]) {
     if (const auto status = commandLine.Parse(argc, argv)) {
         return *status;
     }
-    // The game's own folder (links resolved) holds its sound module, and the
+    // The game's own folder (links resolved) holds its sound modules, and the
     // quiz it plays when none is named.
     const std::string gameFolder = verakel::ExecutableDirectory();
     const std::optional<std::string> quizFolder =

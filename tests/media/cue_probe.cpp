@@ -1,6 +1,6 @@
 // Plays a game's cues for real, without a window, so that a test can record
 // what the speakers get. Usage:
-//   cue_probe PROGRAM_DIR STEP...
+//   cue_probe QUIZ_FOLDER STEP...
 // where a step is next, a, b, c, d, restart, wait:MILLISECONDS,
 // move:FROM:TO (renames a file of the quiz folder), pause (prints "paused"
 // and waits for a line on standard input) or rss (prints "rss KB", the
@@ -39,7 +39,7 @@ class CueOnlyOutlets : public verakel::Outlets {
 
 int main(int argc, char* argv[]) {
     if (argc < 2) {
-        std::fprintf(stderr, "usage: cue_probe PROGRAM_DIR STEP...\n");
+        std::fprintf(stderr, "usage: cue_probe QUIZ_FOLDER STEP...\n");
         return 2;
     }
     using namespace std::chrono_literals;

@@ -180,7 +180,10 @@ class CueSoundTest(unittest.TestCase):
         return probe
 
     def paused(self, probe):
-        self.assertEqual(probe.stdout.readline().strip(), "paused")
+        line = probe.stdout.readline().strip()
+        while line == "bell":  # for the cues these tests leave out
+            line = probe.stdout.readline().strip()
+        self.assertEqual(line, "paused")
 
     def go_on(self, probe):
         probe.stdin.write("\n")

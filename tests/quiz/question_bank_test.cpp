@@ -254,7 +254,7 @@ int LoadCode(const std::string& directory, QuestionBank& bank) {
     return 0;
 }
 
-TEST(LoadQuestionBank, ReadsDataTxtFromTheProgramDirectory) {
+TEST(LoadQuestionBank, ReadsDataTxtFromTheQuizFolder) {
     TempDir dir;
     QuestionBank bank;
     EXPECT_EQ(LoadCode(dir.Path(), bank), 53);

@@ -16,7 +16,7 @@ using testing::RecordingOutlets;
 using testing::TempDir;
 using Calls = std::vector<std::string>;
 
-// A program directory with a bank of `count` questions whose right answer is
+// A quiz folder with a bank of `count` questions whose right answer is
 // always choice A, a picture for each, and the three fixed pictures.
 class QuizFlowTest : public ::testing::Test {
   protected:

@@ -13,7 +13,7 @@
 namespace verakel::testing {
 
 // Records every outlet call as one line of text. Pictures are looked up in
-// the real program directory: a missing file raises 53, and a file whose
+// the real quiz folder: a missing file raises 53, and a file whose
 // content starts with "broken" raises 481, as the real panel would.
 class RecordingOutlets : public Outlets {
   public:

@@ -34,7 +34,7 @@ enum class FindingKind {
     AnswerMatchesSeveral,
     AnswerSlip,         // the answer differs from a choice in letter case or blanks only
     TooLong,            // text that does not fit its box
-    NoPenalty,          // more than 200 questions: wrong answers cost nothing
+    NoPenalty,          // so many questions that wrong answers cost nothing
     PictureMissing,     // a picture the game needs is not there
     PictureUnreadable,  // not a picture the game can read
     PictureTooLarge,    // larger than the panel: only its top-left part shows
