@@ -17,8 +17,6 @@ class PicturePanel : public QWidget {
     // errors it raises. On any error the old picture stays.
     void Show(const std::string& path);
 
-    const QPixmap& Picture() const { return picture_; }
-
   protected:
     void paintEvent(QPaintEvent* event) override;
 

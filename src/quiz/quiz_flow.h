@@ -31,7 +31,6 @@ class QuizFlow {
 
     const GameState& State() const { return state_; }
     const QuestionBank& Bank() const { return bank_; }
-    const QuizFolder& Folder() const { return folder_; }
 
   private:
     using ChoiceOf = const std::string& (QuestionBank::*)(int) const;

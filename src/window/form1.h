@@ -40,7 +40,6 @@ class Form1 : public QWidget, public Outlets {
     const Form1Controls& Controls() const { return controls_; }
     // The text box the flow writes into as `box`.
     DesignTextBox* Box(TextBox box) const;
-    const QuizFlow& Flow() const { return flow_; }
 
     // Outlets of the flow.
     void SetText(TextBox box, const std::string& text) override;
