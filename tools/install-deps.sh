@@ -8,6 +8,8 @@ packages=(
   cmake g++ make pkg-config nlohmann-json3-dev
   # the window, pictures and sound
   qt6-base-dev libgl-dev libpulse-dev libsndfile1-dev libasound2-dev
+  # the converter: spreadsheets and pictures
+  libzip-dev libgif-dev
   # fonts standing in for Verdana and Impact
   fonts-dejavu-core fonts-roboto-unhinted
   # tests

@@ -71,6 +71,7 @@ QuizError::QuizError(ErrorCode code, std::string file, int line, std::string det
     : std::runtime_error(ComposeMessage(code, file, line, detail)),
       code_(code),
       file_(std::move(file)),
-      line_(line) {}
+      line_(line),
+      detail_(std::move(detail)) {}
 
 }  // namespace verakel

@@ -42,11 +42,14 @@ class QuizError : public std::runtime_error {
     int Number() const { return static_cast<int>(code_); }
     const std::string& File() const { return file_; }
     int Line() const { return line_; }
+    // What went wrong, in words of the program's own (may be empty).
+    const std::string& Detail() const { return detail_; }
 
   private:
     ErrorCode code_;
     std::string file_;
     int line_;
+    std::string detail_;
 };
 
 }  // namespace verakel

@@ -20,7 +20,6 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr char kSeparator = static_cast<char>(fs::path::preferred_separator);
-constexpr std::string_view kPictureExtension = ".gif";
 
 }  // namespace
 
@@ -30,13 +29,13 @@ std::string QuestionPictureName(Int16 questionNumber) {
            std::string(kPictureExtension);
 }
 
-std::optional<int> PictureQuestion(std::string_view fileName) {
-    const std::size_t extension = kPictureExtension.size();
-    if (fileName.size() <= extension || fileName.size() > extension + 5 ||
-        !EqualIgnoringAsciiCase(fileName.substr(fileName.size() - extension), kPictureExtension)) {
+std::optional<int> PictureQuestion(std::string_view fileName, std::string_view extension) {
+    const std::size_t length = extension.size();
+    if (fileName.size() <= length || fileName.size() > length + 5 ||
+        !EqualIgnoringAsciiCase(fileName.substr(fileName.size() - length), extension)) {
         return std::nullopt;
     }
-    const std::string_view digits = fileName.substr(0, fileName.size() - extension);
+    const std::string_view digits = fileName.substr(0, fileName.size() - length);
     int number = 0;
     for (const char c : digits) {
         if (c < '0' || c > '9') {

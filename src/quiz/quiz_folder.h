@@ -19,7 +19,8 @@ inline constexpr std::string_view kBankFile = "data.txt";
 inline constexpr std::string_view kWelcomePicture = "beg.gif";
 inline constexpr std::string_view kNoPicture = "not.gif";
 inline constexpr std::string_view kEndPicture = "end.gif";
-// Question n shows the picture numbered n + kPictureOffset.
+// Question n shows the picture numbered n + kPictureOffset, as a GIF.
+inline constexpr std::string_view kPictureExtension = ".gif";
 inline constexpr Int16 kPictureOffset = 100;
 
 inline constexpr std::string_view kNextCue = "LASER.WAV";
@@ -46,8 +47,11 @@ inline constexpr std::array<CueEvent, 4> kCues = {{
 // Raises Overflow past the 16-bit range.
 std::string QuestionPictureName(Int16 questionNumber);
 // The other way: the question whose picture a file name is, letter case
-// aside ("101.GIF" -> 1); nothing for any other name.
-std::optional<int> PictureQuestion(std::string_view fileName);
+// aside ("101.GIF" -> 1); nothing for any other name. With another
+// extension, the question a picture of another format is numbered for
+// ("101.jpg" with ".jpg" -> 1).
+std::optional<int> PictureQuestion(std::string_view fileName,
+                                   std::string_view extension = kPictureExtension);
 
 // A whole file as read.
 struct QuizFile {

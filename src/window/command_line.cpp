@@ -2,9 +2,11 @@
 
 #include <QCoreApplication>
 #include <QStringList>
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <string_view>
+#include <utility>
 
 #include "quiz_folder.h"
 
@@ -22,24 +24,49 @@ CommandLine::CommandLine(const char* description, const char* folderHelp) {
                                   QStringLiteral("[FOLDER]"));
 }
 
+CommandLine::CommandLine(const char* description,
+                         const std::vector<std::pair<const char*, const char*>>& arguments)
+    : CommandLine(description, "") {
+    parser_.clearPositionalArguments();
+    for (const auto& [name, help] : arguments) {
+        parser_.addPositionalArgument(QString::fromLatin1(name), QString::fromUtf8(help));
+    }
+    most_ = arguments.size();
+}
+
 void CommandLine::AddFlag(const char* name, const char* help) {
     parser_.addOption(QCommandLineOption(QString::fromLatin1(name), QString::fromUtf8(help)));
+}
+
+void CommandLine::AddValue(const char* name, const char* valueName, const char* help) {
+    valueOptions_.emplace_back(name);
+    parser_.addOption(QCommandLineOption(QString::fromLatin1(name), QString::fromUtf8(help),
+                                         QString::fromLatin1(valueName)));
 }
 
 std::optional<int> CommandLine::Parse(int argc, char* argv[]) {
     QStringList arguments;
     bool optionsEnded = false;
+    bool valueNext = false;  // the argument is an option's value
     for (int i = 0; i < argc; ++i) {
         arguments << QString::fromLocal8Bit(argv[i]);
         const std::string_view argument(argv[i]);
+        if (std::exchange(valueNext, false)) {
+            continue;
+        }
+        if (!optionsEnded && i > 0 && argument.size() > 2 && argument.substr(0, 2) == "--") {
+            valueNext = std::find(valueOptions_.begin(), valueOptions_.end(),
+                                  std::string(argument.substr(2))) != valueOptions_.end();
+        }
         // The folder is kept as bytes; the parser sees only a lossy copy.
         if (i > 0 && (optionsEnded || argument.empty() || argument[0] != '-')) {
-            if (folder_) {
-                std::fprintf(stderr, "%s: one folder at most; see --help\n",
-                             QCoreApplication::applicationName().toLocal8Bit().constData());
+            if (arguments_.size() == most_) {
+                std::fprintf(stderr, "%s: %s; see --help\n",
+                             QCoreApplication::applicationName().toLocal8Bit().constData(),
+                             most_ == 1 ? "one folder at most" : "too many arguments");
                 return 2;
             }
-            folder_ = std::string(argument);
+            arguments_.emplace_back(argument);
         }
         optionsEnded = optionsEnded || (i > 0 && argument == "--");
     }

@@ -3,6 +3,8 @@
 #include <QCommandLineParser>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace verakel {
 
@@ -13,8 +15,12 @@ class CommandLine {
   public:
     // folderHelp describes the one positional argument.
     CommandLine(const char* description, const char* folderHelp);
+    // With these positional arguments instead, by name and help.
+    CommandLine(const char* description,
+                const std::vector<std::pair<const char*, const char*>>& arguments);
 
     void AddFlag(const char* name, const char* help);
+    void AddValue(const char* name, const char* valueName, const char* help);
 
     // Parses the arguments. Returns the exit status when the program is to
     // end here: 0 after printing the help or version, 2 after a one-line
@@ -22,12 +28,22 @@ class CommandLine {
     std::optional<int> Parse(int argc, char* argv[]);
 
     bool IsSet(const char* name) const { return parser_.isSet(QString::fromLatin1(name)); }
+    // An option's value, as local 8-bit bytes.
+    std::string Value(const char* name) const {
+        return parser_.value(QString::fromLatin1(name)).toLocal8Bit().toStdString();
+    }
     // The folder argument as given, byte for byte (names need not be UTF-8).
-    const std::optional<std::string>& Folder() const { return folder_; }
+    std::optional<std::string> Folder() const {
+        return arguments_.empty() ? std::nullopt : std::optional(arguments_.front());
+    }
+    // The positional arguments as given, byte for byte.
+    const std::vector<std::string>& Arguments() const { return arguments_; }
 
   private:
     QCommandLineParser parser_;
-    std::optional<std::string> folder_;
+    std::vector<std::string> arguments_;
+    std::size_t most_ = 1;
+    std::vector<std::string> valueOptions_;
 };
 
 // The folder of the running executable, links resolved.

@@ -60,8 +60,8 @@ CASES = {
         lines('"Which planet is red?","Venus","Mars","Jupiter","Saturn","Mars"',
               '"What is the name of the animal with a bill like a duck\'s and fur like an otter\'s?",'
               '"The duck-billed platypus","Beaver","Otter","Mole","Beaver"'),
-        None, 1, [("too-long", 2), ("too-long", 2)]),
-    "a picture larger than the panel": (BANK, copy_picture("large-300x200.gif", "101.gif"), 1,
+        None, 0, [("too-long", 2), ("too-long", 2)]),
+    "a picture larger than the panel": (BANK, copy_picture("large-300x200.gif", "101.gif"), 0,
                                         [("picture-too-large", 1)]),
     "a picture cut short": (BANK, cut_picture, 1, [("picture-truncated", 1)]),
     "an empty bank": (b"", None, 2, [("no-questions", 0)]),
@@ -100,7 +100,7 @@ class CheckQuizTest(unittest.TestCase):
         for name, (bank, prepare, status, facts) in CASES.items():
             with self.subTest(name):
                 report = self.report(self.folder(bank, prepare))
-                found = [(f["kind"], f["line"]) for f in report["findings"] if f["severity"] != "info"]
+                found = [(f["kind"], f["line"]) for f in report["findings"] if f["severity"] != "note"]
                 self.assertEqual(report["status"], status, report["findings"])
                 self.assertEqual(found, facts)
 
@@ -133,6 +133,16 @@ class CheckQuizTest(unittest.TestCase):
             "no such folder": ([folder + "-gone"], 2),
             "two folders": ([folder, folder], 2),
         }
+        gone = tempfile.mkdtemp(prefix="verakel-gone-")
+        os.rmdir(gone)
+        result = subprocess.run([CHECKER], capture_output=True, timeout=60, cwd=folder)
+        self.assertEqual(result.returncode, 0, result.stdout)
+        os.mkdir(gone)
+        deleted = subprocess.Popen([CHECKER], stdout=subprocess.PIPE, stderr=subprocess.PIPE, cwd=gone,
+                                   preexec_fn=lambda: os.rmdir(gone))
+        out, errors = deleted.communicate(timeout=60)
+        self.assertEqual(deleted.returncode, 2)
+        self.assertEqual(len(errors.splitlines()), 1, errors)
         for name, (arguments, status) in cases.items():
             with self.subTest(name):
                 result = self.check(*arguments)

@@ -170,11 +170,11 @@ TEST(CheckQuiz, FindsEachKindOfMistakeWithItsLineAndStatus) {
         {"texts too long for their boxes",
          {"Q1,a,b,c,d,a\n\"A question of more than twenty bytes\",a,\"a choice far too "
           "long\",c,d,a\n"},
-         1,
+         0,
          {{FindingKind::TooLong, 2}, {FindingKind::TooLong, 2}}},
         {"a long answer overflows the result line",
          {"Q1,\"a fine long choice\",b,c,d,\"a fine long choice\"\n"},
-         1,
+         0,
          {{FindingKind::TooLong, 1}}},
         {"answer slips, matches and empties",
          {Lines({"Q1,Paris,b,c,d,paris", "Q2,a,x,c,x,x", "Q3,a,b,c,d,e", "\"\",a,,c,d,a"})},
@@ -187,7 +187,7 @@ TEST(CheckQuiz, FindsEachKindOfMistakeWithItsLineAndStatus) {
           {FindingKind::EmptyText, 4}}},
         {"a phone photo",
          WithPictures("\n" + Quiz(1), {{"101.gif", {FileState::Fine, 1600, 1200}}}),
-         1,
+         0,
          {{FindingKind::PictureTooLarge, 2}}},
         {"a picture cut short",
          WithPictures(Quiz(1), {{"101.gif", {FileState::Fine, 241, 185, true}}}),
@@ -200,7 +200,7 @@ TEST(CheckQuiz, FindsEachKindOfMistakeWithItsLineAndStatus) {
         {"pictures left from another quiz",
          WithPictures(Quiz(2),
                       {{"101.gif", fine}, {"102.gif", fine}, {"103.GIF", fine}, {"120.gif", fine}}),
-         1,
+         0,
          {{FindingKind::PictureUnused, 0}}},
         {"no welcome picture",
          WithPictures(Quiz(1), {{"beg.gif", {FileState::Missing}}}),
@@ -218,6 +218,47 @@ TEST(CheckQuiz, FindsEachKindOfMistakeWithItsLineAndStatus) {
          WithPictures(Quiz(1), {{"101.gif", fine}, {"not.gif", {FileState::Missing}}}),
          0,
          {}},
+        {"a header row from a spreadsheet",
+         {Lines({"Question,A,B,C,D,Answer", "Q1,a,b,c,d,a"})},
+         1,
+         {{FindingKind::HeaderRow, 1}}},
+        {"answers as letters, one also another choice's text",
+         {Lines({"Q1,x,y,z,w,B", "Q2,x,y,z,w,c", "Q3,x,y,B,z,B", "Q4,x,y,z,w,x"})},
+         1,
+         {{FindingKind::AnswerAsLetter, 1},
+          {FindingKind::AnswerAsLetter, 2},
+          {FindingKind::AnswerAsLetter, 3}}},
+        {"answers as numbers, one also another choice's text",
+         {Lines({"Q1,10,20,30,40,2", "Q2,5,6,7,8,4", "Q3,3,4,2,8,2"})},
+         1,
+         {{FindingKind::AnswerAsNumber, 1},
+          {FindingKind::AnswerAsNumber, 2},
+          {FindingKind::AnswerAsNumber, 3}}},
+        {"a letter that names its own choice is no mistake",
+         {Lines({"Q1,A,B,C,D,B", "Q2,x,y,z,w,y"})},
+         0,
+         {}},
+        {"typographic quotes from a word processor",
+         {Lines({"Q1,a,b,c,d,a",
+                 "\xE2\x80\x9CQ2\xE2\x80\x9D,\xE2\x80\x9E"
+                 "a\xE2\x80\x9D,b,c,d,a",
+                 "\xE2\x80\x9CQ3\xE2\x80\x9D,a,b,c,d,a"})},
+         1,
+         {{FindingKind::TypographicQuotes, 2}, {FindingKind::AnswerMatchesNone, 2}}},
+        {"typographic quotes in Windows-1252",
+         {Lines({"\x93Q1\x94, \x93"
+                 "a\x94,b,c,d,\x93"
+                 "a\x94"})},
+         1,
+         {{FindingKind::TypographicQuotes, 1}}},
+        {"a phone photo beside no GIF",
+         WithPictures(Quiz(1), {{"101.JPG", fine}}),
+         1,
+         {{FindingKind::PictureNotGif, 1}}},
+        {"a spreadsheet beside no data.txt",
+         WithPictures("<missing>", {{"quiz.ods", fine}}),
+         2,
+         {{FindingKind::BankInOtherFormat, 0}}},
         {"a missing, a broken, a too long and a cut-short cue",
          [] {
              Folder folder{Quiz(1)};
@@ -227,7 +268,7 @@ TEST(CheckQuiz, FindsEachKindOfMistakeWithItsLineAndStatus) {
                             {"EXPLODE.WAV", {FileState::Fine, false, true}}};
              return folder;
          }(),
-         1,
+         0,
          {{FindingKind::CueMissing, 0},
           {FindingKind::CueTooLong, 0},
           {FindingKind::CueUnplayable, 0},
@@ -238,7 +279,7 @@ TEST(CheckQuiz, FindsEachKindOfMistakeWithItsLineAndStatus) {
         std::vector<Fact> facts;
         for (const QuizFinding& finding : report.findings) {
             EXPECT_FALSE(finding.message.empty()) << row.name;
-            if (finding.severity != Severity::Info) {
+            if (finding.severity != Severity::Note) {
                 facts.emplace_back(finding.kind, finding.line);
             }
         }

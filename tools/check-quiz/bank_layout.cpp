@@ -76,7 +76,7 @@ std::vector<QuizFinding> CheckEncoding(std::string_view bytes) {
     for (const auto& [zeros, others, order] : {std::tuple(zerosSecond, zerosFirst, "little-endian"),
                                                std::tuple(zerosFirst, zerosSecond, "big-endian")}) {
         if (pairs >= 2 && zeros * 10 >= pairs * 4 && others * 20 < pairs) {
-            found.push_back({FindingKind::Utf16WithoutMark, Severity::Problem, 1, 0,
+            found.push_back({FindingKind::Utf16WithoutMark, Severity::Fault, 1, 0,
                              std::string("the file is UTF-16 (") + order +
                                  ") text without the byte-order mark that says so, and the game "
                                  "reads it as something else: save it again as UTF-8, or as "
@@ -119,7 +119,55 @@ std::vector<QuizFinding> CheckEncoding(std::string_view bytes) {
             message += " (" + Plural(lines.size() - kMixedLinesListed, "more line", "more lines") +
                        " like it)";
         }
-        found.push_back({FindingKind::MixedEncoding, Severity::Problem, lines[i], 0, message});
+        found.push_back({FindingKind::MixedEncoding, Severity::Fault, lines[i], 0, message});
+    }
+    return found;
+}
+
+std::vector<QuizFinding> CheckTypographicQuotes(std::string_view bytes) {
+    const BankEncoding decided = DecideBankEncoding(bytes);
+    const std::string_view text = decided.Text(bytes);
+    const bool eightBit = decided.encoding == TextEncoding::Windows1252;
+    // The opening marks word processors put in front of a quotation.
+    auto opensAt = [&](std::string_view rest) {
+        if (eightBit) {
+            return !rest.empty() && (rest[0] == '\x93' || rest[0] == '\x84' || rest[0] == '\x94');
+        }
+        return rest.substr(0, 3) == "\xE2\x80\x9C" || rest.substr(0, 3) == "\xE2\x80\x9E" ||
+               rest.substr(0, 3) == "\xE2\x80\x9D";
+    };
+    int first = 0;
+    int more = 0;
+    ForEachLine(text, [&](int line, std::string_view content) {
+        bool found = false;
+        std::size_t start = 0;  // where a field begins
+        while (!found && start <= content.size()) {
+            const std::size_t begins = content.find_first_not_of(" \t", start);
+            found = begins != std::string_view::npos && opensAt(content.substr(begins));
+            const std::size_t comma = content.find(',', start);
+            if (comma == std::string_view::npos) {
+                break;
+            }
+            start = comma + 1;
+        }
+        if (found && first == 0) {
+            first = line;
+        } else if (found) {
+            ++more;
+        }
+    });
+    std::vector<QuizFinding> found;
+    if (first > 0) {
+        found.push_back(
+            {FindingKind::TypographicQuotes, Severity::Fault, first, 0,
+             std::string("the texts on this line") +
+                 (more > 0 ? " and on " +
+                                 Plural(static_cast<std::size_t>(more), "more line", "more lines")
+                           : std::string()) +
+                 " are wrapped in typographic quotes (“ ”), as a word processor writes them: "
+                 "the game takes them as part of the text, and a comma inside a text splits it. "
+                 "Replace them with straight quotes (\") around each text, for example with "
+                 "your editor's Replace"});
     }
     return found;
 }
@@ -159,7 +207,7 @@ std::vector<QuizFinding> CheckSeparators(std::string_view text) {
     std::vector<QuizFinding> found;
     for (const Separator& separator : separators) {
         if (separator.lines > 0 && separator.lines * 2 >= nonBlank) {
-            found.push_back({FindingKind::Separator, Severity::Problem, separator.first, 0,
+            found.push_back({FindingKind::Separator, Severity::Fault, separator.first, 0,
                              std::string("the fields are separated by ") + separator.name +
                                  ", but the game needs commas: export the spreadsheet as \"CSV "
                                  "(comma delimited)\", or replace the " +
@@ -207,7 +255,7 @@ std::vector<QuizFinding> CheckRecordLayout(const ParseTrace& trace) {
         }
         if (row.joinedAt != 0) {
             found.push_back(
-                {FindingKind::TrailingComma, Severity::Problem, row.joinedAt, 0,
+                {FindingKind::TrailingComma, Severity::Fault, row.joinedAt, 0,
                  "this line ends with a comma, so the next line's first field is read "
                  "as part of this question, and every later question is shifted by " +
                      Plural(static_cast<std::size_t>(std::abs(row.fields - kFieldsPerRecord)),
@@ -215,7 +263,7 @@ std::vector<QuizFinding> CheckRecordLayout(const ParseTrace& trace) {
                      ": remove the comma or complete the line"});
         } else {
             found.push_back(
-                {FindingKind::FieldCount, Severity::Problem, row.line, 0,
+                {FindingKind::FieldCount, Severity::Fault, row.line, 0,
                  "this line has " +
                      Plural(static_cast<std::size_t>(row.fields), "field", "fields") +
                      " where the other lines have 6, so every later question is shifted: "
@@ -242,7 +290,7 @@ std::vector<QuizFinding> CheckIgnoredText(const ParseTrace& trace, const Questio
                        ? ". A spreadsheet writes a quote inside a text as two quotes, which the "
                          "game cannot read: use typographic quotes (\u201C \u201D) inside texts"
                        : ". Put the whole text inside the quotes";
-        found.push_back({FindingKind::TextAfterQuote, Severity::Problem, ignored.line,
+        found.push_back({FindingKind::TextAfterQuote, Severity::Fault, ignored.line,
                          ignored.question, std::move(message)});
     }
     return found;

@@ -53,18 +53,6 @@ verakel::CueInfo ProbeCue(const verakel::QuizFolder& folder, std::string_view na
     return {FileState::Fine, cue->Capped(), cue->cutShort};
 }
 
-const char* SeverityName(verakel::Severity severity) {
-    switch (severity) {
-        case verakel::Severity::Info:
-            return "info";
-        case verakel::Severity::Problem:
-            return "problem";
-        case verakel::Severity::Stop:
-            return "stop";
-    }
-    return "";
-}
-
 // Any bytes as JSON text: what is not UTF-8 becomes U+FFFD.
 std::string Dump(const nlohmann::json& json) {
     return json.dump(2, ' ', false, nlohmann::json::error_handler_t::replace);
@@ -95,7 +83,7 @@ void PrintJson(const verakel::QuizReport& report) {
     nlohmann::json findings = nlohmann::json::array();
     for (const verakel::QuizFinding& finding : report.findings) {
         findings.push_back({{"kind", verakel::FindingKindName(finding.kind)},
-                            {"severity", SeverityName(finding.severity)},
+                            {"severity", verakel::SeverityName(finding.severity)},
                             {"line", finding.line},
                             {"question", finding.question},
                             {"message", finding.message}});
@@ -110,6 +98,41 @@ void PrintJson(const verakel::QuizReport& report) {
     std::puts(Dump(json).c_str());
 }
 
+std::string Counted(int count, const char* one, const char* many) {
+    return std::to_string(count) + " " + (count == 1 ? one : many);
+}
+
+// The last line: what pupils will get wrong first, then the rest.
+std::string Summary(const verakel::QuizReport& report) {
+    using verakel::Severity;
+    const int errors = report.Count(Severity::Error);
+    const int faults = report.Count(Severity::Fault);
+    const int warnings = report.Count(Severity::Warning);
+    const std::string faultText =
+        Counted(faults, "fault", "faults") + " that pupils will get wrong";
+    const std::string warningText =
+        Counted(warnings, "warning", "warnings") + " (a text cut off or a picture cropped, say)";
+    if (errors > 0) {
+        std::string line =
+            "The game cannot play this quiz through: " + Counted(errors, "error", "errors");
+        if (faults > 0) {
+            line += "; besides, " + faultText;
+        }
+        if (warnings > 0) {
+            line += "; " + warningText;
+        }
+        return line + ".";
+    }
+    if (faults > 0) {
+        return faultText + (warnings > 0 ? "; " + warningText : std::string()) +
+               ". The game plays the quiz to the end.";
+    }
+    if (warnings > 0) {
+        return "No faults: the game plays this quiz as intended; " + warningText + ".";
+    }
+    return "No problems: the game plays this quiz as intended.";
+}
+
 void PrintText(const verakel::QuizReport& report) {
     const verakel::QuestionBank& bank = *report.bank;
     if (report.loaded) {
@@ -119,7 +142,6 @@ void PrintText(const verakel::QuizReport& report) {
     } else {
         std::printf("%s\n", report.bankPath.c_str());
     }
-    int problems = 0;
     for (const verakel::QuizFinding& finding : report.findings) {
         std::string where;
         if (finding.line > 0) {
@@ -129,25 +151,10 @@ void PrintText(const verakel::QuizReport& report) {
             }
             where += ": ";
         }
-        if (finding.severity == verakel::Severity::Info) {
-            where += "note: ";
-        } else {
-            ++problems;
-        }
-        std::printf("%s%s\n", where.c_str(), finding.message.c_str());
+        std::printf("%s%s: %s\n", where.c_str(), verakel::SeverityName(finding.severity),
+                    finding.message.c_str());
     }
-    switch (report.Status()) {
-        case 0:
-            std::puts("No problems: the game plays this quiz as intended.");
-            break;
-        case 1:
-            std::printf("%d problem%s: the game plays this quiz to the end, but not as intended.\n",
-                        problems, problems == 1 ? "" : "s");
-            break;
-        default:
-            std::puts("The game cannot play this quiz through.");
-            break;
-    }
+    std::puts(Summary(report).c_str());
 }
 
 int Check(const std::string& directory, bool json) {

@@ -2,11 +2,14 @@
 
 #include <algorithm>
 #include <array>
+#include <map>
+#include <optional>
 
 #include "ascii_case.h"
 #include "bank_layout.h"
 #include "game_rules.h"
 #include "quiz_error.h"
+#include "table_source.h"
 
 namespace verakel {
 
@@ -61,11 +64,11 @@ class Checker {
             return;
         }
         if (bank_.QuestionCount == 0) {
-            Add(FindingKind::NoQuestions, Severity::Stop, 0, 0,
+            Add(FindingKind::NoQuestions, Severity::Error, 0, 0,
                 "data.txt holds no questions: the game shows its welcome picture and "
                 "\"Question 0 / 0\", and NEXT does nothing");
         } else if (WrongAnswerPenalty(bank_.QuestionCount) == 0) {
-            Add(FindingKind::NoPenalty, Severity::Problem, 0, 0,
+            Add(FindingKind::NoPenalty, Severity::Fault, 0, 0,
                 "with " + std::to_string(bank_.QuestionCount) +
                     " questions a wrong answer costs nothing (" +
                     std::to_string(static_cast<int>(kPenaltyPool)) + " / " +
@@ -73,7 +76,10 @@ class Checker {
                     std::to_string(kFullScore) + ": split it into quizzes of fewer than " +
                     std::to_string(FewestQuestionsWithoutPenalty()) + " questions");
         }
-        for (int n = 1; n <= bank_.QuestionCount; ++n) {
+        CheckHeaderRow();
+        CheckAnswerColumn();
+        // A header row is one finding; what else it breaks follows from it.
+        for (int n = headerFirst_ ? 2 : 1; n <= bank_.QuestionCount; ++n) {
             CheckTexts(n);
             CheckFits(n);
         }
@@ -110,13 +116,14 @@ class Checker {
         try {
             file = probes_.readFile(report_.bankPath);
         } catch (const QuizError& error) {
-            Add(FindingKind::CannotLoad, Severity::Stop, 0, 0,
-                "the game cannot start: error " + std::to_string(error.Number()) + ": " +
-                    error.what());
+            if (error.Code() != ErrorCode::FileNotFound || !BankInOtherFormat()) {
+                Add(FindingKind::CannotLoad, Severity::Error, 0, 0, CannotStart(error));
+            }
             return false;
         }
         report_.bankPath = file.path;
         Add(CheckEncoding(file.bytes));
+        Add(CheckTypographicQuotes(file.bytes));
         const BankEncoding decided = DecideBankEncoding(file.bytes);
         Add(CheckSeparators(decided.Text(file.bytes)));
         bank_.Encoding = decided.encoding;
@@ -125,9 +132,7 @@ class Checker {
             ParseQuestionBank(file.bytes, file.path, bank_, &trace);
             report_.loaded = true;
         } catch (const QuizError& error) {
-            Add(FindingKind::CannotLoad, Severity::Stop, error.Line(), 0,
-                "the game cannot start: error " + std::to_string(error.Number()) + ": " +
-                    error.what());
+            Add(FindingKind::CannotLoad, Severity::Error, error.Line(), 0, CannotStart(error));
         }
         if (!WrongFileFormat()) {
             Add(CheckRecordLayout(trace));
@@ -136,20 +141,156 @@ class Checker {
         return report_.loaded;
     }
 
+    // Why the game cannot start, plainly; its error number in parentheses.
+    std::string CannotStart(const QuizError& error) const {
+        std::string why;
+        switch (error.Code()) {
+            case ErrorCode::FileNotFound:
+                why = "there is no " + std::string(kBankFile) + " in the quiz folder";
+                break;
+            case ErrorCode::PathFileAccessError:
+                why = std::string(kBankFile) + " cannot be read" +
+                      (error.Detail().empty() ? "" : " (" + error.Detail() + ")");
+                break;
+            default:
+                why = error.Detail().empty() ? StandardMessage(error.Code()) : error.Detail();
+                break;
+        }
+        return "the game cannot start: " + why + " (error " + ErrorNumber(error.Code()) + ")";
+    }
+
+    // No data.txt, but a quiz in another format beside it.
+    bool BankInOtherFormat() {
+        std::vector<std::string> others;
+        for (const std::string& name : probes_.fileNames()) {
+            const std::size_t dot = name.rfind('.');
+            std::string extension = dot == std::string::npos ? "" : name.substr(dot);
+            for (char& c : extension) {
+                c = AsciiLower(c);
+            }
+            if (extension == ".csv" || extension == ".ods" || extension == ".xlsx" ||
+                extension == ".txt" || extension == ".tsv" || extension == ".xml" ||
+                extension == ".gift") {
+                others.push_back(name);
+            }
+        }
+        if (others.empty()) {
+            return false;
+        }
+        std::sort(others.begin(), others.end());
+        Add(FindingKind::BankInOtherFormat, Severity::Error, 0, 0,
+            "there is no " + std::string(kBankFile) + ", but there is " +
+                List(others, [](const std::string& name) { return name; }) +
+                ": convert it into a quiz with verakel-convert (verakel-convert " + others.front() +
+                " NEW-FOLDER), then check that folder (error " +
+                ErrorNumber(ErrorCode::FileNotFound) + ")");
+        return true;
+    }
+
+    // The first record names the columns, as a spreadsheet's first row does.
+    void CheckHeaderRow() {
+        if (bank_.QuestionCount < 1) {
+            return;
+        }
+        const QuestionRecord& first = bank_.Record(1);
+        headerFirst_ = LooksLikeHeader({first.Question, first.ChoiceA, first.ChoiceB, first.ChoiceC,
+                                        first.ChoiceD, first.CorrectAnswer});
+        if (headerFirst_) {
+            AddForQuestion(1, FindingKind::HeaderRow, Severity::Fault,
+                           "this line names the columns (" + Quoted(first.Question) + ", " +
+                               Quoted(first.ChoiceA) +
+                               " ...), and the game asks it as question 1: delete the line");
+        }
+    }
+
+    // Answers written as letters or numbers, decided for the whole file: in
+    // a quiz whose answers are mostly letters, a letter that happens to be
+    // a choice's text is one too.
+    void CheckAnswerColumn() {
+        int letters = 0;
+        int numbers = 0;
+        int asked = 0;
+        for (int n = 1; n <= bank_.QuestionCount; ++n) {
+            if (answerColumn_.size() < static_cast<std::size_t>(n + 1)) {
+                answerColumn_.resize(static_cast<std::size_t>(n + 1), false);
+            }
+            if (n == 1 && headerFirst_) {
+                continue;
+            }
+            ++asked;
+            const std::string& answer = bank_.CorrectAnswer(n);
+            const bool matches = MatchesAChoice(n);
+            letters += ChoiceByLetter(answer) && !matches ? 1 : 0;
+            numbers += ChoiceByNumber(answer) && !matches ? 1 : 0;
+        }
+        const bool byLetter = letters > 0 && 2 * letters >= asked && letters >= numbers;
+        const bool byNumber = !byLetter && numbers > 0 && 2 * numbers >= asked;
+        if (!byLetter && !byNumber) {
+            return;
+        }
+        for (int n = 1; n <= bank_.QuestionCount; ++n) {
+            const std::string& answer = bank_.CorrectAnswer(n);
+            const std::optional<int> named =
+                byLetter ? ChoiceByLetter(answer) : ChoiceByNumber(answer);
+            if (!named) {
+                continue;
+            }
+            const std::string& meant = Choice(n, *named);
+            if (IsRightAnswer(meant, answer)) {
+                continue;  // the letter or number is that very choice's text
+            }
+            answerColumn_[static_cast<std::size_t>(n)] = true;
+            const char* as = byLetter ? "letter" : "number";
+            std::string message = "the right answer is written as the " + std::string(as) + " " +
+                                  Quoted(answer) + ", as the other answers of this quiz are";
+            message += MatchesAChoice(n)
+                           ? ", but the game takes it as the text of another choice, so the "
+                             "wrong choice counts as right"
+                           : ": the game compares it with the choices' texts, so no choice is "
+                             "right and pupils see \"Wrong! The answer is " +
+                                 Shorten(answer, bank_.Encoding) + ".\"";
+            message += ": write the text of the choice it means instead, " + Quoted(meant);
+            AddForQuestion(n, byLetter ? FindingKind::AnswerAsLetter : FindingKind::AnswerAsNumber,
+                           Severity::Fault, message);
+        }
+    }
+
+    const std::string& Choice(int n, int index) const {
+        switch (index) {
+            case 0:
+                return bank_.ChoiceA(n);
+            case 1:
+                return bank_.ChoiceB(n);
+            case 2:
+                return bank_.ChoiceC(n);
+            default:
+                return bank_.ChoiceD(n);
+        }
+    }
+
+    bool MatchesAChoice(int n) const {
+        for (int i = 0; i < 4; ++i) {
+            if (IsRightAnswer(Choice(n, i), bank_.CorrectAnswer(n))) {
+                return true;
+            }
+        }
+        return false;
+    }
+
     void CheckTexts(int n) {
         const std::array<const std::string*, 4> choices = {&bank_.ChoiceA(n), &bank_.ChoiceB(n),
                                                            &bank_.ChoiceC(n), &bank_.ChoiceD(n)};
         if (bank_.Question(n).empty()) {
-            AddForQuestion(n, FindingKind::EmptyText, Severity::Problem, "the question is empty");
+            AddForQuestion(n, FindingKind::EmptyText, Severity::Fault, "the question is empty");
         }
         for (std::size_t i = 0; i < choices.size(); ++i) {
             if (choices[i]->empty()) {
-                AddForQuestion(n, FindingKind::EmptyText, Severity::Problem,
+                AddForQuestion(n, FindingKind::EmptyText, Severity::Fault,
                                std::string("choice ") + kLetters[i] + " is empty");
             }
             for (std::size_t j = i + 1; j < choices.size(); ++j) {
                 if (!choices[i]->empty() && *choices[i] == *choices[j]) {
-                    AddForQuestion(n, FindingKind::SameChoices, Severity::Problem,
+                    AddForQuestion(n, FindingKind::SameChoices, Severity::Fault,
                                    std::string("choices ") + kLetters[i] + " and " + kLetters[j] +
                                        " are the same, " + Quoted(*choices[i]));
                 }
@@ -166,19 +307,21 @@ class Checker {
                 slips.push_back(i);
             }
         }
-        if (matches.size() > 1) {
-            AddForQuestion(n, FindingKind::AnswerMatchesSeveral, Severity::Problem,
+        if (answerColumn_[static_cast<std::size_t>(n)]) {
+            // Said already, for the whole answer column.
+        } else if (matches.size() > 1) {
+            AddForQuestion(n, FindingKind::AnswerMatchesSeveral, Severity::Fault,
                            "the right answer matches choices " + Letters(matches) +
                                ": each of them counts as right");
         } else if (matches.empty() && !slips.empty()) {
             const auto i = static_cast<std::size_t>(slips.front());
-            AddForQuestion(n, FindingKind::AnswerSlip, Severity::Problem,
+            AddForQuestion(n, FindingKind::AnswerSlip, Severity::Fault,
                            "the right answer " + Quoted(answer) + " differs from choice " +
                                kLetters[i] + " " + Quoted(*choices[i]) +
                                " only in letter case or blanks, so as it stands no answer is "
                                "right: the answer must match its choice exactly");
         } else if (matches.empty()) {
-            AddForQuestion(n, FindingKind::AnswerMatchesNone, Severity::Problem,
+            AddForQuestion(n, FindingKind::AnswerMatchesNone, Severity::Fault,
                            "the right answer " + Quoted(answer) +
                                " matches no choice: this question can never be answered right");
         }
@@ -208,7 +351,7 @@ class Checker {
                 while (visible > 0 && text[visible - 1] == ' ') {
                     --visible;  // "The duck-billed", not "The duck-billed "
                 }
-                AddForQuestion(n, FindingKind::TooLong, Severity::Problem,
+                AddForQuestion(n, FindingKind::TooLong, Severity::Warning,
                                std::string(what) + " " + Quote(text, TextEncoding::Utf8) +
                                    " is too long for its box: only " +
                                    Quote(text.substr(0, visible), TextEncoding::Utf8) +
@@ -221,7 +364,7 @@ class Checker {
     void CheckShownPicture(const PictureInfo& info, const std::string& name, int n) {
         const int line = n > 0 ? bank_.RecordLine(n) : 0;
         if (info.width > probes_.panelWidth || info.height > probes_.panelHeight) {
-            Add(FindingKind::PictureTooLarge, Severity::Problem, line, n,
+            Add(FindingKind::PictureTooLarge, Severity::Warning, line, n,
                 name + " is " + std::to_string(info.width) + " x " + std::to_string(info.height) +
                     " pixels: only its top-left " +
                     std::to_string(std::min(info.width, probes_.panelWidth)) + " x " +
@@ -230,7 +373,7 @@ class Checker {
                     " x " + std::to_string(probes_.panelHeight) + " pixels or smaller");
         }
         if (info.truncated) {
-            Add(FindingKind::PictureTruncated, Severity::Problem, line, n,
+            Add(FindingKind::PictureTruncated, Severity::Fault, line, n,
                 name +
                     " ends before its picture does (a copy cut short?): part of it may be "
                     "missing or garbled");
@@ -247,7 +390,7 @@ class Checker {
                     withoutPicture.push_back(n);
                     break;
                 case FileState::Unreadable:
-                    AddForQuestion(n, FindingKind::PictureUnreadable, Severity::Problem,
+                    AddForQuestion(n, FindingKind::PictureUnreadable, Severity::Fault,
                                    name +
                                        " is not a picture the game can read: the picture "
                                        "shown before it stays on screen");
@@ -257,12 +400,13 @@ class Checker {
                     break;
             }
         }
+        CheckPicturesNotGif(withoutPicture);
         const PictureInfo fallback = probes_.picture(Path(kNoPicture));
         const std::string noPicture(kNoPicture);
         if (!withoutPicture.empty()) {
             const int first = withoutPicture.front();
             if (fallback.state != FileState::Fine) {
-                AddForQuestion(first, FindingKind::PictureMissing, Severity::Stop,
+                AddForQuestion(first, FindingKind::PictureMissing, Severity::Error,
                                "question " + std::to_string(first) + " has no picture " +
                                    QuestionPictureName(static_cast<Int16>(first)) + " and " +
                                    noPicture +
@@ -273,7 +417,7 @@ class Checker {
                                           "with error " +
                                               ErrorNumber(ErrorCode::InvalidPicture) + " there"));
             } else {
-                Add(FindingKind::PictureFallback, Severity::Info, 0, 0,
+                Add(FindingKind::PictureFallback, Severity::Note, 0, 0,
                     (withoutPicture.size() == 1 ? "question " : "questions ") +
                         List(withoutPicture, [](int n) { return std::to_string(n); }) +
                         (withoutPicture.size() == 1 ? " has no picture of its own: "
@@ -292,7 +436,7 @@ class Checker {
             } else {
                 Add(info.state == FileState::Missing ? FindingKind::PictureMissing
                                                      : FindingKind::PictureUnreadable,
-                    Severity::Stop, 0, 0,
+                    Severity::Error, 0, 0,
                     std::string(name) +
                         (info.state == FileState::Missing
                              ? " is missing: the game stops with error " +
@@ -306,6 +450,29 @@ class Checker {
             CheckShownPicture(fallback, noPicture, 0);
         }
         CheckUnusedPictures();
+    }
+
+    // A question's picture saved as a photo or another format beside no GIF.
+    void CheckPicturesNotGif(const std::vector<int>& withoutPicture) {
+        std::map<int, std::string> others;
+        for (const std::string& name : probes_.fileNames()) {
+            for (const std::string_view extension : {".jpg", ".jpeg", ".png", ".bmp", ".webp"}) {
+                if (const std::optional<int> n = PictureQuestion(name, extension)) {
+                    others.emplace(*n, name);
+                }
+            }
+        }
+        for (const int n : withoutPicture) {
+            if (const auto found = others.find(n); found != others.end()) {
+                AddForQuestion(n, FindingKind::PictureNotGif, Severity::Fault,
+                               found->second +
+                                   " is not shown: the game shows pictures as GIF only, so the "
+                                   "fallback picture shows instead: save it as " +
+                                   QuestionPictureName(static_cast<Int16>(n)) + ", at most " +
+                                   std::to_string(probes_.panelWidth) + " x " +
+                                   std::to_string(probes_.panelHeight) + " pixels");
+            }
+        }
     }
 
     // Numbered pictures whose question is not in the bank: left over from
@@ -322,7 +489,7 @@ class Checker {
             return;
         }
         std::sort(unused.begin(), unused.end());
-        Add(FindingKind::PictureUnused, Severity::Problem, 0, 0,
+        Add(FindingKind::PictureUnused, Severity::Warning, 0, 0,
             List(unused, [](const std::string& name) { return name; }) +
                 (unused.size() == 1 ? " belongs" : " belong") + " to no question (the quiz has " +
                 std::to_string(bank_.QuestionCount) +
@@ -337,19 +504,19 @@ class Checker {
             if (info.state != FileState::Fine) {
                 Add(info.state == FileState::Missing ? FindingKind::CueMissing
                                                      : FindingKind::CueUnplayable,
-                    Severity::Problem, 0, 0,
+                    Severity::Warning, 0, 0,
                     name +
                         (info.state == FileState::Missing ? " is missing" : " cannot be played") +
                         ": the desktop's bell sounds instead on " + std::string(cue.event));
             }
             if (info.tooLong) {
-                Add(FindingKind::CueTooLong, Severity::Problem, 0, 0,
+                Add(FindingKind::CueTooLong, Severity::Warning, 0, 0,
                     name + " lasts longer than the game plays of a cue: only its first " +
                         std::to_string(kLongestCueSeconds) + " seconds sound on " +
                         std::string(cue.event));
             }
             if (info.cutShort) {
-                Add(FindingKind::CueCutShort, Severity::Problem, 0, 0,
+                Add(FindingKind::CueCutShort, Severity::Warning, 0, 0,
                     name +
                         " holds less sound than its header claims (a copy cut short?): the cue "
                         "ends early on " +
@@ -358,6 +525,8 @@ class Checker {
         }
     }
 
+    bool headerFirst_ = false;        // the first record names the columns
+    std::vector<bool> answerColumn_;  // by question: its answer is a letter or number
     const QuizFolder& folder_;
     const QuizProbes& probes_;
     QuizReport& report_;
@@ -418,16 +587,44 @@ const char* FindingKindName(FindingKind kind) {
             return "cue-too-long";
         case FindingKind::CueCutShort:
             return "cue-cut-short";
+        case FindingKind::HeaderRow:
+            return "header-row";
+        case FindingKind::AnswerAsLetter:
+            return "answer-as-letter";
+        case FindingKind::AnswerAsNumber:
+            return "answer-as-number";
+        case FindingKind::TypographicQuotes:
+            return "typographic-quotes";
+        case FindingKind::PictureNotGif:
+            return "picture-not-gif";
+        case FindingKind::BankInOtherFormat:
+            return "bank-in-other-format";
     }
     return "unknown";
 }
 
-int QuizReport::Status() const {
-    int status = 0;
-    for (const QuizFinding& finding : findings) {
-        status = std::max(status, static_cast<int>(finding.severity));
+const char* SeverityName(Severity severity) {
+    switch (severity) {
+        case Severity::Note:
+            return "note";
+        case Severity::Warning:
+            return "warning";
+        case Severity::Fault:
+            return "fault";
+        case Severity::Error:
+            return "error";
     }
-    return status;
+    return "";
+}
+
+int QuizReport::Count(Severity severity) const {
+    return static_cast<int>(std::count_if(
+        findings.begin(), findings.end(),
+        [severity](const QuizFinding& finding) { return finding.severity == severity; }));
+}
+
+int QuizReport::Status() const {
+    return Count(Severity::Error) > 0 ? 2 : Count(Severity::Fault) > 0 ? 1 : 0;
 }
 
 QuizReport CheckQuiz(const QuizFolder& folder, const QuizProbes& probes) {

@@ -12,12 +12,19 @@
 
 namespace verakel {
 
-// How bad a finding is. The checker's exit status is the worst one found.
+// How bad a finding is, worst last. The checker's exit status comes from
+// the worst one found: 2 for an error, 1 for a fault, else 0.
 enum class Severity {
-    Info = 0,     // worth knowing; the game plays the quiz as intended
-    Problem = 1,  // the game plays to the end, but something shows or sounds wrong
-    Stop = 2,     // the game cannot play the quiz through
+    Note = 0,     // worth knowing; the game plays the quiz as intended
+    Warning = 1,  // not quite as made, but nobody gets it wrong: a text cut off (shown
+                  // whole on hover), a picture cropped, a cue that sounds otherwise
+    Fault = 2,    // a question shows something other than intended, or can never be
+                  // answered right
+    Error = 3,    // the game cannot start, or cannot play the quiz through
 };
+
+// "note", "warning", "fault", "error".
+const char* SeverityName(Severity severity);
 
 enum class FindingKind {
     CannotLoad,         // data.txt is missing, unreadable or broken: the loader's error
@@ -43,8 +50,14 @@ enum class FindingKind {
     PictureUnused,      // numbered pictures that belong to no question
     CueMissing,
     CueUnplayable,
-    CueTooLong,   // longer than the game plays of a cue
-    CueCutShort,  // its header claims more sound than the file holds
+    CueTooLong,         // longer than the game plays of a cue
+    CueCutShort,        // its header claims more sound than the file holds
+    HeaderRow,          // the first record names the columns
+    AnswerAsLetter,     // the answers are written as letters A to D
+    AnswerAsNumber,     // the answers are written as numbers 1 to 4
+    TypographicQuotes,  // fields wrapped in “ ” instead of straight quotes
+    PictureNotGif,      // a question's picture as JPEG, PNG, ... and no GIF
+    BankInOtherFormat,  // no data.txt, but a spreadsheet or text file beside
 };
 
 // The kind's name in reports, e.g. "too-long".
@@ -94,8 +107,10 @@ struct QuizReport {
     std::unique_ptr<QuestionBank> bank = std::make_unique<QuestionBank>();
     std::vector<QuizFinding> findings;  // in the order of data.txt; the folder's last
 
-    // 0, 1 or 2: the worst severity found.
+    // 2 with an error, 1 with a fault, else 0.
     int Status() const;
+    // How many findings have this severity.
+    int Count(Severity severity) const;
 };
 
 // Checks a quiz: its data.txt as the game loads it, then the texts,

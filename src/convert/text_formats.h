@@ -1,0 +1,40 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "source_quiz.h"
+
+namespace verakel {
+
+// The plain-text quiz formats of learning platforms, both ways. Readers
+// take the file's bytes (decided as SourceText does) and never throw.
+
+// Aiken: a question on one line, its choices as "A. text" (or "A) text")
+// lines, then "ANSWER: B"; questions apart by blank lines.
+SourceQuiz ReadAiken(std::string_view bytes);
+
+// GIFT: "::title:: question { =right ~wrong ~wrong }", with // comments,
+// $CATEGORY lines (ignored), \ escapes, feedback after # (dropped) and
+// ~%100% weights. Questions of other kinds are named and skipped.
+SourceQuiz ReadGift(std::string_view bytes);
+
+// A question on its way out: its texts, UTF-8, and which choice is right.
+struct ExportQuestion {
+    int number = 0;
+    std::string text;
+    std::vector<std::string> choices;  // four
+    int right = 0;                     // 0-based
+    std::string pictureName;           // its picture's file name, if it has one
+    std::string pictureData;           // and bytes
+};
+
+std::string WriteAiken(const std::vector<ExportQuestion>& questions);
+std::string WriteGift(const std::vector<ExportQuestion>& questions);
+// CSV as spreadsheets read it: UTF-8 with a byte-order mark, a header row,
+// every field in quotes with "" for a quote, CR LF line ends; the answer is
+// the right choice's text. With tab, TSV the same way.
+std::string WriteDelimited(const std::vector<ExportQuestion>& questions, char delimiter);
+
+}  // namespace verakel

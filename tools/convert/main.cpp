@@ -1,0 +1,83 @@
+// Converts quizzes in and out of the game's quiz folders:
+//   verakel-convert [--force] [--template DIR] SOURCE DEST
+// A SOURCE file (CSV, TSV, .ods, .xlsx, Moodle XML, GIFT, Aiken) becomes a
+// new quiz folder DEST; a quiz folder SOURCE (or its data.txt) becomes the
+// file DEST in the format its extension names. One line a fact on standard
+// output. Exit status: 0 everything came over, 1 some of it did not, 2
+// nothing did.
+#include <QGuiApplication>
+#include <cstdio>
+#include <filesystem>
+
+#include "command_line.h"
+#include "quiz_convert.h"
+#include "quiz_folder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The template a new quiz starts from: the installed one, or the build's.
+std::string TemplateFolder(const std::string& given) {
+    if (!given.empty()) {
+        return given;
+    }
+    const fs::path program = fs::read_symlink("/proc/self/exe").parent_path();
+    for (const fs::path& candidate :
+         {program / "../share/games/verakel/template", program / "../template"}) {
+        std::error_code error;
+        if (fs::is_directory(candidate, error)) {
+            return fs::weakly_canonical(candidate).string();
+        }
+    }
+    return (program / "../share/games/verakel/template").string();
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    QCoreApplication::setApplicationName(QStringLiteral("verakel-convert"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(VERAKEL_VERSION));
+    verakel::CommandLine commandLine(
+        "Converts a quiz from a spreadsheet (CSV, TSV, .ods, .xlsx), Moodle XML, GIFT or Aiken "
+        "into a new quiz folder for the Verakel game, or a quiz folder out to one of those "
+        "formats.\n"
+        "Exit status: 0 every question came over; 1 some did not (each is named); 2 none did.",
+        {{"SOURCE", "The file to convert, or a quiz folder (or its data.txt) to write out."},
+         {"DEST",
+          "The new quiz folder, or the file to write (.xml, .gift, .aiken, .txt, .csv, "
+          ".tsv)."}});
+    commandLine.AddFlag("force", "Write into DEST even when it exists.");
+    commandLine.AddValue("template", "DIR",
+                         "The quiz a new one starts from (default: the installed template).");
+    if (const auto status = commandLine.Parse(argc, argv)) {
+        return *status;
+    }
+    if (commandLine.Arguments().size() != 2) {
+        std::fprintf(stderr, "verakel-convert: give SOURCE and DEST; see --help\n");
+        return 2;
+    }
+    const std::string& source = commandLine.Arguments()[0];
+    const std::string& destination = commandLine.Arguments()[1];
+    // Pictures and HTML need Qt Gui's readers, not a display.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    std::error_code error;
+    const bool sourceIsQuiz =
+        fs::is_directory(source, error) ||
+        (fs::path(source).filename() == "data.txt" && verakel::IsExportFormat(destination));
+    verakel::ConvertReport report;
+    if (sourceIsQuiz) {
+        const std::optional<std::string> folder = verakel::QuizFolderOf(source);
+        report = verakel::ExportQuiz(verakel::QuizFolder(folder.value_or(source)), destination);
+    } else {
+        verakel::ImportOptions options;
+        options.templateFolder = TemplateFolder(commandLine.Value("template"));
+        options.force = commandLine.IsSet("force");
+        report = verakel::ImportQuiz(source, destination, options);
+    }
+    for (const std::string& line : report.lines) {
+        std::printf("%s\n", line.c_str());
+    }
+    return report.status;
+}
