@@ -41,8 +41,47 @@ std::optional<std::pair<int, std::string>> AikenChoice(std::string_view line) {
     return std::nullopt;
 }
 
-// A GIFT text without its escapes.
-std::string Unescaped(std::string_view text) {
+// An HTML text as the text it shows: tags dropped, the common entities
+// decoded.
+std::string WithoutHtml(std::string_view text) {
+    std::string out;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '<') {
+            const std::size_t end = text.find('>', i);
+            if (end == std::string_view::npos) {
+                break;
+            }
+            i = end;
+            continue;
+        }
+        bool decoded = false;
+        for (const auto& [entity, character] :
+             {std::pair<std::string_view, std::string_view>{"&amp;", "&"},
+              {"&lt;", "<"},
+              {"&gt;", ">"},
+              {"&quot;", "\""},
+              {"&#39;", "'"},
+              {"&nbsp;", " "}}) {
+            if (text.substr(i, entity.size()) == entity) {
+                out += character;
+                i += entity.size() - 1;
+                decoded = true;
+                break;
+            }
+        }
+        if (!decoded) {
+            out += text[i];
+        }
+    }
+    return out;
+}
+
+// A GIFT text without its escapes (and its HTML, in an [html] question).
+std::string Unescaped(std::string_view text, bool html = false) {
+    if (html) {
+        const std::string plain = WithoutHtml(text);
+        return Unescaped(plain);
+    }
     std::string out;
     for (std::size_t i = 0; i < text.size(); ++i) {
         if (text[i] == '\\' && i + 1 < text.size()) {
@@ -79,9 +118,11 @@ void ReadGiftQuestion(std::string_view block, int line, SourceQuiz& quiz) {
             rest.remove_prefix(close + 2);
         }
     }
+    bool html = false;
     for (const std::string_view format : {"[html]", "[moodle]", "[plain]", "[markdown]"}) {
         if (Trimmed(rest).rfind(format, 0) == 0) {
             rest = rest.substr(rest.find(format) + format.size());
+            html = format == "[html]";
         }
     }
     const std::size_t open = FindUnescaped(rest, "{");
@@ -94,8 +135,8 @@ void ReadGiftQuestion(std::string_view block, int line, SourceQuiz& quiz) {
     }
     SourceQuestion question;
     question.line = line;
-    const std::string before = Unescaped(rest.substr(0, open));
-    const std::string after = Unescaped(rest.substr(close + 1));
+    const std::string before = Unescaped(rest.substr(0, open), html);
+    const std::string after = Unescaped(rest.substr(close + 1), html);
     question.text = after.empty() ? before : before + " _____ " + after;
     const std::string_view answers = rest.substr(open + 1, close - open - 1);
     std::size_t at = FindUnescaped(answers, "=~");
@@ -128,7 +169,7 @@ void ReadGiftQuestion(std::string_view block, int line, SourceQuiz& quiz) {
         if (right) {
             question.right.push_back(static_cast<int>(question.choices.size()));
         }
-        question.choices.push_back(Unescaped(answer));
+        question.choices.push_back(Unescaped(answer, html));
         at = next;
     }
     if (!anyWrong) {
@@ -139,7 +180,8 @@ void ReadGiftQuestion(std::string_view block, int line, SourceQuiz& quiz) {
 }
 
 std::string GiftEscaped(std::string_view text) {
-    std::string out;
+    // A % at the start of an answer would give it a weight.
+    std::string out = text.substr(0, 1) == "%" ? "\\" : "";
     for (const char c : text) {
         if (kGiftSpecial.find(c) != std::string_view::npos) {
             out += '\\';

@@ -53,6 +53,7 @@ class PackageTest(unittest.TestCase):
         for path in ("lib/games/verakel/verakel", "lib/games/verakel/libverakel-sound.so",
                      "lib/games/verakel/libverakel-sound-alsa.so", "lib/games/verakel/data.txt",
                      "lib/games/verakel/beg.gif", "lib/games/verakel/LASER.WAV", "games/verakel-check",
+                     "games/verakel-convert", "share/man/man1/verakel-convert.1.gz",
                      "share/man/man6/verakel.6.gz", "share/man/man1/verakel-check.1.gz",
                      "share/doc/verakel/copyright", "share/doc/verakel/changelog.gz",
                      "share/applications/net.tolvane.Verakel.desktop",
@@ -103,6 +104,19 @@ class PackageTest(unittest.TestCase):
         self.assertIn("3 questions", second.stdout)
         ok, errors = starts_normally(os.path.join(usr, "games/verakel"), folder)
         self.assertTrue(ok, errors)
+
+    def test_a_spreadsheet_becomes_a_quiz_from_the_installed_template(self):
+        usr = os.path.join(self.root, "usr")
+        exports = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "convert", "exports")
+        folder = os.path.join(self.scratch, "from-excel")
+        converted = subprocess.run([os.path.join(usr, "games/verakel-convert"),
+                                    os.path.join(exports, "letters.xlsx"), folder], capture_output=True, text=True)
+        self.assertEqual(converted.returncode, 0, converted.stdout)
+        self.assertEqual(sorted(os.listdir(folder)), sorted(["data.txt", "beg.gif", "not.gif", "end.gif", "LASER.WAV",
+                                                             "HORN1.WAV", "CHIMES.WAV", "EXPLODE.WAV"]))
+        check = subprocess.run([os.path.join(usr, "games/verakel-check"), folder], capture_output=True, text=True)
+        self.assertEqual(check.returncode, 0, check.stdout)
+
 
 if __name__ == "__main__":
     BUILD = os.path.abspath(sys.argv.pop(1))

@@ -1,0 +1,105 @@
+#!/usr/bin/env python3
+"""verakel-convert as a teacher runs it: each real export (exports/) becomes
+a quiz folder that verakel-check passes with exit 0 and that holds the same
+questions; a quiz folder goes out to every format and comes back the same;
+an existing folder is never written into without --force.
+   convert_exports_test.py CONVERT CHECK SAMPLE_QUIZ
+"""
+import json
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import unittest
+
+CONVERT = CHECK = SAMPLE = None
+EXPORTS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "exports")
+SPREADSHEET = [
+    ("Who was the first president of the USA?", "George Washington"),
+    ("Who said \u201cEureka\u201d?", "Archimedes"),
+    ("Which drink is a caf\u00e9 au lait?", "Coffee with milk"),
+    ("How many legs has a spider, counted twice?", "16"),
+]
+# file: (exit status of the conversion, questions and answers that come over)
+CASES = {
+    "excel-utf8.csv": (0, SPREADSHEET),
+    "excel-semicolon-1252.csv": (0, SPREADSHEET),
+    "libreoffice.csv": (0, SPREADSHEET),
+    "numbers.tsv": (0, SPREADSHEET),
+    "letters.xlsx": (0, SPREADSHEET),
+    "letters.ods": (0, SPREADSHEET),
+    "aiken.txt": (1, [("Who was the first president of the USA?", "George Washington"),
+                      ("Which planet is known as the Red Planet?", "Mars")]),
+    "gift.gift": (1, [("Who said \u201cEureka\u201d?", "Archimedes"), ("What is 2 + 2 = ?", "4"),
+                      ("Which of these is a mammal?", "Whale")]),
+    "moodle.xml": (1, [("What shines in this picture?", "The sun")]),
+}
+
+
+def run(*arguments):
+    return subprocess.run(list(arguments), capture_output=True, text=True, timeout=120,
+                          env=dict(os.environ, QT_QPA_PLATFORM="offscreen"))
+
+
+class ConvertExportsTest(unittest.TestCase):
+    def setUp(self):
+        self.root = tempfile.mkdtemp(prefix="verakel-convert-")
+        self.addCleanup(shutil.rmtree, self.root, True)
+
+    def checked(self, folder):
+        """The folder's questions as (question, answer), after verakel-check passed it."""
+        check = run(CHECK, "--json", folder)
+        report = json.loads(check.stdout)
+        self.assertEqual(check.returncode, 0, report["findings"])
+        return [(q["question"], q["answer"]) for q in report["questions"]]
+
+    def test_every_export_becomes_a_quiz_that_checks_and_plays_the_same_questions(self):
+        for name, (status, questions) in CASES.items():
+            with self.subTest(name):
+                folder = os.path.join(self.root, name + "-quiz")
+                converted = run(CONVERT, os.path.join(EXPORTS, name), folder)
+                self.assertEqual(converted.returncode, status, converted.stdout)
+                self.assertEqual(self.checked(folder), questions)
+        self.assertTrue(os.path.exists(os.path.join(self.root, "moodle.xml-quiz", "101.gif")))
+
+    def test_a_quiz_goes_out_to_every_format_and_comes_back(self):
+        sample = self.checked(SAMPLE)
+        for extension, status in ((".xml", 0), (".gift", 1), (".aiken", 1), (".csv", 1), (".tsv", 1)):
+            with self.subTest(extension):
+                exported = os.path.join(self.root, "sample" + extension)
+                out = run(CONVERT, SAMPLE, exported)
+                self.assertEqual(out.returncode, status, out.stdout)
+                folder = os.path.join(self.root, "back" + extension)
+                back = run(CONVERT, exported, folder)
+                self.assertEqual(back.returncode, 0, back.stdout)
+                self.assertEqual(self.checked(folder), sample)
+        # Moodle XML carries the pictures along.
+        self.assertEqual(len([n for n in os.listdir(os.path.join(self.root, "back.xml")) if n[0].isdigit()]), 20)
+
+    def test_an_existing_folder_is_written_into_only_when_asked(self):
+        folder = os.path.join(self.root, "mine")
+        os.mkdir(folder)
+        with open(os.path.join(folder, "notes.txt"), "w") as f:
+            f.write("keep me")
+        source = os.path.join(EXPORTS, "excel-utf8.csv")
+        refused = run(CONVERT, source, folder)
+        self.assertEqual(refused.returncode, 2)
+        self.assertEqual(os.listdir(folder), ["notes.txt"])
+        self.assertEqual(run(CONVERT, "--force", source, folder).returncode, 0)
+        self.assertTrue(os.path.exists(os.path.join(folder, "data.txt")))
+        self.assertTrue(os.path.exists(os.path.join(folder, "notes.txt")))
+
+    def test_nothing_to_convert_makes_no_folder(self):
+        empty = os.path.join(self.root, "empty.csv")
+        with open(empty, "w") as f:
+            f.write("Question,A,B,C,D,Answer\r\n")
+        folder = os.path.join(self.root, "none")
+        self.assertEqual(run(CONVERT, empty, folder).returncode, 2)
+        self.assertFalse(os.path.exists(folder))
+
+
+if __name__ == "__main__":
+    CONVERT, CHECK, SAMPLE = (os.path.abspath(a) for a in sys.argv[1:4])
+    del sys.argv[1:4]
+    unittest.main(verbosity=2)
