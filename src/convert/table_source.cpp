@@ -17,6 +17,38 @@ constexpr std::size_t kSniffedRecords = 20;
 constexpr std::size_t kQuestionColumns = 6;  // question, A-D, answer
 constexpr std::size_t kPictureColumn = 6;
 
+constexpr std::string_view kOpeningQuotes[] = {"\xE2\x80\x9C", "\xE2\x80\x9E"};  // “ „
+constexpr std::string_view kClosingQuotes[] = {"\xE2\x80\x9D", "\xE2\x80\x9C"};  // ” “
+
+// A field that a word processor wrapped in typographic quotes, from its
+// opening quote at pos: its text and where the field ends, when a closing
+// quote followed only by blanks ends it before the delimiter or line end.
+std::optional<std::pair<std::string, std::size_t>> TypographicField(std::string_view text,
+                                                                    std::size_t pos,
+                                                                    char delimiter) {
+    const auto opening = std::find_if(std::begin(kOpeningQuotes), std::end(kOpeningQuotes),
+                                      [&](std::string_view q) { return text.substr(pos, q.size()) == q; });
+    if (opening == std::end(kOpeningQuotes)) {
+        return std::nullopt;
+    }
+    const std::size_t start = pos + opening->size();
+    for (std::size_t i = start; i < text.size() && LineEndLength(text, i) == 0; ++i) {
+        for (const std::string_view closing : kClosingQuotes) {
+            if (text.substr(i, closing.size()) != closing) {
+                continue;
+            }
+            std::size_t after = i + closing.size();
+            while (after < text.size() && (text[after] == ' ' || text[after] == '\t')) {
+                ++after;
+            }
+            if (after == text.size() || text[after] == delimiter || LineEndLength(text, after) > 0) {
+                return std::pair(std::string(text.substr(start, i - start)), after);
+            }
+        }
+    }
+    return std::nullopt;
+}
+
 // RFC 4180 records of text, with the line each begins on.
 std::vector<TableRow> SplitRecords(std::string_view text, char delimiter,
                                    std::size_t most = std::string::npos) {
@@ -56,6 +88,11 @@ std::vector<TableRow> SplitRecords(std::string_view text, char delimiter,
                 cell.clear();
                 quoted = true;
                 ++pos;
+            } else if (const auto typographic = Trimmed(cell).empty()
+                                                    ? TypographicField(text, pos, delimiter)
+                                                    : std::nullopt) {
+                cell = typographic->first;
+                pos = typographic->second;
             } else if (c == delimiter) {
                 row.cells.push_back(std::move(cell));
                 cell.clear();

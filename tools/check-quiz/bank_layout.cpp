@@ -286,10 +286,15 @@ std::vector<QuizFinding> CheckIgnoredText(const ParseTrace& trace, const Questio
                               Quote(shown, bank.Encoding) +
                               " and leaves out what follows its closing quote: " +
                               Shorten(ignored.text, bank.Encoding);
-        message += ignored.text.front() == '"'
-                       ? ". A spreadsheet writes a quote inside a text as two quotes, which the "
-                         "game cannot read: use typographic quotes (\u201C \u201D) inside texts"
-                       : ". Put the whole text inside the quotes";
+        if (ignored.text.front() == '"') {
+            message += ". A spreadsheet writes a quote inside a text as two quotes, which the "
+                       "game cannot read: use typographic quotes (\u201C \u201D) inside texts";
+        } else if (ignored.text.find('"') != std::string::npos) {
+            message += ". A straight quote inside a text ends the text: write the quotes inside "
+                       "it as typographic quotes (\u201C \u201D) or single quotes (' ')";
+        } else {
+            message += ". Put the whole text inside the quotes";
+        }
         found.push_back({FindingKind::TextAfterQuote, Severity::Fault, ignored.line,
                          ignored.question, std::move(message)});
     }

@@ -411,11 +411,11 @@ class Checker {
                                    QuestionPictureName(static_cast<Int16>(first)) + " and " +
                                    noPicture +
                                    (fallback.state == FileState::Missing
-                                        ? " is missing: the game stops with error " +
-                                              ErrorNumber(ErrorCode::FileNotFound) + " there"
+                                        ? " is missing: the game stops there (error " +
+                                              ErrorNumber(ErrorCode::FileNotFound) + ")"
                                         : " is not a picture the game can read: the game stops "
-                                          "with error " +
-                                              ErrorNumber(ErrorCode::InvalidPicture) + " there"));
+                                          "there (error " +
+                                              ErrorNumber(ErrorCode::InvalidPicture) + ")"));
             } else {
                 Add(FindingKind::PictureFallback, Severity::Note, 0, 0,
                     (withoutPicture.size() == 1 ? "question " : "questions ") +
@@ -439,11 +439,11 @@ class Checker {
                     Severity::Error, 0, 0,
                     std::string(name) +
                         (info.state == FileState::Missing
-                             ? " is missing: the game stops with error " +
-                                   ErrorNumber(ErrorCode::FileNotFound) + " "
-                             : " is not a picture the game can read: the game stops with error " +
-                                   ErrorNumber(ErrorCode::InvalidPicture) + " ") +
-                        when);
+                             ? " is missing: the game stops " + std::string(when) + " (error " +
+                                   ErrorNumber(ErrorCode::FileNotFound) + ")"
+                             : " is not a picture the game can read: the game stops " +
+                                   std::string(when) + " (error " +
+                                   ErrorNumber(ErrorCode::InvalidPicture) + ")"));
             }
         }
         if (fallback.state == FileState::Fine && !withoutPicture.empty()) {
