@@ -15,6 +15,11 @@ void PicturePanel::Show(const std::string& path) {
     update();
 }
 
+void PicturePanel::ShowImage(const QImage& image) {
+    picture_ = QPixmap::fromImage(image);
+    update();
+}
+
 void PicturePanel::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.fillRect(rect(), palette().color(QPalette::Window));  // where no picture covers it

@@ -16,6 +16,9 @@ class PicturePanel : public QWidget {
     // Replaces the picture with the file at path, read by ReadPicture, whose
     // errors it raises. On any error the old picture stays.
     void Show(const std::string& path);
+    // Shows a picture already read (the quiz maker's preview of a picture
+    // not yet saved), or none.
+    void ShowImage(const QImage& image);
 
   protected:
     void paintEvent(QPaintEvent* event) override;

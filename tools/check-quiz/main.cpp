@@ -8,50 +8,17 @@
 #include <QGuiApplication>
 #include <cstdio>
 #include <exception>
-#include <map>
-#include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
 
 #include "command_line.h"
-#include "control_table.h"
-#include "cue_decoder.h"
-#include "design_font.h"
-#include "picture_file.h"
+#include "folder_probes.h"
 #include "question_bank.h"
 #include "quiz_check.h"
 #include "quiz_error.h"
 #include "quiz_folder.h"
-#include "text_fit.h"
 
 namespace {
-
-using verakel::FileState;
-
-// As the game's picture panel reads it.
-verakel::PictureInfo ProbePicture(const std::string& path) {
-    try {
-        bool complete = true;
-        const QImage image = verakel::ReadPicture(path, &complete);
-        return {FileState::Fine, image.width(), image.height(), !complete};
-    } catch (const verakel::QuizError& error) {
-        return {error.Code() == verakel::ErrorCode::FileNotFound ? FileState::Missing
-                                                                 : FileState::Unreadable};
-    }
-}
-
-// As the game's cue player finds and decodes it.
-verakel::CueInfo ProbeCue(const verakel::QuizFolder& folder, std::string_view name) {
-    const std::string path = folder.CuePath(name);
-    if (path.empty()) {
-        return {FileState::Missing};
-    }
-    const std::unique_ptr<verakel::DecodedCue> cue = verakel::DecodeCue(path);
-    if (!cue) {
-        return {FileState::Unreadable};
-    }
-    return {FileState::Fine, cue->Capped(), cue->cutShort};
-}
 
 // Any bytes as JSON text: what is not UTF-8 becomes U+FFFD.
 std::string Dump(const nlohmann::json& json) {
@@ -158,28 +125,7 @@ void PrintText(const verakel::QuizReport& report) {
 }
 
 int Check(const std::string& directory, bool json) {
-    const verakel::QuizFolder folder(directory);
-    // Each box of the window the flow writes into, measured as the window
-    // shows it.
-    std::map<verakel::TextBox, verakel::TextFit> boxes;
-    for (const verakel::TextBox box :
-         {verakel::TextBox::Text1, verakel::TextBox::Text2, verakel::TextBox::Text3,
-          verakel::TextBox::Text4, verakel::TextBox::Text10, verakel::TextBox::Text11,
-          verakel::TextBox::Text12, verakel::TextBox::Text13}) {
-        boxes.emplace(box, verakel::TextFit(verakel::ControlNamed(verakel::TextBoxName(box))));
-    }
-    verakel::QuizProbes probes;
-    const verakel::ControlSpec& panel = verakel::ControlNamed("Picture1");
-    probes.panelWidth = verakel::ToPixels(panel.width);
-    probes.panelHeight = verakel::ToPixels(panel.height);
-    probes.readFile = [](const std::string& path) { return verakel::ReadQuizFile(path); };
-    probes.picture = ProbePicture;
-    probes.cue = [&folder](std::string_view name) { return ProbeCue(folder, name); };
-    probes.fileNames = [&folder] { return folder.FileNames(); };
-    probes.visibleBytes = [&boxes](verakel::TextBox box, std::string_view utf8) {
-        return boxes.at(box).VisibleBytes(utf8);
-    };
-    const verakel::QuizReport report = verakel::CheckQuiz(folder, probes);
+    const verakel::QuizReport report = verakel::CheckQuizFolder(verakel::QuizFolder(directory));
     if (json) {
         PrintJson(report);
     } else {

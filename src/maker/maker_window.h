@@ -1,0 +1,99 @@
+#pragma once
+
+#include <QLabel>
+#include <QListWidget>
+#include <QMainWindow>
+#include <QTableView>
+#include <QUndoStack>
+#include <memory>
+#include <optional>
+#include <set>
+
+#include "form1.h"
+#include "question_model.h"
+#include "quiz_check.h"
+#include "quiz_document.h"
+
+namespace verakel {
+
+// Where the maker finds what it needs beside it.
+struct MakerPaths {
+    std::string templateFolder;  // the quiz a new one starts from
+    std::string game;            // the game's program, to play a quiz
+};
+
+// The quiz maker's window: the questions as a grid, the selected question
+// in the game's own window as a pupil will see it, and the checker's
+// findings with their mends.
+class MakerWindow : public QMainWindow {
+    Q_OBJECT
+
+  public:
+    explicit MakerWindow(MakerPaths paths, QWidget* parent = nullptr);
+    ~MakerWindow() override;
+
+    // Opens a quiz folder (or its data.txt); false, after saying why, when
+    // it cannot.
+    bool OpenQuiz(const QString& folder);
+    // Makes a new quiz from the template in folder and opens it.
+    bool NewQuiz(const QString& folder);
+    // Saves; false, after saying why, when it could not.
+    bool Save();
+
+    QuestionModel* Model() const { return model_.get(); }
+    QUndoStack& Undo() { return undo_; }
+    QuizDocument* Document() const { return document_.get(); }
+    Form1& Preview() const { return *preview_; }
+    // The findings of the quiz as last saved or opened.
+    const QuizReport& Report() const { return report_; }
+    // Mends the finding at this place of Report(), when its mend is
+    // certain; false when it has none.
+    bool Mend(std::size_t finding);
+    // Makes the picture file the selected question's picture.
+    bool SetPictureFromFile(int row, const QString& file);
+    // Replaces a fixed picture (beg.gif, not.gif, end.gif) or a cue.
+    bool ReplaceFixedFile(const std::string& name, const QString& file);
+    int CurrentRow() const;
+    void SelectRow(int row);
+
+    // Messages go to a box, or, when set, to this instead (tests).
+    std::function<void(const QString&)> tell;
+
+  protected:
+    void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
+  private:
+    void BuildActions();
+    void Adopt(std::unique_ptr<QuizDocument> document);
+    void ShowPreview();
+    void Recheck();
+    void ShowReport();
+    bool AskToSave();
+    void Say(const QString& message);
+    void Play();
+    void ChoosePicture();
+    void ImportFile();
+    void ExportFile();
+    void RememberRecent(const QString& folder);
+    void FillRecent();
+    std::vector<int> SelectedRows() const;
+    void UpdateTitle();
+
+    MakerPaths paths_;
+    QUndoStack undo_;
+    std::unique_ptr<QuizDocument> document_;
+    std::unique_ptr<QuestionModel> model_;
+    QuizReport report_;
+    std::set<int> mended_;  // findings of report_ mended since it was made
+    QTableView* table_ = nullptr;
+    Form1* preview_ = nullptr;
+    QLabel* penalty_ = nullptr;
+    QLabel* readOnly_ = nullptr;
+    QListWidget* findings_ = nullptr;
+    QMenu* recent_ = nullptr;
+    std::vector<QAction*> quizActions_;  // those that need an open quiz
+};
+
+}  // namespace verakel

@@ -1,0 +1,346 @@
+#include "question_model.h"
+
+#include <QPixmap>
+#include <QStringList>
+#include <algorithm>
+
+#include "game_rules.h"
+
+namespace verakel {
+
+namespace {
+
+QString Q(const std::string& text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+std::string S(const QString& text) {
+    return text.toUtf8().toStdString();
+}
+
+QString ThumbnailKey(const PictureSource& source) {
+    return QString::number(reinterpret_cast<quintptr>(source.bytes.get()));
+}
+
+// One command on the undo stack: the quiz before and after a change.
+class StateChange : public QUndoCommand {
+  public:
+    StateChange(QuestionModel& model, QuizState before, QuizState after, const QString& what)
+        : QUndoCommand(what), model_(model), before_(std::move(before)), after_(std::move(after)) {}
+    void undo() override { model_.Apply(before_); }
+    void redo() override { model_.Apply(after_); }
+
+  private:
+    QuestionModel& model_;
+    QuizState before_;
+    QuizState after_;
+};
+
+}  // namespace
+
+QuestionModel::QuestionModel(QuizDocument& document, QUndoStack& undo, QObject* parent)
+    : QAbstractTableModel(parent), document_(document), undo_(undo) {}
+
+const MakerQuestion& QuestionModel::At(int row) const {
+    return document_.State().questions[static_cast<std::size_t>(row)];
+}
+
+int QuestionModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : static_cast<int>(document_.State().questions.size());
+}
+
+int QuestionModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : kColumns;
+}
+
+const std::vector<QuizFinding>& QuestionModel::FindingsOf(int row) const {
+    const auto index = static_cast<std::size_t>(row);
+    if (findings_.size() != document_.State().questions.size()) {
+        findings_.assign(document_.State().questions.size(), {});
+        findingsKnown_.assign(document_.State().questions.size(), false);
+    }
+    if (!findingsKnown_[index]) {
+        findings_[index] = rowFindings_.Of(At(row));
+        findingsKnown_[index] = true;
+    }
+    return findings_[index];
+}
+
+QVariant QuestionModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid() || index.row() >= rowCount()) {
+        return {};
+    }
+    const MakerQuestion& question = At(index.row());
+    const int column = index.column();
+    if (role == Qt::DisplayRole || role == Qt::EditRole) {
+        switch (column) {
+            case Number:
+                return index.row() + 1;
+            case Question:
+                return Q(question.text);
+            case ChoiceA:
+            case ChoiceB:
+            case ChoiceC:
+            case ChoiceD:
+                return Q(question.choices[static_cast<std::size_t>(column - ChoiceA)]);
+            case Answer: {
+                if (role == Qt::EditRole) {
+                    return question.right;
+                }
+                if (question.right < 0) {
+                    return tr("none: \"%1\"").arg(Q(question.answer));
+                }
+                // Every choice equal to the right one counts as right.
+                QStringList letters;
+                for (int i = 0; i < 4; ++i) {
+                    if (IsRightAnswer(question.choices[static_cast<std::size_t>(i)],
+                                      question.Answer())) {
+                        letters << QString(QChar(u'A' + i));
+                    }
+                }
+                return letters.join(QStringLiteral(", ")) + QStringLiteral(": ") +
+                       Q(question.Answer());
+            }
+            case Findings: {
+                QStringList lines;
+                for (const QuizFinding& finding : FindingsOf(index.row())) {
+                    lines << QStringLiteral("%1: %2").arg(
+                        QString::fromLatin1(SeverityName(finding.severity)), Q(finding.message));
+                }
+                return lines.join(u'\n');
+            }
+            default:
+                return {};
+        }
+    }
+    if (role == kRightRole && column == Answer) {
+        return question.right;
+    }
+    if (role == Qt::ToolTipRole && column == Findings) {
+        return data(index, Qt::DisplayRole);
+    }
+    if (role == Qt::DecorationRole && column == Picture && !question.picture.Empty()) {
+        const QString key = ThumbnailKey(question.picture);
+        if (const auto found = thumbnails_.constFind(key); found != thumbnails_.cend()) {
+            return QPixmap::fromImage(*found);
+        }
+        emit ThumbnailWanted(index.row(), question.picture);
+        return {};
+    }
+    if (role == Qt::AccessibleTextRole) {
+        return data(index, Qt::DisplayRole);
+    }
+    return {};
+}
+
+void QuestionModel::SetThumbnail(int row, const PictureSource& source, const QImage& image) {
+    thumbnails_.insert(ThumbnailKey(source), image);
+    if (row < rowCount()) {
+        emit dataChanged(index(row, Picture), index(row, Picture), {Qt::DecorationRole});
+    }
+}
+
+QVariant QuestionModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole) {
+        return QAbstractTableModel::headerData(section, orientation, role);
+    }
+    switch (section) {
+        case Number:
+            return tr("No.");
+        case Picture:
+            return tr("Picture");
+        case Question:
+            return tr("Question");
+        case ChoiceA:
+            return tr("Choice A");
+        case ChoiceB:
+            return tr("Choice B");
+        case ChoiceC:
+            return tr("Choice C");
+        case ChoiceD:
+            return tr("Choice D");
+        case Answer:
+            return tr("Right answer");
+        case Findings:
+            return tr("What the checker finds");
+        default:
+            return {};
+    }
+}
+
+Qt::ItemFlags QuestionModel::flags(const QModelIndex& index) const {
+    Qt::ItemFlags flags = QAbstractTableModel::flags(index) | Qt::ItemIsDropEnabled;
+    if (index.column() >= Question && index.column() <= Answer) {
+        flags |= Qt::ItemIsEditable;
+    }
+    return flags;
+}
+
+bool QuestionModel::setData(const QModelIndex& index, const QVariant& value, int role) {
+    if (!index.isValid() || role != Qt::EditRole) {
+        return false;
+    }
+    QuizState state = document_.State();
+    MakerQuestion& question = state.questions[static_cast<std::size_t>(index.row())];
+    const int column = index.column();
+    if (column == Question) {
+        question.text = S(value.toString());
+    } else if (column >= ChoiceA && column <= ChoiceD) {
+        question.choices[static_cast<std::size_t>(column - ChoiceA)] = S(value.toString());
+    } else if (column == Answer) {
+        const int right = value.toInt();
+        if (right < 0 || right > 3) {
+            return false;
+        }
+        question.right = right;
+        question.answer.clear();
+    } else {
+        return false;
+    }
+    if (state == document_.State()) {
+        return false;
+    }
+    Change(std::move(state), tr("Edit question %1").arg(index.row() + 1));
+    return true;
+}
+
+void QuestionModel::Change(QuizState state, const QString& what) {
+    undo_.push(new StateChange(*this, document_.State(), std::move(state), what));
+}
+
+void QuestionModel::Apply(const QuizState& state) {
+    const bool sameRows = state.questions.size() == document_.State().questions.size();
+    if (!sameRows) {
+        beginResetModel();
+    }
+    // Only the rows that changed are measured and drawn again.
+    std::vector<int> changed;
+    for (std::size_t i = 0; sameRows && i < state.questions.size(); ++i) {
+        if (!(state.questions[i] == document_.State().questions[i])) {
+            changed.push_back(static_cast<int>(i));
+        }
+    }
+    document_.SetState(state);
+    if (!sameRows) {
+        findings_.clear();
+        endResetModel();
+        return;
+    }
+    for (const int row : changed) {
+        if (static_cast<std::size_t>(row) < findingsKnown_.size()) {
+            findingsKnown_[static_cast<std::size_t>(row)] = false;
+        }
+        emit dataChanged(index(row, 0), index(row, kColumns - 1));
+    }
+}
+
+void QuestionModel::Insert(int row) {
+    QuizState state = document_.State();
+    row = std::clamp(row, 0, static_cast<int>(state.questions.size()));
+    state.questions.insert(state.questions.begin() + row, MakerQuestion{});
+    Change(std::move(state), tr("Add a question"));
+}
+
+void QuestionModel::Remove(const std::vector<int>& rows) {
+    QuizState state = document_.State();
+    std::vector<int> sorted = rows;
+    std::sort(sorted.rbegin(), sorted.rend());
+    for (const int row : sorted) {
+        if (row >= 0 && row < static_cast<int>(state.questions.size())) {
+            state.questions.erase(state.questions.begin() + row);
+        }
+    }
+    Change(std::move(state), rows.size() == 1 ? tr("Delete a question") : tr("Delete questions"));
+}
+
+void QuestionModel::Duplicate(int row) {
+    QuizState state = document_.State();
+    if (row < 0 || row >= static_cast<int>(state.questions.size())) {
+        return;
+    }
+    state.questions.insert(state.questions.begin() + row + 1,
+                           state.questions[static_cast<std::size_t>(row)]);
+    Change(std::move(state), tr("Duplicate a question"));
+}
+
+void QuestionModel::Move(int row, int to) {
+    QuizState state = document_.State();
+    const int count = static_cast<int>(state.questions.size());
+    if (row < 0 || row >= count || to < 0 || to >= count || row == to) {
+        return;
+    }
+    // Its picture goes with it: the picture belongs to the question.
+    MakerQuestion moved = state.questions[static_cast<std::size_t>(row)];
+    state.questions.erase(state.questions.begin() + row);
+    state.questions.insert(state.questions.begin() + to, std::move(moved));
+    Change(std::move(state), tr("Move a question"));
+}
+
+void QuestionModel::SetPicture(int row, PictureSource picture) {
+    QuizState state = document_.State();
+    if (row < 0 || row >= static_cast<int>(state.questions.size())) {
+        return;
+    }
+    state.questions[static_cast<std::size_t>(row)].picture = std::move(picture);
+    Change(std::move(state), tr("Change a picture"));
+}
+
+QString QuestionModel::Copy(const std::vector<int>& rows) const {
+    QStringList lines;
+    for (const int row : rows) {
+        const MakerQuestion& question = At(row);
+        QStringList cells{Q(question.text)};
+        for (const std::string& choice : question.choices) {
+            cells << Q(choice);
+        }
+        cells << Q(question.Answer());
+        for (QString& cell : cells) {
+            cell.replace(u'\t', u' ').replace(u'\n', u' ').replace(u'\r', u' ');
+        }
+        lines << cells.join(u'\t');
+    }
+    return lines.join(u'\n') + u'\n';
+}
+
+int QuestionModel::Paste(int row, const QString& text) {
+    QuizState state = document_.State();
+    row = std::clamp(row, 0, static_cast<int>(state.questions.size()));
+    std::vector<MakerQuestion> pasted;
+    for (const QString& line : text.split(u'\n', Qt::SkipEmptyParts)) {
+        QStringList cells = line.split(u'\t');
+        for (QString& cell : cells) {
+            cell = cell.trimmed();
+        }
+        if (cells.size() < 5 || cells.join(QString()).isEmpty()) {
+            continue;
+        }
+        MakerQuestion question;
+        question.text = S(cells[0]);
+        for (int i = 0; i < 4; ++i) {
+            question.choices[static_cast<std::size_t>(i)] = S(cells[i + 1]);
+        }
+        // The answer as the choice's text, letter or number; else choice A.
+        question.right = 0;
+        const QString answer = cells.size() > 5 ? cells[5] : QString();
+        const int byText = static_cast<int>(cells.indexOf(answer, 1)) - 1;
+        if (byText >= 0 && byText < 4) {
+            question.right = byText;
+        } else {
+            for (int i = 0; i < 4; ++i) {
+                if (answer.compare(QString(QChar(u'A' + i)), Qt::CaseInsensitive) == 0 ||
+                    answer == QString::number(i + 1)) {
+                    question.right = i;
+                }
+            }
+        }
+        pasted.push_back(std::move(question));
+    }
+    if (pasted.empty()) {
+        return 0;
+    }
+    state.questions.insert(state.questions.begin() + row, pasted.begin(), pasted.end());
+    Change(std::move(state), tr("Paste questions"));
+    return static_cast<int>(pasted.size());
+}
+
+}  // namespace verakel

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <QAbstractTableModel>
+#include <QHash>
+#include <QImage>
+#include <QUndoStack>
+#include <vector>
+
+#include "quiz_check.h"
+#include "quiz_document.h"
+#include "row_findings.h"
+
+namespace verakel {
+
+// The questions of an open quiz as a grid, one row a question. Every
+// change goes through the undo stack as a whole new state of the quiz, so
+// that undo and redo restore it exactly.
+class QuestionModel : public QAbstractTableModel {
+    Q_OBJECT
+
+  public:
+    enum Column { Number, Picture, Question, ChoiceA, ChoiceB, ChoiceC, ChoiceD, Answer, Findings };
+    static constexpr int kColumns = Findings + 1;
+    // The right answer's place (0 to 3, or -1) in the Answer column.
+    static constexpr int kRightRole = Qt::UserRole;
+
+    QuestionModel(QuizDocument& document, QUndoStack& undo, QObject* parent = nullptr);
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+    bool setData(const QModelIndex& index, const QVariant& value, int role) override;
+
+    // Makes a change undoable: the quiz's state after it, and its name.
+    void Change(QuizState state, const QString& what);
+    // Puts a state in place (for the undo stack).
+    void Apply(const QuizState& state);
+
+    // Row operations, each one undoable step.
+    void Insert(int row);  // a new empty question before row
+    void Remove(const std::vector<int>& rows);
+    void Duplicate(int row);
+    void Move(int row, int to);
+    void SetPicture(int row, PictureSource picture);
+    // Rows as tab-separated text (question, choices, answer), as a
+    // spreadsheet copies them; and such text pasted in before row.
+    QString Copy(const std::vector<int>& rows) const;
+    int Paste(int row, const QString& text);
+
+    // The findings of one question, worst first.
+    const std::vector<QuizFinding>& FindingsOf(int row) const;
+    // A small picture for a row's question, once it has been read.
+    void SetThumbnail(int row, const PictureSource& source, const QImage& image);
+
+  signals:
+    void ThumbnailWanted(int row, const PictureSource& source) const;
+
+  private:
+    const MakerQuestion& At(int row) const;
+
+    QuizDocument& document_;
+    QUndoStack& undo_;
+    RowFindings rowFindings_;
+    mutable std::vector<std::vector<QuizFinding>> findings_;
+    mutable std::vector<bool> findingsKnown_;
+    mutable QHash<QString, QImage> thumbnails_;  // by the address of the picture's bytes
+};
+
+}  // namespace verakel

@@ -1,0 +1,294 @@
+// The quiz maker's window, driven offscreen as a teacher would use it, and
+// what it leaves on disk read back by the game's own readers.
+#include <sys/resource.h>
+
+#include <QApplication>
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <csignal>
+
+#include "folder_probes.h"
+#include "maker_window.h"
+#include "picture_file.h"
+#include "question_bank.h"
+
+using verakel::FindingKind;
+using verakel::MakerWindow;
+using verakel::QuestionModel;
+
+namespace {
+
+// Every file of a folder with a hash of its bytes.
+QMap<QString, QByteArray> Fingerprint(const QString& folder) {
+    QMap<QString, QByteArray> files;
+    for (const QString& name : QDir(folder).entryList(QDir::Files)) {
+        QFile file(folder + u'/' + name);
+        file.open(QIODevice::ReadOnly);
+        files[name] = QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256);
+    }
+    return files;
+}
+
+void CopyFolder(const QString& from, const QString& to) {
+    QDir().mkpath(to);
+    for (const QString& name : QDir(from).entryList(QDir::Files)) {
+        QFile::copy(from + u'/' + name, to + u'/' + name);
+    }
+}
+
+void Write(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    file.open(QIODevice::WriteOnly | QIODevice::Truncate);
+    file.write(bytes);
+}
+
+std::vector<verakel::QuestionRecord> GameReads(const QString& folder) {
+    verakel::QuestionBank bank;
+    verakel::LoadQuestionBank(verakel::QuizFolder(QFile::encodeName(folder).toStdString()), bank);
+    std::vector<verakel::QuestionRecord> records;
+    for (int n = 1; n <= bank.QuestionCount; ++n) {
+        records.push_back(bank.Record(n));
+    }
+    return records;
+}
+
+}  // namespace
+
+class MakerTest : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir scratch_;
+    QStringList said_;
+
+    std::unique_ptr<MakerWindow> Maker() {
+        auto maker = std::make_unique<MakerWindow>(verakel::MakerPaths{VERAKEL_TEMPLATE, ""});
+        maker->tell = [this](const QString& message) { said_ << message; };
+        return maker;
+    }
+    QString Quiz(const QString& name, const QByteArray& bank = {}) {
+        const QString folder = scratch_.filePath(name);
+        CopyFolder(QStringLiteral(VERAKEL_TEMPLATE), folder);
+        if (!bank.isEmpty()) {
+            Write(folder + QStringLiteral("/data.txt"), bank);
+        }
+        return folder;
+    }
+    static void Type(MakerWindow& maker, int row, int column, const QVariant& value) {
+        QuestionModel* model = maker.Model();
+        QVERIFY(model->setData(model->index(row, column), value, Qt::EditRole));
+    }
+
+  private slots:
+    void initTestCase() { QApplication::setStyle(QStringLiteral("Fusion")); }
+
+    void aNewQuizTypedAndSavedIsWhatTheGameReads() {
+        auto maker = Maker();
+        const QString folder = scratch_.filePath(QStringLiteral("new quiz"));
+        QVERIFY(maker->NewQuiz(folder));
+        QuestionModel* model = maker->Model();
+        model->Remove({0, 1});  // the template's own two questions
+        const char* typed[3][6] = {{"Which is a fruit?", "Carrot", "Apple", "Leek", "Kale", "1"},
+                                   {"2 + 2 =", "3", "4", "5", "22", "1"},
+                                   {"Who said \"hi\"?", "Ann", "Bob", "Cid", "Dee", "3"}};
+        for (int row = 0; row < 3; ++row) {
+            model->Insert(row);
+            for (int column = 0; column < 5; ++column) {
+                Type(*maker, row, QuestionModel::Question + column,
+                     QString::fromUtf8(typed[row][column]));
+            }
+            Type(*maker, row, QuestionModel::Answer, QString::fromLatin1(typed[row][5]).toInt());
+        }
+        // A photo far larger than the panel.
+        QImage photo(1200, 900, QImage::Format_RGB32);
+        photo.fill(QColor(200, 60, 30));
+        const QString jpeg = scratch_.filePath(QStringLiteral("photo.jpg"));
+        QVERIFY(photo.save(jpeg, "JPG"));
+        QVERIFY(maker->SetPictureFromFile(0, jpeg));
+        QVERIFY(maker->Save());
+        const std::vector<verakel::QuestionRecord> expected = {
+            {"Which is a fruit?", "Carrot", "Apple", "Leek", "Kale", "Apple"},
+            {"2 + 2 =", "3", "4", "5", "22", "4"},
+            {"Who said \xE2\x80\x9Chi\xE2\x80\x9D?", "Ann", "Bob", "Cid", "Dee", "Dee"}};
+        QVERIFY(GameReads(folder) == expected);
+        const QImage gif =
+            verakel::ReadPicture(QFile::encodeName(folder + "/101.gif").toStdString());
+        QCOMPARE(gif.size(), QSize(241, 180));  // 1200 x 900 scaled to fit, its shape kept
+        QFile raw(folder + QStringLiteral("/101.gif"));
+        QVERIFY(raw.open(QIODevice::ReadOnly));
+        QVERIFY(raw.read(4) == "GIF8");
+        QVERIFY(!QFile::exists(folder + QStringLiteral("/102.gif")));
+        QCOMPARE(
+            verakel::CheckQuizFolder(verakel::QuizFolder(QFile::encodeName(folder).toStdString()))
+                .Status(),
+            0);
+        // The straight quotes were mended on save, and the teacher told.
+        QVERIFY(said_.join(u' ').contains(QStringLiteral("mended")));
+    }
+
+    void undoingEveryChangeGivesTheSameFilesBack() {
+        auto maker = Maker();
+        const QString folder = Quiz(QStringLiteral("undo"));
+        QFile::copy(QStringLiteral(VERAKEL_TEMPLATE "/end.gif"),
+                    folder + QStringLiteral("/101.gif"));
+        QVERIFY(maker->OpenQuiz(folder));
+        QVERIFY(maker->Save());
+        const QMap<QString, QByteArray> before = Fingerprint(folder);
+        QuestionModel* model = maker->Model();
+        const QString jpeg = scratch_.filePath(QStringLiteral("tile.png"));
+        QImage(30, 20, QImage::Format_RGB32).save(jpeg);
+        const std::function<void()> actions[] = {
+            [&] { Type(*maker, 0, QuestionModel::Question, QStringLiteral("Changed?")); },
+            [&] { Type(*maker, 1, QuestionModel::Answer, 3); },
+            [&] { model->Insert(1); },
+            [&] { model->Duplicate(0); },
+            [&] { model->Move(0, 2); },
+            [&] { model->Paste(1, QStringLiteral("Pasted?\ta\tb\tc\td\tB\n")); },
+            [&] { QVERIFY(maker->SetPictureFromFile(1, jpeg)); },
+            [&] { model->Remove({0}); },
+            [&] { QVERIFY(maker->ReplaceFixedFile("end.gif", jpeg)); },
+        };
+        for (const auto& action : actions) {
+            action();
+            QVERIFY(maker->Save());
+        }
+        QVERIFY(Fingerprint(folder) != before);
+        while (maker->Undo().canUndo()) {
+            maker->Undo().undo();
+        }
+        QVERIFY(maker->Save());
+        QMap<QString, QByteArray> after = Fingerprint(folder);
+        after.remove(QStringLiteral("data.txt.bak"));
+        QMap<QString, QByteArray> expected = before;
+        expected.remove(QStringLiteral("data.txt.bak"));
+        QCOMPARE(after.keys(), expected.keys());
+        QVERIFY(after == expected);
+    }
+
+    void aQuestionMovedFromTwoToFourTakesItsPicture() {
+        auto maker = Maker();
+        const QString folder = Quiz(QStringLiteral("move"),
+                                    "Q1,a,b,c,d,a\r\nQ2,a,b,c,d,a\r\n"
+                                    "Q3,a,b,c,d,a\r\nQ4,a,b,c,d,a\r\n");
+        const QString pictures[] = {QStringLiteral("beg.gif"), QStringLiteral("end.gif"),
+                                    QStringLiteral("not.gif"), QStringLiteral("beg.gif")};
+        for (int n = 0; n < 4; ++n) {
+            QFile::copy(QStringLiteral(VERAKEL_TEMPLATE "/") + pictures[n],
+                        folder + QStringLiteral("/%1.gif").arg(101 + n));
+        }
+        const QMap<QString, QByteArray> before = Fingerprint(folder);
+        QVERIFY(maker->OpenQuiz(folder));
+        maker->Model()->Move(1, 3);
+        QVERIFY(maker->Save());
+        const QMap<QString, QByteArray> after = Fingerprint(folder);
+        QCOMPARE(after[QStringLiteral("104.gif")], before[QStringLiteral("102.gif")]);
+        QCOMPARE(after[QStringLiteral("102.gif")], before[QStringLiteral("103.gif")]);
+        QCOMPARE(after[QStringLiteral("103.gif")], before[QStringLiteral("104.gif")]);
+        QCOMPARE(GameReads(folder)[3].Question, std::string("Q2"));
+    }
+
+    void eachTeachersMistakeIsOfferedItsMend_data() {
+        QTest::addColumn<QByteArray>("bank");
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("extra");  // a file put beside the quiz
+        const QByteArray quiz = "Q2,x,y,z,w,x\r\nQ3,x,y,z,w,x\r\n";
+        QTest::newRow("a header row") << "Question,A,B,C,D,Answer\r\nQ1,x,y,z,w,x\r\n" + quiz
+                                      << int(FindingKind::HeaderRow) << QString();
+        QTest::newRow("answers as letters")
+            << QByteArray("Q1,x,y,z,w,B\r\nQ2,x,y,z,w,C\r\nQ3,x,y,z,w,D\r\n")
+            << int(FindingKind::AnswerAsLetter) << QString();
+        QTest::newRow("answers as numbers")
+            << QByteArray("Q1,10,20,30,40,2\r\nQ2,5,6,7,8,4\r\nQ3,3,4,2,8,2\r\n")
+            << int(FindingKind::AnswerAsNumber) << QString();
+        QTest::newRow("an answer in another letter case")
+            << "Q1,Paris,Rome,Oslo,Bern,paris\r\n" + quiz << int(FindingKind::AnswerSlip)
+            << QString();
+        QTest::newRow("typographic quotes")
+            << QByteArray(
+                   "\xE2\x80\x9CQ1\xE2\x80\x9D,\xE2\x80\x9Cx\xE2\x80\x9D,\xE2\x80\x9Cy\xE2\x80\x9D,"
+                   "\xE2\x80\x9Cz\xE2\x80\x9D,\xE2\x80\x9Cw\xE2\x80\x9D,"
+                   "\xE2\x80\x9Cx\xE2\x80\x9D\r\n")
+            << int(FindingKind::TypographicQuotes) << QString();
+        QTest::newRow("a phone photo")
+            << "Q1,x,y,z,w,x\r\n" + quiz << int(FindingKind::PictureNotGif)
+            << QStringLiteral("101.jpg");
+    }
+
+    void eachTeachersMistakeIsOfferedItsMend() {
+        QFETCH(QByteArray, bank);
+        QFETCH(int, kind);
+        QFETCH(QString, extra);
+        auto maker = Maker();
+        const QString folder = Quiz(QString::fromLatin1(QTest::currentDataTag()), bank);
+        if (!extra.isEmpty()) {
+            QImage(2000, 1500, QImage::Format_RGB32).save(folder + u'/' + extra, "JPG");
+        }
+        QVERIFY(maker->OpenQuiz(folder));
+        QVERIFY(maker->Report().Status() == 1);
+        bool mended = false;
+        for (std::size_t i = 0; i < maker->Report().findings.size(); ++i) {
+            if (int(maker->Report().findings[i].kind) == kind) {
+                QVERIFY(maker->Mend(i));
+                mended = true;
+            }
+        }
+        QVERIFY(mended);
+        QVERIFY(maker->Save());
+        for (const verakel::QuizFinding& finding : maker->Report().findings) {
+            QVERIFY2(finding.severity < verakel::Severity::Fault, finding.message.c_str());
+        }
+        QCOMPARE(maker->Report().Status(), 0);
+    }
+
+    void theGridSaysWhatTheCheckerFindsAsTheTeacherTypes() {
+        auto maker = Maker();
+        QVERIFY(maker->OpenQuiz(Quiz(QStringLiteral("typing"))));
+        QVERIFY(maker->Model()->FindingsOf(0).empty());
+        Type(*maker, 0, QuestionModel::ChoiceB, QStringLiteral("The duck-billed platypus"));
+        QVERIFY(!maker->Model()->FindingsOf(0).empty());
+        QCOMPARE(maker->Model()->FindingsOf(0).front().kind, FindingKind::TooLong);
+        // And the preview shows it as the game does: cut off in its box.
+        QCOMPARE(maker->Preview().Box(verakel::TextBox::Text11)->text(),
+                 QStringLiteral("The duck-billed platypus"));
+        QVERIFY(!maker->Preview().Box(verakel::TextBox::Text11)->toolTip().isEmpty());
+    }
+
+    // A disk that fills up half way through a save: writes past a few
+    // kilobytes fail, as they would on a full disk.
+    void aSaveThatFailsLeavesTheQuizAsItWas() {
+        auto maker = Maker();
+        const QString folder = Quiz(QStringLiteral("full disk"));
+        QVERIFY(maker->OpenQuiz(folder));
+        const QMap<QString, QByteArray> before = Fingerprint(folder);
+        for (int i = 0; i < 40; ++i) {
+            maker->Model()->Duplicate(0);
+        }
+        const QString png = scratch_.filePath(QStringLiteral("big.png"));
+        QImage noise(241, 185, QImage::Format_RGB32);
+        for (int y = 0; y < noise.height(); ++y) {
+            for (int x = 0; x < noise.width(); ++x) {
+                noise.setPixel(x, y, qRgb((x * 7 + y * 13) % 256, (x * y) % 256, (x ^ y) % 256));
+            }
+        }
+        noise.save(png);
+        QVERIFY(maker->SetPictureFromFile(0, png));
+        std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit{};
+        getrlimit(RLIMIT_FSIZE, &limit);
+        const rlimit full{2048, limit.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &full);
+        said_.clear();
+        const bool saved = maker->Save();
+        setrlimit(RLIMIT_FSIZE, &limit);
+        QVERIFY(!saved);
+        QVERIFY(said_.join(u' ').contains(QStringLiteral("as it was")));
+        QVERIFY(Fingerprint(folder) == before);
+        QVERIFY(maker->Document()->Modified());
+    }
+};
+
+QTEST_MAIN(MakerTest)
+#include "maker_test.moc"

@@ -1,0 +1,70 @@
+#include "folder_probes.h"
+
+#include <map>
+#include <memory>
+
+#include "control_table.h"
+#include "cue_decoder.h"
+#include "design_font.h"
+#include "picture_file.h"
+#include "quiz_error.h"
+#include "text_fit.h"
+
+namespace verakel {
+
+namespace {
+
+// As the game's picture panel reads it.
+PictureInfo ProbePicture(const std::string& path) {
+    try {
+        bool complete = true;
+        const QImage image = ReadPicture(path, &complete);
+        return {FileState::Fine, image.width(), image.height(), !complete};
+    } catch (const QuizError& error) {
+        return {error.Code() == ErrorCode::FileNotFound ? FileState::Missing
+                                                        : FileState::Unreadable};
+    }
+}
+
+// As the game's cue player finds and decodes it.
+CueInfo ProbeCue(const QuizFolder& folder, std::string_view name) {
+    const std::string path = folder.CuePath(name);
+    if (path.empty()) {
+        return {FileState::Missing};
+    }
+    const std::unique_ptr<DecodedCue> cue = DecodeCue(path);
+    if (!cue) {
+        return {FileState::Unreadable};
+    }
+    return {FileState::Fine, cue->Capped(), cue->cutShort};
+}
+
+}  // namespace
+
+QuizProbes GameProbes(const QuizFolder& folder) {
+    // Each box of the window the flow writes into, measured as the window
+    // shows it.
+    auto boxes = std::make_shared<std::map<TextBox, TextFit>>();
+    for (const TextBox box : {TextBox::Text1, TextBox::Text2, TextBox::Text3, TextBox::Text4,
+                              TextBox::Text10, TextBox::Text11, TextBox::Text12, TextBox::Text13}) {
+        boxes->emplace(box, TextFit(ControlNamed(TextBoxName(box))));
+    }
+    QuizProbes probes;
+    const ControlSpec& panel = ControlNamed("Picture1");
+    probes.panelWidth = ToPixels(panel.width);
+    probes.panelHeight = ToPixels(panel.height);
+    probes.readFile = [](const std::string& path) { return ReadQuizFile(path); };
+    probes.picture = ProbePicture;
+    probes.cue = [&folder](std::string_view name) { return ProbeCue(folder, name); };
+    probes.fileNames = [&folder] { return folder.FileNames(); };
+    probes.visibleBytes = [boxes](TextBox box, std::string_view utf8) {
+        return boxes->at(box).VisibleBytes(utf8);
+    };
+    return probes;
+}
+
+QuizReport CheckQuizFolder(const QuizFolder& folder) {
+    return CheckQuiz(folder, GameProbes(folder));
+}
+
+}  // namespace verakel

@@ -1,0 +1,62 @@
+// The quiz maker: verakel-maker [FOLDER | FOLDER/data.txt]
+#include <QApplication>
+#include <QDir>
+#include <QIcon>
+#include <QScreen>
+#include <cstdio>
+#include <filesystem>
+
+#include "command_line.h"
+#include "display_check.h"
+#include "maker_window.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The template and the game, installed or in the build, beside the maker.
+verakel::MakerPaths Paths() {
+    const fs::path program = fs::read_symlink("/proc/self/exe").parent_path();
+    verakel::MakerPaths paths;
+    paths.game = (program / "verakel").string();
+    for (const fs::path& candidate :
+         {program / "../share/games/verakel/template", program / "../template"}) {
+        std::error_code error;
+        if (fs::is_directory(candidate, error)) {
+            paths.templateFolder = fs::weakly_canonical(candidate).string();
+            break;
+        }
+    }
+    return paths;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    QCoreApplication::setOrganizationName(QStringLiteral("Tolvane"));
+    QCoreApplication::setApplicationName(QStringLiteral("verakel-maker"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(VERAKEL_VERSION));
+    verakel::CommandLine commandLine(
+        "Makes and mends quizzes for the Verakel game, and plays them.",
+        "The quiz folder to open, or its data.txt.");
+    if (const auto status = commandLine.Parse(argc, argv)) {
+        return *status;
+    }
+    if (const std::optional<std::string> why = verakel::MissingDisplay()) {
+        std::fprintf(stderr, "verakel-maker: %s\n", why->c_str());
+        return 1;
+    }
+    QApplication app(argc, argv);
+    QApplication::setApplicationDisplayName(QStringLiteral("Verakel Quiz Maker"));
+    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("net.tolvane.VerakelMaker")));
+    verakel::MakerWindow window(Paths());
+    if (const auto folder = commandLine.Folder()) {
+        window.OpenQuiz(QString::fromLocal8Bit(folder->c_str()));
+    }
+    // Not larger than the screen it opens on.
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        window.resize(window.size().boundedTo(screen->availableSize() * 9 / 10));
+    }
+    window.show();
+    return QApplication::exec();
+}
