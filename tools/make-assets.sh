@@ -113,6 +113,13 @@ done
 for size in 16 32; do
   "$IM" "$out/icon-$size.png" "$out/icon-$size.gif"
 done
+# The quiz maker's icon: the same question mark on a green sheet of paper.
+for size in 16 32 48 64 128 256; do
+  "$IM" -size ${size}x${size} xc:'#0000ff' -fill '#20a040' \
+    -draw "rectangle $((size / 8)),$((size / 16)) $((size - size / 8 - 1)),$((size - size / 16 - 1))" \
+    -fill '#ffff00' -font "$FONT" -gravity center -pointsize $((size * 5 / 8)) -annotate +0+0 '?' \
+    -colors 16 -define png:exclude-chunks=date,time "PNG8:$out/maker-icon-$size.png"
+done
 
 # Sound cues: short 16-bit PCM WAV files.
 sox -R -n -r 44100 -b 16 -c 1 "$out/LASER.WAV" synth 0.35 sine 2400-300 fade 0 0.35 0.05 vol 0.6

@@ -48,6 +48,12 @@ constexpr int kMostRecent = 8;
 const QString kPictureFilter = QObject::tr(
     "Pictures (*.jpg *.jpeg *.png *.bmp *.webp *.gif *.JPG *.JPEG *.PNG *.BMP *.WEBP *.GIF)");
 
+// Where new quizzes go: the Documents folder, or home without one.
+QString DocumentsFolder() {
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return QDir(documents).exists() ? documents : QDir::homePath();
+}
+
 QString Q(const std::string& text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
@@ -210,10 +216,9 @@ void MakerWindow::BuildActions() {
     action(
         file, tr("&New quiz…"), QKeySequence::New,
         [this] {
-            const QString documents =
-                QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-            const QString folder = QFileDialog::getSaveFileName(
-                this, tr("Name the new quiz's folder"), documents + QStringLiteral("/My quiz"));
+            const QString folder =
+                QFileDialog::getSaveFileName(this, tr("Name the new quiz's folder"),
+                                             DocumentsFolder() + QStringLiteral("/My quiz"));
             if (!folder.isEmpty() && AskToSave()) {
                 NewQuiz(folder);
             }

@@ -1,4 +1,9 @@
 #include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QSettings>
+#include <QStandardPaths>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -15,10 +20,36 @@
 
 namespace {
 
+// Asks for the quiz folder to play, before the game's window opens,
+// starting where the last one was chosen. Nothing when the player cancels.
+std::optional<std::string> ChooseQuizFolder() {
+    QSettings settings;
+    QString start = settings.value(QStringLiteral("lastQuizFolder")).toString();
+    if (start.isEmpty() || !QDir(start).exists()) {
+        start = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        start = QDir(start).exists() ? start : QDir::homePath();
+    }
+    const QString chosen =
+        QFileDialog::getExistingDirectory(nullptr, QStringLiteral("Play a quiz folder"), start);
+    if (chosen.isEmpty()) {
+        return std::nullopt;
+    }
+    settings.setValue(QStringLiteral("lastQuizFolder"), chosen);
+    return verakel::QuizFolderOf(QFile::encodeName(chosen).toStdString());
+}
+
 // Opens the window on the quiz in `directory` and runs it until it closes.
-int Play(int argc, char* argv[], const std::string& gameFolder, const std::string& directory) {
+int Play(int argc, char* argv[], const std::string& gameFolder, std::string directory,
+         bool choose) {
     QApplication app(argc, argv);
     QApplication::setStyle(QString::fromLatin1(verakel::kStyleName));
+    if (choose) {
+        const std::optional<std::string> chosen = ChooseQuizFolder();
+        if (!chosen) {
+            return 0;
+        }
+        directory = *chosen;
+    }
 
     verakel::CuePlayer cues(
         verakel::LoadSoundModules(verakel::SoundModulesIn(gameFolder)),
@@ -55,11 +86,15 @@ int Play(int argc, char* argv[], const std::string& gameFolder, const std::strin
 }  // namespace
 
 int main(int argc, char* argv[]) {
+    QCoreApplication::setOrganizationName(QStringLiteral("Tolvane"));
     QCoreApplication::setApplicationName(QStringLiteral("verakel"));
     QCoreApplication::setApplicationVersion(QStringLiteral(VERAKEL_VERSION));
     verakel::CommandLine commandLine(
         "Plays a multiple-choice quiz: its data.txt, pictures and sound cues.",
         "The quiz folder, or its data.txt (default: the folder the game lies in).");
+    commandLine.AddFlag("choose",
+                        "Asks for the quiz folder to play first (the desktop's \"Play a quiz "
+                        "folder\").");
     if (const auto status = commandLine.Parse(argc, argv)) {
         return *status;
     }
@@ -81,7 +116,7 @@ int main(int argc, char* argv[]) {
     }
 
     try {
-        return Play(argc, argv, gameFolder, directory);
+        return Play(argc, argv, gameFolder, directory, commandLine.IsSet("choose"));
     } catch (...) {
         // Only the event handlers show errors in a box; this is what fails
         // outside them (out of memory while the window is being built).

@@ -57,7 +57,11 @@ class PackageTest(unittest.TestCase):
                      "share/man/man6/verakel.6.gz", "share/man/man1/verakel-check.1.gz",
                      "share/doc/verakel/copyright", "share/doc/verakel/changelog.gz",
                      "share/applications/net.tolvane.Verakel.desktop",
-                     "share/metainfo/net.tolvane.Verakel.metainfo.xml",
+                     "share/metainfo/net.tolvane.Verakel.metainfo.xml", "games/verakel-maker",
+                     "share/applications/net.tolvane.VerakelMaker.desktop",
+                     "share/metainfo/net.tolvane.VerakelMaker.metainfo.xml",
+                     "share/man/man1/verakel-maker.1.gz",
+                     "share/icons/hicolor/48x48/apps/net.tolvane.VerakelMaker.png",
                      "share/icons/hicolor/16x16/apps/net.tolvane.Verakel.png",
                      "share/icons/hicolor/256x256/apps/net.tolvane.Verakel.png",
                      "share/games/verakel/template/data.txt", "share/games/verakel/template/not.gif"):
@@ -78,9 +82,15 @@ class PackageTest(unittest.TestCase):
     def test_metainfo_validates(self):
         if not shutil.which("appstreamcli"):
             self.skipTest("appstreamcli is not installed")
-        metainfo = os.path.join(self.root, "usr/share/metainfo/net.tolvane.Verakel.metainfo.xml")
-        result = subprocess.run(["appstreamcli", "validate", "--no-net", metainfo], capture_output=True, text=True)
-        self.assertEqual(result.returncode, 0, result.stdout)
+        for app in ("net.tolvane.Verakel", "net.tolvane.VerakelMaker"):
+            metainfo = os.path.join(self.root, "usr/share/metainfo", app + ".metainfo.xml")
+            result = subprocess.run(["appstreamcli", "validate", "--no-net", metainfo], capture_output=True,
+                                    text=True)
+            self.assertEqual(result.returncode, 0, result.stdout)
+            if shutil.which("desktop-file-validate"):
+                desktop = os.path.join(self.root, "usr/share/applications", app + ".desktop")
+                result = subprocess.run(["desktop-file-validate", desktop], capture_output=True, text=True)
+                self.assertEqual(result.stdout + result.stderr, "", app)
 
     def test_the_installed_game_starts_on_its_sample_quiz(self):
         ok, errors = starts_normally(os.path.join(self.root, "usr/games/verakel"))
