@@ -37,8 +37,17 @@ class GameExecutableTest(GameTestCase):
         game = self.start(folder, *arguments, game=game, **options)
         box = self.display.wait_for_window(game)
         self.assertIsNotNone(box, "no message box appeared")
-        self.display.press_enter(box)
-        _, err = game.communicate(timeout=20)
+        # A box that has just appeared may not take a key yet (on a busy
+        # machine, seconds later): Enter again until the game has ended.
+        for _ in range(10):
+            self.display.press_enter(box)
+            try:
+                _, err = game.communicate(timeout=3)
+                break
+            except subprocess.TimeoutExpired:
+                continue
+        else:
+            _, err = game.communicate(timeout=5)
         self.assertNotEqual(game.returncode, 0)
         self.assertGreater(game.returncode, 0, "ended by a signal")
         self.assertIn(f"Error {code}:", err)

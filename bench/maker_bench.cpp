@@ -1,0 +1,94 @@
+// The quiz maker with a full quiz: 500 questions, each with its picture.
+// Prints the time from opening the quiz to the grid painted, the time an
+// edit takes to show (its row's findings and the preview, repainted), and
+// the resident memory with the quiz open.
+//   maker_bench [EDITS]        (default 50; offscreen unless QT_QPA_PLATFORM is set)
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "bench_support.h"
+#include "maker_window.h"
+
+namespace {
+
+long StatusKb(const std::string& field) {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.rfind(field + ":", 0) == 0) {
+            return std::atol(line.c_str() + field.size() + 1);
+        }
+    }
+    return -1;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    const int edits = argc > 1 ? std::atoi(argv[1]) : 50;
+    qputenv("QT_QPA_PLATFORM", qEnvironmentVariable("QT_QPA_PLATFORM", "offscreen").toUtf8());
+    QApplication app(argc, argv);
+    QApplication::setStyle(QStringLiteral("Fusion"));
+    verakel::testing::TempDir quiz;
+    std::string bank;
+    for (int n = 1; n <= 500; ++n) {
+        bank += "\"Question number " + std::to_string(n) +
+                " of the long quiz?\",\"Alpha\",\"Beta\",\"Gamma\",\"Delta\",\"Beta\"\r\n";
+        std::filesystem::copy_file(
+            VERAKEL_SOURCE_DIR "/assets/" + std::to_string(101 + n % 20) + ".gif",
+            quiz.File(std::to_string(100 + n) + ".gif"));
+    }
+    quiz.Write("data.txt", bank);
+    for (const char* name : {"beg.gif", "not.gif", "end.gif"}) {
+        std::filesystem::copy_file(std::string(VERAKEL_SOURCE_DIR "/assets/") + name,
+                                   quiz.File(name));
+    }
+    const long before = StatusKb("VmRSS");
+
+    QElapsedTimer clock;
+    clock.start();
+    verakel::MakerWindow window(verakel::MakerPaths{});
+    window.tell = [](const QString&) {};
+    if (!window.OpenQuiz(QString::fromStdString(quiz.Path()))) {
+        std::fprintf(stderr, "the quiz did not open\n");
+        return 1;
+    }
+    window.show();
+    window.repaint();
+    QApplication::processEvents();
+    const double openMs = static_cast<double>(clock.nsecsElapsed()) / 1e6;
+
+    std::vector<double> editMs;
+    verakel::QuestionModel* model = window.Model();
+    for (int i = 0; i < edits; ++i) {
+        const int row = (i * 37) % 20;
+        window.SelectRow(row);
+        QApplication::processEvents();
+        clock.restart();
+        model->setData(model->index(row, verakel::QuestionModel::ChoiceA),
+                       QStringLiteral("Alpha %1").arg(i), Qt::EditRole);
+        window.repaint();
+        editMs.push_back(static_cast<double>(clock.nsecsElapsed()) / 1e6);
+    }
+    // Let the thumbnails come in, then measure the memory.
+    for (int i = 0; i < 50; ++i) {
+        QApplication::processEvents();
+    }
+    std::sort(editMs.begin(), editMs.end());
+    std::printf("open 500 questions with 500 pictures to the grid painted: %.1f ms\n", openMs);
+    std::printf(
+        "an edit to its row's findings and the preview repainted: median %.2f ms, "
+        "slowest %.2f ms (%d edits)\n",
+        editMs[editMs.size() / 2], editMs.back(), edits);
+    std::printf(
+        "resident memory with the quiz open: %.1f MB (%.1f MB before opening), peak %.1f MB\n",
+        static_cast<double>(StatusKb("VmRSS")) / 1024, static_cast<double>(before) / 1024,
+        static_cast<double>(StatusKb("VmHWM")) / 1024);
+    return 0;
+}
