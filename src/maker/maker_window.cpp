@@ -24,6 +24,7 @@
 #include <QTemporaryDir>
 #include <QThreadPool>
 #include <QToolBar>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -333,7 +334,7 @@ void MakerWindow::BuildActions() {
                    const QString file = QFileDialog::getOpenFileName(this, tr("Choose a sound"), {},
                                                                      tr("Sounds (*.wav *.WAV)"));
                    if (!file.isEmpty() && ReplaceFixedFile(name, file)) {
-                       QProcess::startDetached(QStringLiteral("paplay"), {file});
+                       PlayCue(name, FileBytes(file));
                    }
                });
     }
@@ -675,6 +676,23 @@ bool MakerWindow::ReplaceFixedFile(const std::string& name, const QString& file)
     state.fixedFiles[name] = std::make_shared<const std::string>(std::move(bytes));
     model_->Change(std::move(state), tr("Replace %1").arg(Q(name)));
     return true;
+}
+
+void MakerWindow::PlayCue(const std::string& name, const std::string& bytes) {
+    if (!cues_) {
+        cueFolder_ = std::make_unique<QTemporaryDir>();
+        // The sound modules lie beside the game's own program.
+        std::error_code error;
+        const std::filesystem::path game = std::filesystem::canonical(paths_.game, error);
+        cues_ = std::make_unique<CuePlayer>(
+            LoadSoundModules(SoundModulesIn(error ? std::string() : game.parent_path().string())),
+            QuizFolder(Local(cueFolder_->path())), [] {}, [](const std::string&) {});
+        cues_->Start();
+        cues_->WaitUntilStarted(std::chrono::seconds(2));
+    }
+    std::ofstream(Local(cueFolder_->path()) + "/" + name, std::ios::binary | std::ios::trunc)
+        << bytes;
+    cues_->Play(name);
 }
 
 void MakerWindow::ChoosePicture() {

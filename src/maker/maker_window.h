@@ -4,11 +4,13 @@
 #include <QListWidget>
 #include <QMainWindow>
 #include <QTableView>
+#include <QTemporaryDir>
 #include <QUndoStack>
 #include <memory>
 #include <optional>
 #include <set>
 
+#include "cue_player.h"
 #include "form1.h"
 #include "question_model.h"
 #include "quiz_check.h"
@@ -66,6 +68,7 @@ class MakerWindow : public QMainWindow {
 
   private:
     void BuildActions();
+    void PlayCue(const std::string& name, const std::string& bytes);
     void Adopt(std::unique_ptr<QuizDocument> document);
     void ShowPreview();
     void Recheck();
@@ -94,6 +97,10 @@ class MakerWindow : public QMainWindow {
     QListWidget* findings_ = nullptr;
     QMenu* recent_ = nullptr;
     std::vector<QAction*> quizActions_;  // those that need an open quiz
+    // A chosen cue plays through the game's own cue player, from a folder
+    // of its own.
+    std::unique_ptr<QTemporaryDir> cueFolder_;
+    std::unique_ptr<CuePlayer> cues_;
 };
 
 }  // namespace verakel

@@ -124,7 +124,10 @@ QVariant QuestionModel::data(const QModelIndex& index, int role) const {
         if (const auto found = thumbnails_.constFind(key); found != thumbnails_.cend()) {
             return QPixmap::fromImage(*found);
         }
-        emit ThumbnailWanted(index.row(), question.picture);
+        if (!asked_.contains(key)) {
+            asked_.insert(key);
+            emit ThumbnailWanted(index.row(), question.picture);
+        }
         return {};
     }
     if (role == Qt::AccessibleTextRole) {

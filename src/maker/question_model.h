@@ -3,6 +3,7 @@
 #include <QAbstractTableModel>
 #include <QHash>
 #include <QImage>
+#include <QSet>
 #include <QUndoStack>
 #include <vector>
 
@@ -66,6 +67,7 @@ class QuestionModel : public QAbstractTableModel {
     mutable std::vector<std::vector<QuizFinding>> findings_;
     mutable std::vector<bool> findingsKnown_;
     mutable QHash<QString, QImage> thumbnails_;  // by the address of the picture's bytes
+    mutable QSet<QString> asked_;                // thumbnails asked for
 };
 
 }  // namespace verakel
