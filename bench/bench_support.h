@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdlib>
+#include <fstream>
 #include <string>
 
 #include "temp_dir.h"
@@ -20,5 +22,18 @@ inline std::string MakeBank(int count, std::size_t fieldBytes) {
 }
 
 using ScratchDir = testing::TempDir;
+
+// A figure of /proc/self/status in KB: VmRSS (all resident memory), VmHWM
+// (its peak), RssAnon (the heap and stacks), RssShmem (shared memory, such
+// as the sound server's transfer pool).
+inline long StatusKb(const std::string& field) {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.rfind(field + ":", 0) == 0) {
+            return std::atol(line.c_str() + field.size() + 1);
+        }
+    }
+    return -1;
+}
 
 }  // namespace verakel::bench

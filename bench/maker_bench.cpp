@@ -9,26 +9,11 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
 #include "bench_support.h"
 #include "maker_window.h"
-
-namespace {
-
-long StatusKb(const std::string& field) {
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);) {
-        if (line.rfind(field + ":", 0) == 0) {
-            return std::atol(line.c_str() + field.size() + 1);
-        }
-    }
-    return -1;
-}
-
-}  // namespace
 
 int main(int argc, char* argv[]) {
     const int edits = argc > 1 ? std::atoi(argv[1]) : 50;
@@ -49,7 +34,7 @@ int main(int argc, char* argv[]) {
         std::filesystem::copy_file(std::string(VERAKEL_SOURCE_DIR "/assets/") + name,
                                    quiz.File(name));
     }
-    const long before = StatusKb("VmRSS");
+    const long before = verakel::bench::StatusKb("VmRSS");
 
     QElapsedTimer clock;
     clock.start();
@@ -88,7 +73,8 @@ int main(int argc, char* argv[]) {
         editMs[editMs.size() / 2], editMs.back(), edits);
     std::printf(
         "resident memory with the quiz open: %.1f MB (%.1f MB before opening), peak %.1f MB\n",
-        static_cast<double>(StatusKb("VmRSS")) / 1024, static_cast<double>(before) / 1024,
-        static_cast<double>(StatusKb("VmHWM")) / 1024);
+        static_cast<double>(verakel::bench::StatusKb("VmRSS")) / 1024,
+        static_cast<double>(before) / 1024,
+        static_cast<double>(verakel::bench::StatusKb("VmHWM")) / 1024);
     return 0;
 }

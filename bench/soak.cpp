@@ -18,19 +18,6 @@
 
 namespace {
 
-// A figure of /proc/self/status in KB: VmRSS (all resident memory), RssAnon
-// (the heap and stacks), RssShmem (shared memory, such as the sound
-// server's transfer pool).
-long StatusKb(const std::string& field) {
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);) {
-        if (line.rfind(field + ":", 0) == 0) {
-            return std::atol(line.c_str() + field.size() + 1);
-        }
-    }
-    return -1;
-}
-
 long OpenDescriptors() {
     long count = 0;
     for ([[maybe_unused]] const auto& entry :
@@ -87,20 +74,21 @@ int main(int argc, char* argv[]) {
             QApplication::processEvents();  // paints, as between a player's clicks
         }
         if (game == 1) {
-            firstRss = StatusKb("VmRSS");
-            firstAnon = StatusKb("RssAnon");
+            firstRss = verakel::bench::StatusKb("VmRSS");
+            firstAnon = verakel::bench::StatusKb("RssAnon");
             firstDescriptors = OpenDescriptors();
         }
         if (game == 1 || game % 10 == 0) {
-            std::printf("%6d %14ld %12ld %14ld %12ld\n", game, StatusKb("VmRSS"),
-                        StatusKb("RssAnon"), StatusKb("RssShmem"), OpenDescriptors());
+            std::printf("%6d %14ld %12ld %14ld %12ld\n", game, verakel::bench::StatusKb("VmRSS"),
+                        verakel::bench::StatusKb("RssAnon"), verakel::bench::StatusKb("RssShmem"),
+                        OpenDescriptors());
             std::fflush(stdout);
         }
     }
     std::printf(
         "after the first game: resident memory %+ld KB, of it heap %+ld KB; open fds %+ld "
         "(target: under 256 KB, none)\n",
-        StatusKb("VmRSS") - firstRss, StatusKb("RssAnon") - firstAnon,
-        OpenDescriptors() - firstDescriptors);
+        verakel::bench::StatusKb("VmRSS") - firstRss,
+        verakel::bench::StatusKb("RssAnon") - firstAnon, OpenDescriptors() - firstDescriptors);
     return form.Failed() ? 1 : 0;
 }

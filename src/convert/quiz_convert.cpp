@@ -1,6 +1,5 @@
 #include "quiz_convert.h"
 
-#include <fcntl.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -42,25 +41,8 @@ std::string Count(std::size_t count, const char* one, const char* many) {
 // then renamed into place.
 void WriteFile(const std::string& path, const std::string& bytes) {
     const std::string temporary = path + ".new";
-    const int out = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (out < 0) {
-        throw QuizError(ErrorCode::PathFileAccessError, path, 0, std::strerror(errno));
-    }
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t wrote = ::write(out, bytes.data() + done, bytes.size() - done);
-        if (wrote < 0 && errno == EINTR) {
-            continue;
-        }
-        if (wrote <= 0) {
-            const std::string why = std::strerror(errno);
-            ::close(out);
-            ::unlink(temporary.c_str());
-            throw QuizError(ErrorCode::PathFileAccessError, path, 0, why);
-        }
-        done += static_cast<std::size_t>(wrote);
-    }
-    if (::fsync(out) != 0 || ::close(out) != 0 || ::rename(temporary.c_str(), path.c_str()) != 0) {
+    WriteSyncedFile(temporary, bytes);
+    if (::rename(temporary.c_str(), path.c_str()) != 0) {
         const std::string why = std::strerror(errno);
         ::unlink(temporary.c_str());
         throw QuizError(ErrorCode::PathFileAccessError, path, 0, why);
@@ -163,6 +145,18 @@ const char* FieldName(int field) {
 }
 
 }  // namespace
+
+std::string TemplateFolderBeside(const std::string& programFolder) {
+    const fs::path program(programFolder);
+    for (const fs::path& candidate :
+         {program / "../share/games/verakel/template", program / "../template"}) {
+        std::error_code error;
+        if (fs::is_directory(candidate, error)) {
+            return fs::weakly_canonical(candidate, error).string();
+        }
+    }
+    return (program / "../share/games/verakel/template").string();
+}
 
 bool IsExportFormat(const std::string& path) {
     const std::string extension = Extension(path);

@@ -33,6 +33,10 @@ ConvertReport ImportQuiz(const std::string& source, const std::string& destinati
 // embedded), .gift, .aiken or .txt (Aiken), .csv or .tsv.
 ConvertReport ExportQuiz(const QuizFolder& folder, const std::string& destination);
 
+// The quiz template beside a program of the game's: the installed one
+// (share/games/verakel/template beside the games folder), or the build's.
+std::string TemplateFolderBeside(const std::string& programFolder);
+
 // Whether a path names a format that ExportQuiz writes.
 bool IsExportFormat(const std::string& path);
 

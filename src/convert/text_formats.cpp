@@ -15,19 +15,9 @@ constexpr std::string_view kGiftSpecial = "~=#{}:\\";
 // The lines of a text, each with its number.
 std::vector<std::pair<int, std::string>> Lines(std::string_view text) {
     std::vector<std::pair<int, std::string>> lines;
-    int number = 1;
-    std::size_t start = 0;
-    while (start <= text.size()) {
-        std::size_t end = start;
-        while (end < text.size() && LineEndLength(text, end) == 0) {
-            ++end;
-        }
-        lines.emplace_back(number++, std::string(text.substr(start, end - start)));
-        if (end >= text.size()) {
-            break;
-        }
-        start = end + LineEndLength(text, end);
-    }
+    ForEachLine(text, [&lines](int number, std::string_view line) {
+        lines.emplace_back(number, std::string(line));
+    });
     return lines;
 }
 

@@ -21,35 +21,6 @@ namespace {
 constexpr std::string_view kBackupSuffix = ".bak";
 constexpr std::string_view kTemporarySuffix = ".saving";
 
-// Writes bytes to a new file and syncs it; raises QuizError on failure,
-// leaving no file behind.
-void WriteSynced(const std::string& path, const std::string& bytes) {
-    const int out = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (out < 0) {
-        throw QuizError(ErrorCode::PathFileAccessError, path, 0, std::strerror(errno));
-    }
-    std::size_t done = 0;
-    int failure = 0;
-    while (done < bytes.size() && failure == 0) {
-        const ssize_t wrote = ::write(out, bytes.data() + done, bytes.size() - done);
-        if (wrote > 0) {
-            done += static_cast<std::size_t>(wrote);
-        } else if (errno != EINTR) {
-            failure = wrote == 0 ? ENOSPC : errno;
-        }
-    }
-    if (failure == 0 && ::fsync(out) != 0) {
-        failure = errno;
-    }
-    if (::close(out) != 0 && failure == 0) {
-        failure = errno;
-    }
-    if (failure != 0) {
-        ::unlink(path.c_str());
-        throw QuizError(ErrorCode::PathFileAccessError, path, 0, std::strerror(failure));
-    }
-}
-
 }  // namespace
 
 bool QuizDocument::Writable() const {
@@ -188,7 +159,7 @@ SaveResult QuizDocument::Save() {
     try {
         for (const auto& [name, bytes] : files) {
             const std::string temporary = folder_.PathOf(name + std::string(kTemporarySuffix));
-            WriteSynced(temporary, *bytes);
+            WriteSyncedFile(temporary, *bytes);
             written.push_back(name);
         }
     } catch (const QuizError& error) {

@@ -96,6 +96,26 @@ inline std::size_t LineEndLength(std::string_view text, std::size_t pos) {
     return text[pos] == '\r' && pos + 1 < text.size() && text[pos + 1] == '\n' ? 2 : 1;
 }
 
+// Calls each(line number, line) for every line of text, counted as the
+// reader counts them.
+template <typename Each>
+void ForEachLine(std::string_view text, Each each) {
+    int line = 1;
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        std::size_t end = start;
+        while (end < text.size() && LineEndLength(text, end) == 0) {
+            ++end;
+        }
+        each(line, text.substr(start, end - start));
+        if (end >= text.size()) {
+            break;
+        }
+        start = end + LineEndLength(text, end);
+        ++line;
+    }
+}
+
 // Reads the quiz folder's data.txt into the bank.
 //
 // The file is a sequence of fields; every six fields form one record

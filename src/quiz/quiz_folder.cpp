@@ -157,6 +157,33 @@ QuizFile ReadQuizFile(const std::string& path) {
     return {*found, std::move(bytes)};
 }
 
+void WriteSyncedFile(const std::string& path, std::string_view bytes) {
+    const int out = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (out < 0) {
+        throw QuizError(ErrorCode::PathFileAccessError, path, 0, std::strerror(errno));
+    }
+    std::size_t done = 0;
+    int failure = 0;
+    while (done < bytes.size() && failure == 0) {
+        const ssize_t wrote = ::write(out, bytes.data() + done, bytes.size() - done);
+        if (wrote > 0) {
+            done += static_cast<std::size_t>(wrote);
+        } else if (wrote == 0 || errno != EINTR) {
+            failure = wrote == 0 ? ENOSPC : errno;
+        }
+    }
+    if (failure == 0 && ::fsync(out) != 0) {
+        failure = errno;
+    }
+    if (::close(out) != 0 && failure == 0) {
+        failure = errno;
+    }
+    if (failure != 0) {
+        ::unlink(path.c_str());
+        throw QuizError(ErrorCode::PathFileAccessError, path, 0, std::strerror(failure));
+    }
+}
+
 std::string QuizFolder::PathOf(std::string_view name) const {
     std::string path = path_;
     path += kSeparator;

@@ -72,6 +72,11 @@ std::optional<std::string> FindFileIgnoringCase(const std::string& path);
 // during the call.
 QuizFile ReadQuizFile(const std::string& path);
 
+// Writes bytes as a new file (or over one) and syncs it to the disk.
+// Raises PathFileAccessError (75) when it cannot, leaving no file behind
+// (a full disk gives "No space left on device").
+void WriteSyncedFile(const std::string& path, std::string_view bytes);
+
 // The quiz folder a command-line argument names: the folder itself, or the
 // folder of a file given instead (such as its data.txt), as an absolute
 // path without a trailing separator. Nothing when no such folder or file

@@ -13,26 +13,6 @@ constexpr int kFieldsPerRecord = 6;
 constexpr std::size_t kQuoteLength = 60;  // characters of a text quoted in a message
 constexpr std::size_t kMixedLinesListed = 10;
 
-// Calls each(line number, line) for every line of text; CR LF, LF and CR
-// each end one line, as for the reader.
-template <typename Each>
-void ForEachLine(std::string_view text, Each each) {
-    int line = 1;
-    std::size_t start = 0;
-    while (start <= text.size()) {
-        std::size_t end = start;
-        while (end < text.size() && LineEndLength(text, end) == 0) {
-            ++end;
-        }
-        each(line, text.substr(start, end - start));
-        if (end >= text.size()) {
-            break;
-        }
-        start = end + LineEndLength(text, end);
-        ++line;
-    }
-}
-
 std::string Plural(std::size_t count, const char* one, const char* many) {
     return std::to_string(count) + " " + (count == 1 ? one : many);
 }
@@ -287,11 +267,13 @@ std::vector<QuizFinding> CheckIgnoredText(const ParseTrace& trace, const Questio
                               " and leaves out what follows its closing quote: " +
                               Shorten(ignored.text, bank.Encoding);
         if (ignored.text.front() == '"') {
-            message += ". A spreadsheet writes a quote inside a text as two quotes, which the "
-                       "game cannot read: use typographic quotes (\u201C \u201D) inside texts";
+            message +=
+                ". A spreadsheet writes a quote inside a text as two quotes, which the "
+                "game cannot read: use typographic quotes (\u201C \u201D) inside texts";
         } else if (ignored.text.find('"') != std::string::npos) {
-            message += ". A straight quote inside a text ends the text: write the quotes inside "
-                       "it as typographic quotes (\u201C \u201D) or single quotes (' ')";
+            message +=
+                ". A straight quote inside a text ends the text: write the quotes inside "
+                "it as typographic quotes (\u201C \u201D) or single quotes (' ')";
         } else {
             message += ". Put the whole text inside the quotes";
         }

@@ -17,22 +17,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The template a new quiz starts from: the installed one, or the build's.
-std::string TemplateFolder(const std::string& given) {
-    if (!given.empty()) {
-        return given;
-    }
-    const fs::path program = fs::read_symlink("/proc/self/exe").parent_path();
-    for (const fs::path& candidate :
-         {program / "../share/games/verakel/template", program / "../template"}) {
-        std::error_code error;
-        if (fs::is_directory(candidate, error)) {
-            return fs::weakly_canonical(candidate).string();
-        }
-    }
-    return (program / "../share/games/verakel/template").string();
-}
-
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -72,7 +56,11 @@ int main(int argc, char* argv[]) {
         report = verakel::ExportQuiz(verakel::QuizFolder(folder.value_or(source)), destination);
     } else {
         verakel::ImportOptions options;
-        options.templateFolder = TemplateFolder(commandLine.Value("template"));
+        const std::string given = commandLine.Value("template");
+        options.templateFolder =
+            given.empty() ? verakel::TemplateFolderBeside(
+                                fs::read_symlink("/proc/self/exe").parent_path().string())
+                          : given;
         options.force = commandLine.IsSet("force");
         report = verakel::ImportQuiz(source, destination, options);
     }

@@ -9,6 +9,7 @@
 #include "command_line.h"
 #include "display_check.h"
 #include "maker_window.h"
+#include "quiz_convert.h"
 
 namespace {
 
@@ -19,14 +20,7 @@ verakel::MakerPaths Paths() {
     const fs::path program = fs::read_symlink("/proc/self/exe").parent_path();
     verakel::MakerPaths paths;
     paths.game = (program / "verakel").string();
-    for (const fs::path& candidate :
-         {program / "../share/games/verakel/template", program / "../template"}) {
-        std::error_code error;
-        if (fs::is_directory(candidate, error)) {
-            paths.templateFolder = fs::weakly_canonical(candidate).string();
-            break;
-        }
-    }
+    paths.templateFolder = verakel::TemplateFolderBeside(program.string());
     return paths;
 }
 
