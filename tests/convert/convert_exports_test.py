@@ -90,6 +90,22 @@ class ConvertExportsTest(unittest.TestCase):
         self.assertTrue(os.path.exists(os.path.join(folder, "data.txt")))
         self.assertTrue(os.path.exists(os.path.join(folder, "notes.txt")))
 
+    def test_a_picture_column_brings_each_photo_as_a_gif_that_fits(self):
+        source = os.path.join(self.root, "with pictures")
+        os.mkdir(source)
+        shutil.copy(os.path.join(SAMPLE, "101.gif"), os.path.join(source, "Mars photo.gif"))
+        with open(os.path.join(source, "quiz.csv"), "w") as f:
+            f.write("Question,A,B,C,D,Answer,Picture\r\n"
+                    "Which planet is red?,Venus,Mars,Jupiter,Saturn,Mars,Mars photo.gif\r\n"
+                    "Which is blue?,Sky,Grass,Sun,Snow,Sky,gone.jpg\r\n")
+        folder = os.path.join(self.root, "pictured")
+        converted = run(CONVERT, os.path.join(source, "quiz.csv"), folder)
+        self.assertEqual(converted.returncode, 1, converted.stdout)  # gone.jpg is named as missing
+        self.assertIn("gone.jpg", converted.stdout)
+        self.assertTrue(os.path.exists(os.path.join(folder, "101.gif")))
+        self.assertFalse(os.path.exists(os.path.join(folder, "102.gif")))
+        self.assertEqual(len(self.checked(folder)), 2)
+
     def test_nothing_to_convert_makes_no_folder(self):
         empty = os.path.join(self.root, "empty.csv")
         with open(empty, "w") as f:
