@@ -26,11 +26,7 @@ namespace fs = std::filesystem;
 namespace {
 
 std::string Extension(const std::string& path) {
-    std::string extension = fs::path(path).extension().string();
-    for (char& c : extension) {
-        c = AsciiLower(c);
-    }
-    return extension;
+    return AsciiLowered(fs::path(path).extension().string());
 }
 
 std::string Count(std::size_t count, const char* one, const char* many) {
@@ -96,21 +92,6 @@ SourceQuiz ReadSource(const std::string& path, const std::string& bytes,
     return table(ReadDelimited(bytes));
 }
 
-void CopyTemplate(const std::string& from, const std::string& to) {
-    std::error_code error;
-    for (fs::directory_iterator it(from, error), end; !error && it != end; it.increment(error)) {
-        const std::string name = it->path().filename().string();
-        if (it->is_regular_file() && !EqualIgnoringAsciiCase(name, kBankFile) &&
-            !PictureQuestion(name)) {
-            fs::copy_file(it->path(), fs::path(to) / name, fs::copy_options::overwrite_existing);
-        }
-    }
-    if (error) {
-        throw QuizError(ErrorCode::PathFileAccessError, from, 0,
-                        "the quiz template cannot be read: " + error.message());
-    }
-}
-
 // A question's picture as a GIF in the quiz; false, with a line, on failure.
 bool WritePicture(const AdmittedQuestion& question, int number, const std::string& sourceFolder,
                   const QuizFolder& quiz, const ImportOptions& options,
@@ -145,6 +126,25 @@ const char* FieldName(int field) {
 }
 
 }  // namespace
+
+void CopyQuizTemplate(const std::string& from, const std::string& to, bool withQuestions) {
+    std::error_code error;
+    for (fs::directory_iterator it(from, error), end; !error && it != end; it.increment(error)) {
+        const std::string name = it->path().filename().string();
+        if (it->is_regular_file() && (withQuestions || (!EqualIgnoringAsciiCase(name, kBankFile) &&
+                                                        !PictureQuestion(name)))) {
+            fs::copy_file(it->path(), fs::path(to) / name, fs::copy_options::overwrite_existing,
+                          error);
+            if (error) {
+                break;
+            }
+        }
+    }
+    if (error) {
+        throw QuizError(ErrorCode::PathFileAccessError, from, 0,
+                        "the quiz template cannot be copied: " + error.message());
+    }
+}
 
 std::string TemplateFolderBeside(const std::string& programFolder) {
     const fs::path program(programFolder);
@@ -206,7 +206,7 @@ ConvertReport ImportQuiz(const std::string& source, const std::string& destinati
     bool allPictures = true;
     try {
         fs::create_directories(destination);
-        CopyTemplate(options.templateFolder, destination);
+        CopyQuizTemplate(options.templateFolder, destination, false);
         std::vector<QuestionRecord> records;
         for (const AdmittedQuestion& question : admitted.questions) {
             records.push_back(question.record);

@@ -33,6 +33,11 @@ ConvertReport ImportQuiz(const std::string& source, const std::string& destinati
 // embedded), .gift, .aiken or .txt (Aiken), .csv or .tsv.
 ConvertReport ExportQuiz(const QuizFolder& folder, const std::string& destination);
 
+// Copies a quiz template's files into a folder: its fixed pictures and
+// cues, and with withQuestions its data.txt and question pictures too.
+// Raises PathFileAccessError (75) when it cannot.
+void CopyQuizTemplate(const std::string& from, const std::string& to, bool withQuestions);
+
 // The quiz template beside a program of the game's: the installed one
 // (share/games/verakel/template beside the games folder), or the build's.
 std::string TemplateFolderBeside(const std::string& programFolder);

@@ -26,8 +26,9 @@ constexpr std::string_view kClosingQuotes[] = {"\xE2\x80\x9D", "\xE2\x80\x9C"}; 
 std::optional<std::pair<std::string, std::size_t>> TypographicField(std::string_view text,
                                                                     std::size_t pos,
                                                                     char delimiter) {
-    const auto opening = std::find_if(std::begin(kOpeningQuotes), std::end(kOpeningQuotes),
-                                      [&](std::string_view q) { return text.substr(pos, q.size()) == q; });
+    const auto opening =
+        std::find_if(std::begin(kOpeningQuotes), std::end(kOpeningQuotes),
+                     [&](std::string_view q) { return text.substr(pos, q.size()) == q; });
     if (opening == std::end(kOpeningQuotes)) {
         return std::nullopt;
     }
@@ -41,7 +42,8 @@ std::optional<std::pair<std::string, std::size_t>> TypographicField(std::string_
             while (after < text.size() && (text[after] == ' ' || text[after] == '\t')) {
                 ++after;
             }
-            if (after == text.size() || text[after] == delimiter || LineEndLength(text, after) > 0) {
+            if (after == text.size() || text[after] == delimiter ||
+                LineEndLength(text, after) > 0) {
                 return std::pair(std::string(text.substr(start, i - start)), after);
             }
         }
@@ -135,11 +137,7 @@ const char* DelimiterName(char delimiter) {
 }
 
 std::string Folded(std::string_view text) {
-    std::string folded;
-    for (const char c : Trimmed(text)) {
-        folded += AsciiLower(c);
-    }
-    return folded;
+    return AsciiLowered(Trimmed(text));
 }
 
 }  // namespace
@@ -176,6 +174,15 @@ bool LooksLikeHeader(const std::vector<std::string>& cells) {
     return std::any_of(cells.begin() + 1, cells.end(), [](const std::string& cell) {
         return std::find(kOthers.begin(), kOthers.end(), Folded(cell)) != kOthers.end();
     });
+}
+
+std::optional<std::string> InsideTypographicQuotes(std::string_view field) {
+    const std::string trimmed = Trimmed(field);
+    const auto quoted = TypographicField(trimmed, 0, '\n');
+    if (quoted && quoted->second == trimmed.size()) {
+        return quoted->first;
+    }
+    return std::nullopt;
 }
 
 std::optional<int> ChoiceByLetter(std::string_view answer) {

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <optional>
 
+#include "ascii_case.h"
 #include "question_bank.h"
 
 namespace verakel {
@@ -237,11 +238,7 @@ SourceQuiz ReadAiken(std::string_view bytes) {
             open = true;
             continue;
         }
-        std::string folded = line.substr(0, 7);
-        for (char& c : folded) {
-            c = static_cast<char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
-        }
-        if (folded == "ANSWER:") {
+        if (EqualIgnoringAsciiCase(std::string_view(line).substr(0, 7), "ANSWER:")) {
             const std::string letter = Trimmed(line.substr(7));
             const int place = letter.size() == 1 ? (letter[0] & ~0x20) - 'A' : -1;
             if (place >= 0 && place < static_cast<int>(question.choices.size())) {

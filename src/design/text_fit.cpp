@@ -11,9 +11,6 @@ namespace {
 
 // The line edit's frame in the window's style, where a box has one.
 constexpr int kFrameWidth = 1;
-// The line edit starts its text this many pixels inside its contents, and
-// clips it at the contents' right edge.
-constexpr int kLineEditMargin = 2;
 
 // Where the ink of a text ends: its advance less the last letter's room to
 // its right (a full stop's ink ends well before its advance does).

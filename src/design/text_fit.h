@@ -15,6 +15,10 @@ namespace verakel {
 // Gui (a QGuiApplication for the fonts), never a widget.
 class TextFit {
   public:
+    // The line edit starts its text this many pixels inside its contents,
+    // and clips it at the contents' right edge.
+    static constexpr int kLineEditMargin = 2;
+
     explicit TextFit(const ControlSpec& box);
 
     // The width in pixels that text has in the box.

@@ -97,21 +97,9 @@ class AnswerDelegate : public QStyledItemDelegate {
     }
 };
 
-// Texts wrapped in typographic quotes, without them.
+// A text without the typographic quotes a word processor wrapped it in.
 std::string Unwrapped(const std::string& text) {
-    static const std::string_view kOpening[] = {"\xE2\x80\x9C", "\xE2\x80\x9E"};
-    static const std::string_view kClosing[] = {"\xE2\x80\x9D", "\xE2\x80\x9C"};
-    const std::string trimmed = Trimmed(text);
-    for (const std::string_view open : kOpening) {
-        for (const std::string_view close : kClosing) {
-            if (trimmed.size() >= open.size() + close.size() &&
-                trimmed.compare(0, open.size(), open) == 0 &&
-                trimmed.compare(trimmed.size() - close.size(), close.size(), close) == 0) {
-                return trimmed.substr(open.size(), trimmed.size() - open.size() - close.size());
-            }
-        }
-    }
-    return text;
+    return InsideTypographicQuotes(text).value_or(text);
 }
 
 }  // namespace
@@ -381,8 +369,6 @@ void MakerWindow::Adopt(std::unique_ptr<QuizDocument> document) {
                         Qt::QueuedConnection);
                 });
             });
-    connect(model_.get(), &QAbstractItemModel::dataChanged, this, [this] { ShowPreview(); });
-    connect(model_.get(), &QAbstractItemModel::modelReset, this, [this] { ShowPreview(); });
     table_->setModel(model_.get());
     table_->setColumnWidth(QuestionModel::Number, 40);
     table_->setColumnWidth(QuestionModel::Picture, kThumbnailWidth + 12);
@@ -566,17 +552,9 @@ bool MakerWindow::Mend(std::size_t index) {
             if (!q || q->right >= 0) {
                 return false;
             }
-            auto folded = [](const std::string& text) {
-                std::string out;
-                for (const char c : text) {
-                    if (c != ' ' && c != '\t') {
-                        out += AsciiLower(c);
-                    }
-                }
-                return out;
-            };
             for (int i = 0; i < 4; ++i) {
-                if (folded(q->choices[static_cast<std::size_t>(i)]) == folded(q->answer)) {
+                if (WithoutCaseOrBlanks(q->choices[static_cast<std::size_t>(i)]) ==
+                    WithoutCaseOrBlanks(q->answer)) {
                     q->right = i;
                     q->answer.clear();
                     break;

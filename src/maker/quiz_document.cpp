@@ -10,6 +10,7 @@
 #include "ascii_case.h"
 #include "game_rules.h"
 #include "question_bank.h"
+#include "quiz_convert.h"
 #include "quiz_error.h"
 
 namespace verakel {
@@ -84,20 +85,7 @@ QuizDocument QuizDocument::CreateFromTemplate(const std::string& templateFolder,
     if (error) {
         throw QuizError(ErrorCode::PathFileAccessError, folder, 0, error.message());
     }
-    for (fs::directory_iterator it(templateFolder, error), end; !error && it != end;
-         it.increment(error)) {
-        if (it->is_regular_file()) {
-            fs::copy_file(it->path(), fs::path(folder) / it->path().filename(),
-                          fs::copy_options::overwrite_existing, error);
-            if (error) {
-                break;
-            }
-        }
-    }
-    if (error) {
-        throw QuizError(ErrorCode::PathFileAccessError, templateFolder, 0,
-                        "the quiz template cannot be copied: " + error.message());
-    }
+    CopyQuizTemplate(templateFolder, folder, true);
     QuizDocument document{QuizFolder(folder)};
     document.Load();
     return document;

@@ -1,12 +1,9 @@
 #pragma once
 
-#include <map>
-#include <memory>
 #include <vector>
 
 #include "quiz_check.h"
 #include "quiz_document.h"
-#include "text_fit.h"
 
 namespace verakel {
 
@@ -20,7 +17,8 @@ class RowFindings {
     std::vector<QuizFinding> Of(const MakerQuestion& question) const;
 
   private:
-    std::shared_ptr<std::map<TextBox, TextFit>> boxes_;
+    QuizFolder folder_{"/"};
+    QuizProbes measures_;  // the game's probes, for their text measure
 };
 
 }  // namespace verakel

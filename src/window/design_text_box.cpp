@@ -4,15 +4,15 @@
 #include <QStyleOptionFrame>
 
 #include "appearance.h"
+#include "question_bank.h"
 
 namespace verakel {
 
 namespace {
 
-// QLineEdit starts its text this many pixels inside its contents.
-constexpr int kLineEditMargin = 2;
-// The most of a text that the box and its tooltip are given.
-constexpr qsizetype kLongestText = 1001;
+// The most of a text that the box and its tooltip are given: what the flow
+// hands over, and its "…".
+constexpr qsizetype kLongestText = QuestionBank::kMostShownCharacters + 1;
 
 }  // namespace
 
@@ -47,7 +47,7 @@ int DesignTextBox::TextRoom() const {
                                ->subElementRect(QStyle::SE_LineEditContents, &option, this)
                                .marginsRemoved(textMargins());
     // A letter that loses less than a pixel at the edge still reads whole.
-    return contents.width() - kLineEditMargin + 1;
+    return contents.width() - TextFit::kLineEditMargin + 1;
 }
 
 }  // namespace verakel

@@ -18,18 +18,6 @@ namespace {
 constexpr std::array<char, 4> kLetters = {'A', 'B', 'C', 'D'};
 constexpr std::size_t kNumbersListed = 10;  // question numbers or file names in one message
 
-// Letter case and blanks aside, for spotting typing slips.
-std::string Folded(const std::string& text) {
-    std::string folded;
-    for (const char c : text) {
-        if (c == ' ' || c == '\t') {
-            continue;
-        }
-        folded += AsciiLower(c);
-    }
-    return folded;
-}
-
 template <typename T, typename Show>
 std::string List(const std::vector<T>& items, Show show) {
     std::string list;
@@ -164,10 +152,8 @@ class Checker {
         std::vector<std::string> others;
         for (const std::string& name : probes_.fileNames()) {
             const std::size_t dot = name.rfind('.');
-            std::string extension = dot == std::string::npos ? "" : name.substr(dot);
-            for (char& c : extension) {
-                c = AsciiLower(c);
-            }
+            const std::string extension =
+                dot == std::string::npos ? "" : AsciiLowered(std::string_view(name).substr(dot));
             if (extension == ".csv" || extension == ".ods" || extension == ".xlsx" ||
                 extension == ".txt" || extension == ".tsv" || extension == ".xml" ||
                 extension == ".gift") {
@@ -210,10 +196,8 @@ class Checker {
         int letters = 0;
         int numbers = 0;
         int asked = 0;
+        answerColumn_.assign(static_cast<std::size_t>(bank_.QuestionCount) + 1, false);
         for (int n = 1; n <= bank_.QuestionCount; ++n) {
-            if (answerColumn_.size() < static_cast<std::size_t>(n + 1)) {
-                answerColumn_.resize(static_cast<std::size_t>(n + 1), false);
-            }
             if (n == 1 && headerFirst_) {
                 continue;
             }
@@ -303,7 +287,7 @@ class Checker {
             const std::string& choice = *choices[static_cast<std::size_t>(i)];
             if (IsRightAnswer(choice, answer)) {
                 matches.push_back(i);
-            } else if (Folded(choice) == Folded(answer)) {
+            } else if (WithoutCaseOrBlanks(choice) == WithoutCaseOrBlanks(answer)) {
                 slips.push_back(i);
             }
         }

@@ -58,9 +58,7 @@ int main(int argc, char* argv[]) {
         verakel::ImportOptions options;
         const std::string given = commandLine.Value("template");
         options.templateFolder =
-            given.empty() ? verakel::TemplateFolderBeside(
-                                fs::read_symlink("/proc/self/exe").parent_path().string())
-                          : given;
+            given.empty() ? verakel::TemplateFolderBeside(verakel::ExecutableDirectory()) : given;
         options.force = commandLine.IsSet("force");
         report = verakel::ImportQuiz(source, destination, options);
     }

@@ -4,7 +4,6 @@
 #include <QIcon>
 #include <QScreen>
 #include <cstdio>
-#include <filesystem>
 
 #include "command_line.h"
 #include "display_check.h"
@@ -13,15 +12,10 @@
 
 namespace {
 
-namespace fs = std::filesystem;
-
 // The template and the game, installed or in the build, beside the maker.
 verakel::MakerPaths Paths() {
-    const fs::path program = fs::read_symlink("/proc/self/exe").parent_path();
-    verakel::MakerPaths paths;
-    paths.game = (program / "verakel").string();
-    paths.templateFolder = verakel::TemplateFolderBeside(program.string());
-    return paths;
+    const std::string program = verakel::ExecutableDirectory();
+    return {verakel::TemplateFolderBeside(program), verakel::QuizFolder(program).PathOf("verakel")};
 }
 
 }  // namespace
