@@ -50,6 +50,39 @@ std::optional<int> PictureQuestion(std::string_view fileName, std::string_view e
     return number - kPictureOffset;
 }
 
+QuizFileRole RoleOf(std::string_view name) {
+    for (const std::string_view suffix : {std::string_view(".saving"), std::string_view(".new")}) {
+        if (name.size() > suffix.size() &&
+            EqualIgnoringAsciiCase(name.substr(name.size() - suffix.size()), suffix) &&
+            RoleOf(name.substr(0, name.size() - suffix.size())) != QuizFileRole::Other) {
+            return QuizFileRole::Temporary;
+        }
+    }
+    if (name == kSaveMarker) {
+        return QuizFileRole::Temporary;
+    }
+    if (EqualIgnoringAsciiCase(name, kBankFile)) {
+        return QuizFileRole::Bank;
+    }
+    if (EqualIgnoringAsciiCase(name, std::string(kBankFile) + ".bak")) {
+        return QuizFileRole::Backup;
+    }
+    if (PictureQuestion(name)) {
+        return QuizFileRole::QuestionPicture;
+    }
+    for (const std::string_view fixed : {kWelcomePicture, kNoPicture, kEndPicture}) {
+        if (EqualIgnoringAsciiCase(name, fixed)) {
+            return QuizFileRole::Fixed;
+        }
+    }
+    for (const CueEvent& cue : kCues) {
+        if (EqualIgnoringAsciiCase(name, cue.name)) {
+            return QuizFileRole::Fixed;
+        }
+    }
+    return QuizFileRole::Other;
+}
+
 std::optional<std::string> FindFileIgnoringCase(const std::string& path) {
     std::error_code error;
     const fs::path wanted(path);
@@ -102,7 +135,7 @@ std::optional<std::string> QuizFolderOf(const std::string& argument) {
     return path.string();
 }
 
-QuizFile ReadQuizFile(const std::string& path) {
+QuizFile ReadQuizFile(const std::string& path, std::size_t most, bool cutLonger) {
     const std::optional<std::string> found = FindFileIgnoringCase(path);
     if (!found) {
         throw QuizError(ErrorCode::FileNotFound, path);
@@ -131,21 +164,32 @@ QuizFile ReadQuizFile(const std::string& path) {
         ~Closer() { ::close(fd); }
     } closer{in};
     std::string bytes;
+    bool cut = false;
     std::array<char, 1 << 16> chunk;
     try {
         const std::uintmax_t size = fs::file_size(*found, error);
         if (!error) {
-            bytes.reserve(static_cast<std::size_t>(size));
+            bytes.reserve(static_cast<std::size_t>(std::min<std::uintmax_t>(size, most)));
         }
         for (;;) {
             const ssize_t got = ::read(in, chunk.data(), chunk.size());
             if (got > 0) {
-                bytes.append(chunk.data(), static_cast<std::size_t>(got));
+                const auto taken = std::min(static_cast<std::size_t>(got), most - bytes.size());
+                bytes.append(chunk.data(), taken);
+                if (taken < static_cast<std::size_t>(got)) {
+                    cut = true;
+                    break;
+                }
             } else if (got == 0) {
                 break;
             } else if (errno != EINTR) {
                 throw QuizError(ErrorCode::PathFileAccessError, *found, 0, std::strerror(errno));
             }
+        }
+        if (cut && !cutLonger) {
+            throw QuizError(ErrorCode::PathFileAccessError, *found, 0,
+                            "the file is larger than " + std::to_string(most >> 20) +
+                                " MB, more than any quiz needs");
         }
     } catch (const std::bad_alloc&) {
         throw QuizError(ErrorCode::OutOfMemory, *found, 0,
@@ -154,7 +198,7 @@ QuizFile ReadQuizFile(const std::string& path) {
         throw QuizError(ErrorCode::OutOfMemory, *found, 0,
                         "the file is too large for the memory at hand");
     }
-    return {*found, std::move(bytes)};
+    return {*found, std::move(bytes), cut};
 }
 
 void WriteSyncedFile(const std::string& path, std::string_view bytes) {
@@ -180,6 +224,16 @@ void WriteSyncedFile(const std::string& path, std::string_view bytes) {
     }
     if (failure != 0) {
         ::unlink(path.c_str());
+        throw QuizError(ErrorCode::PathFileAccessError, path, 0, std::strerror(failure));
+    }
+}
+
+void ReplaceFileWhole(const std::string& path, std::string_view bytes) {
+    const std::string temporary = path + ".new";
+    WriteSyncedFile(temporary, bytes);
+    if (::rename(temporary.c_str(), path.c_str()) != 0) {
+        const int failure = errno;
+        ::unlink(temporary.c_str());
         throw QuizError(ErrorCode::PathFileAccessError, path, 0, std::strerror(failure));
     }
 }

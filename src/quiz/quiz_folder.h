@@ -11,9 +11,10 @@
 
 namespace verakel {
 
-// A quiz is a folder: data.txt, the pictures and the sound cues. This is the
-// one place where a file name becomes a path and a path becomes a file, for
-// the game, its media and the teachers' tools alike.
+// A quiz is a folder: data.txt, the pictures and the sound cues. This is
+// where a file name becomes a path and a path becomes a file, for the game,
+// its media and the teachers' tools alike; folder_save.h writes a folder
+// as a whole.
 
 inline constexpr std::string_view kBankFile = "data.txt";
 inline constexpr std::string_view kWelcomePicture = "beg.gif";
@@ -27,6 +28,10 @@ inline constexpr std::string_view kNextCue = "LASER.WAV";
 inline constexpr std::string_view kRestartCue = "HORN1.WAV";
 inline constexpr std::string_view kRightCue = "CHIMES.WAV";
 inline constexpr std::string_view kWrongCue = "EXPLODE.WAV";
+
+// The file a save leaves in a quiz folder it has just put in place, until
+// it has cleared away the folder's previous version (folder_save.h).
+inline constexpr std::string_view kSaveMarker = ".verakel-saved";
 
 // Cues are short: no more than this much of a cue plays.
 inline constexpr int kLongestCueSeconds = 60;
@@ -53,11 +58,29 @@ std::string QuestionPictureName(Int16 questionNumber);
 std::optional<int> PictureQuestion(std::string_view fileName,
                                    std::string_view extension = kPictureExtension);
 
+// What a file of a quiz folder is to the quiz, by its name (letter case
+// aside). The game reads the bank, the question pictures and the fixed
+// files; the tools that write quizzes also keep a backup of the bank and
+// leave temporary files while they save.
+enum class QuizFileRole {
+    Bank,             // data.txt
+    Backup,           // data.txt.bak, the bank before the last save
+    QuestionPicture,  // 101.gif, 102.gif, ...
+    Fixed,            // the welcome, fallback and closing pictures and the cues
+    Temporary,        // what a save leaves while it runs ("101.gif.saving", ...)
+    Other,            // anything else: the teacher's own files
+};
+QuizFileRole RoleOf(std::string_view fileName);
+
 // A whole file as read.
 struct QuizFile {
     std::string path;   // the path actually read (after the letter-case lookup)
-    std::string bytes;  // its whole content
+    std::string bytes;  // its whole content, or its first bytes when cut
+    bool cut = false;   // the file is longer than the bytes read
 };
+
+// No limit on the bytes read.
+inline constexpr std::size_t kWholeFile = static_cast<std::size_t>(-1);
 
 // The file at path, or, when there is none of that name, the first of the
 // folder's files (in byte order) whose name differs only in ASCII letter
@@ -69,13 +92,21 @@ std::optional<std::string> FindFileIgnoringCase(const std::string& path);
 // Reads a whole file as bytes, after the letter-case lookup above. Raises FileNotFound (53) when no
 // such file exists, and PathFileAccessError (75) when it exists but is a folder or another
 // non-regular file, or cannot be opened or read. The file is open only
-// during the call.
-QuizFile ReadQuizFile(const std::string& path);
+// during the call. A file longer than `most` bytes raises
+// PathFileAccessError too, or, with cutLonger, gives its first `most`
+// bytes with `cut` set.
+QuizFile ReadQuizFile(const std::string& path, std::size_t most = kWholeFile,
+                      bool cutLonger = false);
 
 // Writes bytes as a new file (or over one) and syncs it to the disk.
 // Raises PathFileAccessError (75) when it cannot, leaving no file behind
 // (a full disk gives "No space left on device").
 void WriteSyncedFile(const std::string& path, std::string_view bytes);
+
+// Puts a file in place whole or not at all: written beside it under a
+// temporary name, synced, then renamed over it. Raises PathFileAccessError
+// (75), leaving the file as it was, when it cannot.
+void ReplaceFileWhole(const std::string& path, std::string_view bytes);
 
 // The quiz folder a command-line argument names: the folder itself, or the
 // folder of a file given instead (such as its data.txt), as an absolute
