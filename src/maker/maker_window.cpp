@@ -25,12 +25,11 @@
 #include <QThreadPool>
 #include <QToolBar>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "ascii_case.h"
 #include "folder_probes.h"
 #include "game_rules.h"
+#include "maker_support.h"
 #include "picture_gif.h"
 #include "picture_panel.h"
 #include "quiz_convert.h"
@@ -46,56 +45,12 @@ constexpr int kThumbnailHeight = 37;
 constexpr int kPanelWidth = 241;
 constexpr int kPanelHeight = 185;
 constexpr int kMostRecent = 8;
-const QString kPictureFilter = QObject::tr(
-    "Pictures (*.jpg *.jpeg *.png *.bmp *.webp *.gif *.JPG *.JPEG *.PNG *.BMP *.WEBP *.GIF)");
 
-// Where new quizzes go: the Documents folder, or home without one.
-QString DocumentsFolder() {
-    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    return QDir(documents).exists() ? documents : QDir::homePath();
+// A file the teacher chose, read within the maker's cap for pictures and
+// cues. Raises QuizError naming it when it cannot be read.
+std::string ChosenFile(const QString& path) {
+    return ReadQuizFile(Local(path), QuizDocument::kMostPictureBytes).bytes;
 }
-
-QString Q(const std::string& text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-std::string Local(const QString& path) {
-    return QFile::encodeName(path).toStdString();
-}
-
-std::string FileBytes(const QString& path) {
-    std::ifstream in(Local(path), std::ios::binary);
-    std::ostringstream out;
-    out << in.rdbuf();
-    return out.str();
-}
-
-// The right answer as one of the four choices, picked from a list.
-class AnswerDelegate : public QStyledItemDelegate {
-  public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-
-    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&,
-                          const QModelIndex&) const override {
-        auto* box = new QComboBox(parent);
-        box->setAccessibleName(QObject::tr("Right answer"));
-        return box;
-    }
-    void setEditorData(QWidget* editor, const QModelIndex& index) const override {
-        auto* box = static_cast<QComboBox*>(editor);
-        box->clear();
-        for (int i = 0; i < 4; ++i) {
-            const QString choice =
-                index.model()->index(index.row(), QuestionModel::ChoiceA + i).data().toString();
-            box->addItem(QStringLiteral("%1: %2").arg(QChar(u'A' + i)).arg(choice));
-        }
-        box->setCurrentIndex(std::max(0, index.data(QuestionModel::kRightRole).toInt()));
-    }
-    void setModelData(QWidget* editor, QAbstractItemModel* model,
-                      const QModelIndex& index) const override {
-        model->setData(index, static_cast<QComboBox*>(editor)->currentIndex(), Qt::EditRole);
-    }
-};
 
 // A text without the typographic quotes a word processor wrapped it in.
 std::string Unwrapped(const std::string& text) {
@@ -108,12 +63,22 @@ MakerWindow::MakerWindow(MakerPaths paths, QWidget* parent)
     : QMainWindow(parent), paths_(std::move(paths)) {
     setObjectName(QStringLiteral("MakerWindow"));
     setAcceptDrops(true);
-    auto* splitter = new QSplitter(this);
-    table_ = new QTableView(splitter);
+    auto* central = new QWidget(this);
+    auto* centralLayout = new QVBoxLayout(central);
+    centralLayout->setContentsMargins(0, 0, 0, 0);
+    diskWatch_ = new DiskWatch(central);
+    diskWatch_->changed = [this] {
+        return document_ ? document_->ChangedOnDisk() : std::vector<std::string>{};
+    };
+    connect(diskWatch_, &DiskWatch::TakeIn, this, Guarded([this] { TakeInDiskChanges(); }));
+    connect(diskWatch_, &DiskWatch::SaveCopy, this, Guarded([this] { ChooseCopyFolder(); }));
+    centralLayout->addWidget(diskWatch_);
+    auto* splitter = new QSplitter(central);
+    centralLayout->addWidget(splitter, 1);
+    table_ = new QuestionTable(splitter);
     table_->setObjectName(QStringLiteral("Questions"));
     table_->setAccessibleName(tr("Questions"));
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
-    table_->setItemDelegateForColumn(QuestionModel::Answer, new AnswerDelegate(table_));
     table_->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                             QAbstractItemView::AnyKeyPressed);
     table_->verticalHeader()->hide();
@@ -134,8 +99,9 @@ MakerWindow::MakerWindow(MakerPaths paths, QWidget* parent)
     penalty_ = new QLabel(side);
     penalty_->setObjectName(QStringLiteral("Penalty"));
     layout->addWidget(penalty_);
-    readOnly_ = new QLabel(tr("This folder is read-only: the quiz can be looked at and played, "
-                              "not saved."),
+    readOnly_ = new QLabel(tr("This quiz cannot be saved where it is: its folder, or the folder "
+                              "above it, is read-only. It can be looked at and played, and saved "
+                              "as a copy elsewhere (Save a copy…)."),
                            side);
     readOnly_->setWordWrap(true);
     readOnly_->setStyleSheet(QStringLiteral("background: #fff3b0; padding: 4px;"));
@@ -152,27 +118,27 @@ MakerWindow::MakerWindow(MakerPaths paths, QWidget* parent)
     mend->setAccessibleName(tr("Mend the selected finding"));
     mend->setEnabled(false);
     layout->addWidget(mend);
-    connect(findings_, &QListWidget::currentRowChanged, this, [this, mend](int row) {
-        mend->setEnabled(row >= 0 && findings_->item(row)->data(Qt::UserRole + 1).toBool());
-        if (row >= 0) {
-            const int question = findings_->item(row)->data(Qt::UserRole + 2).toInt();
-            if (question > 0) {
-                SelectRow(question - 1);
-            }
-        }
-    });
-    connect(mend, &QPushButton::clicked, this, [this] {
-        if (QListWidgetItem* item = findings_->currentItem()) {
-            Mend(static_cast<std::size_t>(item->data(Qt::UserRole).toInt()));
-        }
-    });
+    connect(findings_, &QListWidget::currentRowChanged, this, Guarded([this, mend](int row) {
+                mend->setEnabled(row >= 0 && findings_->item(row)->data(Qt::UserRole + 1).toBool());
+                if (row >= 0) {
+                    const int question = findings_->item(row)->data(Qt::UserRole + 2).toInt();
+                    if (question > 0) {
+                        SelectRow(question - 1);
+                    }
+                }
+            }));
+    connect(mend, &QPushButton::clicked, this, Guarded([this] {
+                if (QListWidgetItem* item = findings_->currentItem()) {
+                    Mend(static_cast<std::size_t>(item->data(Qt::UserRole).toInt()));
+                }
+            }));
     splitter->addWidget(table_);
     splitter->addWidget(side);
     splitter->setStretchFactor(0, 1);
     splitter->setStretchFactor(1, 0);
     side->setMinimumWidth(preview_->width() + 2 * layout->contentsMargins().left());
     side->setMaximumWidth(preview_->width() * 3 / 2);
-    setCentralWidget(splitter);
+    setCentralWidget(central);
     BuildActions();
     connect(&undo_, &QUndoStack::indexChanged, this, [this] {
         UpdateTitle();
@@ -188,169 +154,15 @@ MakerWindow::~MakerWindow() {
     QThreadPool::globalInstance()->waitForDone();
 }
 
-void MakerWindow::BuildActions() {
-    auto action = [this](QMenu* menu, const QString& text, const QKeySequence& key, auto slot,
-                         bool needsQuiz = true) {
-        QAction* made = menu->addAction(text);
-        if (!key.isEmpty()) {
-            made->setShortcut(key);
-        }
-        connect(made, &QAction::triggered, this, slot);
-        if (needsQuiz) {
-            quizActions_.push_back(made);
-        }
-        return made;
-    };
-    QMenu* file = menuBar()->addMenu(tr("&Quiz"));
-    action(
-        file, tr("&New quiz…"), QKeySequence::New,
-        [this] {
-            const QString folder =
-                QFileDialog::getSaveFileName(this, tr("Name the new quiz's folder"),
-                                             DocumentsFolder() + QStringLiteral("/My quiz"));
-            if (!folder.isEmpty() && AskToSave()) {
-                NewQuiz(folder);
-            }
-        },
-        false);
-    action(
-        file, tr("&Open quiz folder…"), QKeySequence::Open,
-        [this] {
-            const QString folder =
-                QFileDialog::getExistingDirectory(this, tr("Open a quiz folder"));
-            if (!folder.isEmpty() && AskToSave()) {
-                OpenQuiz(folder);
-            }
-        },
-        false);
-    recent_ = file->addMenu(tr("Open &recent"));
-    FillRecent();
-    action(file, tr("&Save"), QKeySequence::Save, [this] { Save(); });
-    file->addSeparator();
-    action(
-        file, tr("&Import a spreadsheet or Moodle quiz…"), QKeySequence(tr("Ctrl+I")),
-        [this] { ImportFile(); }, false);
-    action(file, tr("&Export to Moodle, GIFT, Aiken or CSV…"), QKeySequence(tr("Ctrl+E")),
-           [this] { ExportFile(); });
-    file->addSeparator();
-    action(file, tr("&Play"), QKeySequence(Qt::Key_F5), [this] { Play(); });
-    file->addSeparator();
-    action(
-        file, tr("&Quit"), QKeySequence::Quit, [this] { close(); }, false);
-
-    QMenu* edit = menuBar()->addMenu(tr("&Edit"));
-    QAction* undo = undo_.createUndoAction(this, tr("&Undo"));
-    undo->setShortcut(QKeySequence::Undo);
-    QAction* redo = undo_.createRedoAction(this, tr("&Redo"));
-    redo->setShortcut(QKeySequence::Redo);
-    edit->addAction(undo);
-    edit->addAction(redo);
-    edit->addSeparator();
-    action(edit, tr("&Add a question"), QKeySequence(Qt::Key_Insert), [this] {
-        const int row = CurrentRow() + 1;
-        model_->Insert(row);
-        SelectRow(row);
-    });
-    action(edit, tr("&Delete the question"), QKeySequence(Qt::Key_Delete), [this] {
-        const std::vector<int> rows = SelectedRows();
-        if (!rows.empty()) {
-            model_->Remove(rows);
-            SelectRow(std::min(rows.front(), model_->rowCount() - 1));
-        }
-    });
-    action(edit, tr("D&uplicate the question"), QKeySequence(tr("Ctrl+D")), [this] {
-        if (CurrentRow() >= 0) {
-            model_->Duplicate(CurrentRow());
-            SelectRow(CurrentRow() + 1);
-        }
-    });
-    action(edit, tr("Move &up"), QKeySequence(tr("Alt+Up")), [this] {
-        const int row = CurrentRow();
-        if (row > 0) {
-            model_->Move(row, row - 1);
-            SelectRow(row - 1);
-        }
-    });
-    action(edit, tr("Move do&wn"), QKeySequence(tr("Alt+Down")), [this] {
-        const int row = CurrentRow();
-        if (row >= 0 && row + 1 < model_->rowCount()) {
-            model_->Move(row, row + 1);
-            SelectRow(row + 1);
-        }
-    });
-    edit->addSeparator();
-    action(edit, tr("&Copy the questions"), QKeySequence::Copy, [this] {
-        if (!SelectedRows().empty()) {
-            QApplication::clipboard()->setText(model_->Copy(SelectedRows()));
-        }
-    });
-    action(edit, tr("&Paste questions"), QKeySequence::Paste, [this] {
-        const int row = CurrentRow() + 1;
-        const int pasted = model_->Paste(row, QApplication::clipboard()->text());
-        if (pasted > 0) {
-            SelectRow(row);
-        }
-        statusBar()->showMessage(tr("%n question(s) pasted", nullptr, pasted));
-    });
-
-    QMenu* pictures = menuBar()->addMenu(tr("&Pictures and sounds"));
-    action(pictures, tr("&Choose the question's picture…"), QKeySequence(tr("Ctrl+P")),
-           [this] { ChoosePicture(); });
-    action(pictures, tr("&Remove the question's picture"), {}, [this] {
-        if (CurrentRow() >= 0) {
-            model_->SetPicture(CurrentRow(), {});
-        }
-    });
-    pictures->addSeparator();
-    const std::pair<std::string_view, QString> fixed[] = {
-        {kWelcomePicture, tr("the &welcome picture")},
-        {kNoPicture, tr("the &fallback picture")},
-        {kEndPicture, tr("the c&losing picture")}};
-    for (const auto& [name, what] : fixed) {
-        action(pictures, tr("Replace %1…").arg(what), {}, [this, name = std::string(name)] {
-            const QString file =
-                QFileDialog::getOpenFileName(this, tr("Choose a picture"), {}, kPictureFilter);
-            if (!file.isEmpty()) {
-                ReplaceFixedFile(name, file);
-            }
-        });
-    }
-    pictures->addSeparator();
-    for (const CueEvent& cue : kCues) {
-        action(pictures, tr("Replace the sound of %1…").arg(Q(std::string(cue.event))), {},
-               [this, name = std::string(cue.name)] {
-                   const QString file = QFileDialog::getOpenFileName(this, tr("Choose a sound"), {},
-                                                                     tr("Sounds (*.wav *.WAV)"));
-                   if (!file.isEmpty() && ReplaceFixedFile(name, file)) {
-                       PlayCue(name, FileBytes(file));
-                   }
-               });
-    }
-    QToolBar* tools = addToolBar(tr("Quiz"));
-    tools->setObjectName(QStringLiteral("Tools"));
-    tools->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    for (QMenu* menu : {file, edit}) {
-        for (QAction* each : menu->actions()) {
-            const QKeySequence key = each->shortcut();
-            if (key == QKeySequence::New || key == QKeySequence::Open ||
-                key == QKeySequence::Save || key == QKeySequence(Qt::Key_F5) ||
-                key == QKeySequence::Undo || key == QKeySequence::Redo ||
-                key == QKeySequence(Qt::Key_Insert) || key == QKeySequence(Qt::Key_Delete)) {
-                tools->addAction(each);
-            }
-        }
-    }
-    for (QAction* each : quizActions_) {
-        each->setEnabled(false);
-    }
-}
-
 void MakerWindow::Adopt(std::unique_ptr<QuizDocument> document) {
     undo_.clear();
     document_ = std::move(document);
     model_ = std::make_unique<QuestionModel>(*document_, undo_);
     connect(model_.get(), &QuestionModel::ThumbnailWanted, this,
             [this](int row, const PictureSource& source) {
+                if (!source.bytes) {
+                    return;  // a picture kept unread has no thumbnail
+                }
                 QThreadPool::globalInstance()->start([this, row, source, model = model_.get()] {
                     QImage image = QImage::fromData(QByteArray::fromRawData(
                         source.bytes->data(), static_cast<qsizetype>(source.bytes->size())));
@@ -382,55 +194,63 @@ void MakerWindow::Adopt(std::unique_ptr<QuizDocument> document) {
     for (QAction* each : quizActions_) {
         each->setEnabled(true);
     }
-    const bool writable = document_->Writable();
-    readOnly_->setVisible(!writable);
+    readOnly_->setVisible(!document_->Writable());
+    diskWatch_->Watch(Q(document_->Folder().Path()), Q(document_->Folder().BankPath()));
+    diskWatch_->Look();
     RememberRecent(Q(document_->Folder().Path()));
+    statusBar()->clearMessage();
     SelectRow(0);
     Recheck();
     UpdateTitle();
+    if (!document_->Notes().empty()) {
+        QStringList notes;
+        for (const std::string& note : document_->Notes()) {
+            notes << Q(note);
+        }
+        Say(notes.join(u'\n'));
+    }
 }
 
 bool MakerWindow::OpenQuiz(const QString& given) {
     const std::optional<std::string> folder = QuizFolderOf(Local(given));
     if (!folder) {
-        Say(tr("There is no quiz at %1.").arg(given));
+        SayFailure(tr("There is no quiz at %1.").arg(given));
         return false;
     }
     auto document = std::make_unique<QuizDocument>(QuizFolder(*folder));
     try {
+        document->Recover();
+    } catch (const QuizError& error) {
+        SayFailure(tr("The quiz cannot be opened: %1").arg(Q(error.what())));
+        return false;
+    }
+    try {
         document->Load();
     } catch (const QuizError& error) {
         // Not a bank the game reads: offer to read it as the converter does.
-        QMessageBox box(QMessageBox::Warning, tr("Verakel Quiz Maker"),
-                        tr("The game cannot read this quiz: %1").arg(Q(error.what())),
-                        QMessageBox::Cancel, this);
-        QPushButton* import = box.addButton(tr("Import it"), QMessageBox::AcceptRole);
-        box.setInformativeText(
-            tr("Import reads it as a spreadsheet, GIFT or Aiken file would be read; saving then "
-               "writes it as the game reads it, keeping the old file as data.txt.bak."));
-        if (tell) {
-            tell(box.text());
-            return false;
-        }
-        box.exec();
-        if (box.clickedButton() != import) {
+        const QString why = tr("The game cannot read this quiz: %1").arg(Q(error.what()));
+        if (Ask(why + u'\n' +
+                    tr("Import reads it as a spreadsheet, GIFT or Aiken file would be read; "
+                       "saving then writes it as the game reads it, keeping the old file as "
+                       "data.txt.bak."),
+                {tr("Import it"), tr("Cancel")}) != 0) {
             return false;
         }
         QTemporaryDir scratch;
+        const QString imported = scratch.filePath(QStringLiteral("imported"));
         ImportOptions options;
         options.templateFolder = paths_.templateFolder;
-        options.force = true;
         const ConvertReport report =
             ImportQuiz(error.File().empty() ? document->Folder().BankPath() : error.File(),
-                       Local(scratch.path()), options);
+                       Local(imported), options);
         if (report.status == 2) {
-            Say(tr("It could not be imported either:\n%1")
-                    .arg(Q(report.lines.empty() ? std::string() : report.lines.back())));
+            SayFailure(tr("It could not be imported either:\n%1")
+                           .arg(Q(report.lines.empty() ? std::string() : report.lines.back())));
             return false;
         }
-        QuizDocument imported{QuizFolder(Local(scratch.path()))};
-        imported.Load();
-        document->SetState(imported.State());
+        QuizDocument read{QuizFolder(Local(imported))};
+        read.Load();
+        document->AdoptImported(read.State());
     }
     Adopt(std::move(document));
     return true;
@@ -441,23 +261,36 @@ bool MakerWindow::NewQuiz(const QString& folder) {
         Adopt(std::make_unique<QuizDocument>(
             QuizDocument::CreateFromTemplate(paths_.templateFolder, Local(folder))));
     } catch (const QuizError& error) {
-        Say(tr("The new quiz could not be made: %1").arg(Q(error.what())));
+        SayFailure(tr("The new quiz could not be made: %1").arg(Q(error.what())));
         return false;
     }
     return true;
 }
 
 bool MakerWindow::Save() {
+    table_->CommitEdit();
     if (!document_) {
         return false;
     }
     if (!document_->Writable()) {
-        Say(tr("This folder is read-only: nothing can be saved in it."));
+        if (Ask(tr("This quiz cannot be saved where it is: its folder, or the folder above it, "
+                   "is read-only."),
+                {tr("Save a copy…"), tr("Cancel")}) == 0) {
+            return ChooseCopyFolder();
+        }
         return false;
     }
     const SaveResult result = document_->Save();
+    diskWatch_->Watch(Q(document_->Folder().Path()), Q(document_->Folder().BankPath()));
+    QStringList notes;
+    for (const std::string& note : result.notes) {
+        notes << Q(note);
+    }
+    if (result.outcome == SaveResult::Outcome::Changed) {
+        return DecideAboutDiskChanges(Q(result.message));
+    }
     if (!result.saved) {
-        Say(Q(result.message));
+        SayFailure(Q(result.message));
         return false;
     }
     undo_.setClean();
@@ -467,17 +300,111 @@ bool MakerWindow::Save() {
             tr(". %n text(s) were mended to fit the quiz file: straight double quotes "
                "became typographic ones, line breaks blanks.",
                nullptr, static_cast<int>(result.mends.size()));
-        Say(message);
+        notes.prepend(message);
+    }
+    if (!notes.isEmpty()) {
+        Say(notes.join(u'\n'));
     }
     statusBar()->showMessage(message);
+    diskWatch_->Look();
     Recheck();
     UpdateTitle();
     ShowPreview();
     return true;
 }
 
+bool MakerWindow::DecideAboutDiskChanges(const QString& why) {
+    switch (Ask(why + u'\n' +
+                    tr("Take the changes in (your edits go on top of them, and the step can be "
+                       "undone), or save your version as a copy in another folder?"),
+                {tr("Take in the changes"), tr("Save a copy…"), tr("Cancel")})) {
+        case 0:
+            return TakeInDiskChanges() && Save();
+        case 1:
+            return ChooseCopyFolder();
+        default:
+            return false;
+    }
+}
+
+bool MakerWindow::TakeInDiskChanges() {
+    table_->CommitEdit();
+    if (!document_) {
+        return false;
+    }
+    ReloadResult reloaded;
+    try {
+        reloaded = document_->Reload();
+    } catch (const QuizError& error) {
+        SayFailure(tr("The quiz on disk cannot be read: %1").arg(Q(error.what())));
+        return false;
+    }
+    model_->Change(std::move(reloaded.merged), tr("Take in the changes made on disk"));
+    diskWatch_->Watch(Q(document_->Folder().Path()), Q(document_->Folder().BankPath()));
+    diskWatch_->Look();
+    Recheck();
+    UpdateTitle();
+    if (!reloaded.clashes.empty()) {
+        QStringList numbers;
+        for (const int question : reloaded.clashes) {
+            numbers << QString::number(question);
+        }
+        Say(tr("The changes on disk are taken in. Question(s) %1 had been changed both here and "
+               "on disk: your version is kept. Undo takes the changes out again.")
+                .arg(numbers.join(QStringLiteral(", "))));
+    }
+    return true;
+}
+
+bool MakerWindow::ChooseCopyFolder() {
+    const QString folder = QFileDialog::getSaveFileName(
+        this, tr("Name the folder for the copy"),
+        DocumentsFolder() + u'/' +
+            (document_ ? QFileInfo(Q(document_->Folder().Path())).fileName() + tr(" (copy)")
+                       : QString()));
+    return !folder.isEmpty() && SaveCopy(folder);
+}
+
+bool MakerWindow::SaveCopy(const QString& folder) {
+    table_->CommitEdit();
+    if (!document_) {
+        return false;
+    }
+    const SaveResult result = document_->SaveCopy(Local(folder));
+    if (!result.saved) {
+        SayFailure(Q(result.message));
+        return false;
+    }
+    auto copy = std::make_unique<QuizDocument>(QuizFolder(Local(folder)));
+    copy->Load();
+    Adopt(std::move(copy));
+    statusBar()->showMessage(Q(result.message));
+    return true;
+}
+
 void MakerWindow::Recheck() {
     report_ = CheckQuizFolder(document_->Folder());
+    // A picture the maker could not open is named with why, and kept.
+    const std::vector<MakerQuestion>& questions = document_->State().questions;
+    for (std::size_t i = 0; i < questions.size(); ++i) {
+        const auto& kept = questions[i].picture.kept;
+        if (!kept) {
+            continue;
+        }
+        const int number = static_cast<int>(i) + 1;
+        const std::string message = QuestionPictureName(static_cast<Int16>(number)) +
+                                    " cannot be opened (" + kept->why + "): it is kept as it is";
+        const auto said = std::find_if(
+            report_.findings.begin(), report_.findings.end(), [number](const QuizFinding& f) {
+                return f.question == number && f.kind == FindingKind::PictureUnreadable;
+            });
+        if (said != report_.findings.end()) {
+            said->message = message;
+        } else {
+            report_.findings.push_back(
+                {FindingKind::PictureUnreadable, Severity::Fault, 0, number, message});
+        }
+    }
     mended_.clear();
     ShowReport();
 }
@@ -593,13 +520,15 @@ bool MakerWindow::Mend(std::size_t index) {
                      {".jpg", ".jpeg", ".png", ".bmp", ".webp"}) {
                     if (PictureQuestion(name, extension) == finding.question) {
                         const GifResult gif =
-                            PictureAsGif(ReadQuizFile(document_->Folder().PathOf(name)).bytes,
+                            PictureAsGif(ReadQuizFile(document_->Folder().PathOf(name),
+                                                      QuizDocument::kMostPictureBytes)
+                                             .bytes,
                                          kPanelWidth, kPanelHeight);
                         if (gif.gif.empty()) {
                             Say(tr("%1 cannot be converted: %2").arg(Q(name), Q(gif.error)));
                             return false;
                         }
-                        q->picture = {std::make_shared<const std::string>(gif.gif)};
+                        q->picture = {std::make_shared<const std::string>(gif.gif), nullptr};
                     }
                 }
             }
@@ -627,12 +556,12 @@ bool MakerWindow::SetPictureFromFile(int row, const QString& file) {
     if (!model_ || row < 0 || row >= model_->rowCount()) {
         return false;
     }
-    const GifResult gif = PictureAsGif(FileBytes(file), kPanelWidth, kPanelHeight);
+    const GifResult gif = PictureAsGif(ChosenFile(file), kPanelWidth, kPanelHeight);
     if (gif.gif.empty()) {
-        Say(tr("%1 cannot be used: %2").arg(QFileInfo(file).fileName(), Q(gif.error)));
+        SayFailure(tr("%1 cannot be used: %2").arg(QFileInfo(file).fileName(), Q(gif.error)));
         return false;
     }
-    model_->SetPicture(row, {std::make_shared<const std::string>(gif.gif)});
+    model_->SetPicture(row, {std::make_shared<const std::string>(gif.gif), nullptr});
     return true;
 }
 
@@ -640,16 +569,21 @@ bool MakerWindow::ReplaceFixedFile(const std::string& name, const QString& file)
     if (!document_) {
         return false;
     }
-    std::string bytes = FileBytes(file);
+    std::string bytes = ChosenFile(file);
     if (EqualIgnoringAsciiCase(std::string_view(name).substr(name.size() - 4), ".gif")) {
         const GifResult gif = PictureAsGif(bytes, kPanelWidth, kPanelHeight);
         if (gif.gif.empty()) {
-            Say(tr("%1 cannot be used: %2").arg(QFileInfo(file).fileName(), Q(gif.error)));
+            SayFailure(tr("%1 cannot be used: %2").arg(QFileInfo(file).fileName(), Q(gif.error)));
             return false;
         }
         bytes = gif.gif;
     }
-    document_->KeepOriginal(name);
+    if (!document_->KeepOriginal(name)) {
+        SayFailure(tr("%1 is in the quiz folder but cannot be opened: it is kept as it is. Make "
+                      "it readable, or remove it, to replace it.")
+                       .arg(Q(name)));
+        return false;
+    }
     QuizState state = document_->State();
     state.fixedFiles[name] = std::make_shared<const std::string>(std::move(bytes));
     model_->Change(std::move(state), tr("Replace %1").arg(Q(name)));
@@ -668,8 +602,7 @@ void MakerWindow::PlayCue(const std::string& name, const std::string& bytes) {
         cues_->Start();
         cues_->WaitUntilStarted(std::chrono::seconds(2));
     }
-    std::ofstream(Local(cueFolder_->path()) + "/" + name, std::ios::binary | std::ios::trunc)
-        << bytes;
+    WriteSyncedFile(QuizFolder(Local(cueFolder_->path())).PathOf(name), bytes);
     cues_->Play(name);
 }
 
@@ -678,7 +611,7 @@ void MakerWindow::ChoosePicture() {
         return;
     }
     const QString file =
-        QFileDialog::getOpenFileName(this, tr("Choose a picture"), {}, kPictureFilter);
+        QFileDialog::getOpenFileName(this, tr("Choose a picture"), {}, PictureFilter());
     if (!file.isEmpty()) {
         SetPictureFromFile(CurrentRow(), file);
     }
@@ -733,7 +666,7 @@ void MakerWindow::ShowPreview() {
     for (std::size_t i = 0; i < 4; ++i) {
         preview_->SetText(boxes[i], MendForBank(question.choices[i]));
     }
-    const QImage picture = question.picture.Empty()
+    const QImage picture = !question.picture.bytes
                                ? QImage()
                                : QImage::fromData(QByteArray::fromRawData(
                                      question.picture.bytes->data(),
@@ -750,7 +683,7 @@ void MakerWindow::Play() {
         return;
     }
     if (!QProcess::startDetached(Q(paths_.game), {Q(document_->Folder().Path())})) {
-        Say(tr("The game could not be started: %1").arg(Q(paths_.game)));
+        SayFailure(tr("The game could not be started: %1").arg(Q(paths_.game)));
     }
 }
 
@@ -761,10 +694,9 @@ void MakerWindow::ImportFile() {
     if (source.isEmpty()) {
         return;
     }
-    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    const QString folder =
-        QFileDialog::getSaveFileName(this, tr("Name the new quiz's folder"),
-                                     documents + u'/' + QFileInfo(source).completeBaseName());
+    const QString folder = QFileDialog::getSaveFileName(
+        this, tr("Name the new quiz's folder"),
+        DocumentsFolder() + u'/' + QFileInfo(source).completeBaseName());
     if (folder.isEmpty() || !AskToSave()) {
         return;
     }
@@ -800,23 +732,25 @@ void MakerWindow::ExportFile() {
 }
 
 bool MakerWindow::AskToSave() {
+    table_->CommitEdit();
     if (!document_ || !document_->Modified()) {
         return true;
     }
-    if (tell) {
-        return true;
+    switch (Ask(tr("Save the changes to this quiz first?"),
+                {tr("Save"), tr("Discard the changes"), tr("Cancel")})) {
+        case 0:
+            return Save();
+        case 1:
+            return true;
+        default:
+            return false;
     }
-    const auto answer = QMessageBox::question(
-        this, tr("Verakel Quiz Maker"), tr("Save the changes to this quiz first?"),
-        QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save);
-    if (answer == QMessageBox::Cancel) {
-        return false;
-    }
-    return answer == QMessageBox::Discard || Save();
 }
 
 void MakerWindow::closeEvent(QCloseEvent* event) {
-    if (AskToSave()) {
+    bool close = false;
+    Guarded([this, &close] { close = AskToSave(); })();
+    if (close) {
         event->accept();
     } else {
         event->ignore();
@@ -832,7 +766,7 @@ void MakerWindow::dragEnterEvent(QDragEnterEvent* event) {
 void MakerWindow::dropEvent(QDropEvent* event) {
     const QList<QUrl> urls = event->mimeData()->urls();
     if (!urls.isEmpty() && urls.front().isLocalFile()) {
-        SetPictureFromFile(CurrentRow(), urls.front().toLocalFile());
+        Guarded([this, &urls] { SetPictureFromFile(CurrentRow(), urls.front().toLocalFile()); })();
         event->acceptProposedAction();
     }
 }
@@ -843,6 +777,43 @@ void MakerWindow::Say(const QString& message) {
     } else {
         QMessageBox::information(this, tr("Verakel Quiz Maker"), message);
     }
+}
+
+void MakerWindow::SayFailure(const QString& message) {
+    if (tell) {
+        tell(message);
+    } else {
+        QMessageBox::critical(this, tr("Verakel Quiz Maker"), message);
+    }
+}
+
+int MakerWindow::Ask(const QString& question, const QStringList& answers) {
+    if (ask) {
+        return ask(question, answers);
+    }
+    if (tell) {
+        tell(question);
+        return -1;
+    }
+    QMessageBox box(QMessageBox::Question, tr("Verakel Quiz Maker"), question,
+                    QMessageBox::NoButton, this);
+    std::vector<QAbstractButton*> buttons;
+    for (qsizetype i = 0; i < answers.size(); ++i) {
+        const bool last = i + 1 == answers.size();
+        buttons.push_back(box.addButton(
+            answers[i], last ? QMessageBox::RejectRole
+                             : (i == 0 ? QMessageBox::AcceptRole : QMessageBox::ActionRole)));
+    }
+    box.setDefaultButton(static_cast<QPushButton*>(buttons.front()));
+    box.exec();
+    const auto chosen = std::find(buttons.begin(), buttons.end(), box.clickedButton());
+    return chosen == buttons.end() ? -1 : static_cast<int>(chosen - buttons.begin());
+}
+
+void MakerWindow::ReportFailure(std::exception_ptr failure) {
+    const QuizError error = QuizError::From(failure);
+    SayFailure(tr("This could not be done: %1. The quiz in the maker is as it was before.")
+                   .arg(Q(error.what())));
 }
 
 void MakerWindow::RememberRecent(const QString& folder) {
@@ -861,11 +832,11 @@ void MakerWindow::FillRecent() {
     recent_->clear();
     const QStringList recent = QSettings().value(QStringLiteral("recent")).toStringList();
     for (const QString& folder : recent) {
-        connect(recent_->addAction(folder), &QAction::triggered, this, [this, folder] {
-            if (AskToSave()) {
-                OpenQuiz(folder);
-            }
-        });
+        connect(recent_->addAction(folder), &QAction::triggered, this, Guarded([this, folder] {
+                    if (AskToSave()) {
+                        OpenQuiz(folder);
+                    }
+                }));
     }
     recent_->setEnabled(!recent.isEmpty());
 }

@@ -3,16 +3,19 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMainWindow>
-#include <QTableView>
 #include <QTemporaryDir>
 #include <QUndoStack>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <set>
+#include <type_traits>
 
 #include "cue_player.h"
+#include "disk_watch.h"
 #include "form1.h"
 #include "question_model.h"
+#include "question_table.h"
 #include "quiz_check.h"
 #include "quiz_document.h"
 
@@ -39,13 +42,22 @@ class MakerWindow : public QMainWindow {
     bool OpenQuiz(const QString& folder);
     // Makes a new quiz from the template in folder and opens it.
     bool NewQuiz(const QString& folder);
-    // Saves; false, after saying why, when it could not.
+    // Saves; false, after saying why, when it could not. A quiz changed on
+    // disk meanwhile is not overwritten: the teacher chooses to take the
+    // changes in, to save a copy elsewhere, or to leave it.
     bool Save();
+    // Saves the quiz into another folder and goes on there.
+    bool SaveCopy(const QString& folder);
+    // Takes in what another program changed on disk, the teacher's edits on
+    // top: one step that can be undone.
+    bool TakeInDiskChanges();
 
     QuestionModel* Model() const { return model_.get(); }
+    QuestionTable* Table() const { return table_; }
     QUndoStack& Undo() { return undo_; }
     QuizDocument* Document() const { return document_.get(); }
     Form1& Preview() const { return *preview_; }
+    DiskWatch& DiskChanges() const { return *diskWatch_; }
     // The findings of the quiz as last saved or opened.
     const QuizReport& Report() const { return report_; }
     // Mends the finding at this place of Report(), when its mend is
@@ -57,9 +69,15 @@ class MakerWindow : public QMainWindow {
     bool ReplaceFixedFile(const std::string& name, const QString& file);
     int CurrentRow() const;
     void SelectRow(int row);
+    // The command of that name (its objectName), as the menus offer it.
+    QAction* Command(const QString& name) const;
 
     // Messages go to a box, or, when set, to this instead (tests).
     std::function<void(const QString&)> tell;
+    // Questions go to a box, or, when set, to this instead (tests): the
+    // question and its answers; returns the place of the answer chosen, or
+    // -1 for none.
+    std::function<int(const QString&, const QStringList&)> ask;
 
   protected:
     void closeEvent(QCloseEvent* event) override;
@@ -75,6 +93,11 @@ class MakerWindow : public QMainWindow {
     void ShowReport();
     bool AskToSave();
     void Say(const QString& message);
+    void SayFailure(const QString& message);
+    int Ask(const QString& question, const QStringList& answers);
+    // What to do about a quiz changed on disk, asked when a save finds it.
+    bool DecideAboutDiskChanges(const QString& why);
+    bool ChooseCopyFolder();
     void Play();
     void ChoosePicture();
     void ImportFile();
@@ -83,6 +106,26 @@ class MakerWindow : public QMainWindow {
     void FillRecent();
     std::vector<int> SelectedRows() const;
     void UpdateTitle();
+    // A slot that never lets a failure leave the event loop: any error is
+    // said in a box, naming the file where it has one, and the maker goes
+    // on. The open cell editor is committed first.
+    template <typename Slot>
+    auto Guarded(Slot slot) {
+        return [this, slot](auto&&... arguments) {
+            try {
+                table_->CommitEdit();
+                // Signals may pass more than a slot takes (triggered's checked).
+                if constexpr (std::is_invocable_v<const Slot&, decltype(arguments)...>) {
+                    slot(arguments...);
+                } else {
+                    slot();
+                }
+            } catch (...) {
+                ReportFailure(std::current_exception());
+            }
+        };
+    }
+    void ReportFailure(std::exception_ptr failure);
 
     MakerPaths paths_;
     QUndoStack undo_;
@@ -90,7 +133,8 @@ class MakerWindow : public QMainWindow {
     std::unique_ptr<QuestionModel> model_;
     QuizReport report_;
     std::set<int> mended_;  // findings of report_ mended since it was made
-    QTableView* table_ = nullptr;
+    QuestionTable* table_ = nullptr;
+    DiskWatch* diskWatch_ = nullptr;
     Form1* preview_ = nullptr;
     QLabel* penalty_ = nullptr;
     QLabel* readOnly_ = nullptr;

@@ -119,7 +119,7 @@ QVariant QuestionModel::data(const QModelIndex& index, int role) const {
     if (role == Qt::ToolTipRole && column == Findings) {
         return data(index, Qt::DisplayRole);
     }
-    if (role == Qt::DecorationRole && column == Picture && !question.picture.Empty()) {
+    if (role == Qt::DecorationRole && column == Picture && question.picture.bytes) {
         const QString key = ThumbnailKey(question.picture);
         if (const auto found = thumbnails_.constFind(key); found != thumbnails_.cend()) {
             return QPixmap::fromImage(*found);
@@ -261,8 +261,9 @@ void QuestionModel::Duplicate(int row) {
     if (row < 0 || row >= static_cast<int>(state.questions.size())) {
         return;
     }
-    state.questions.insert(state.questions.begin() + row + 1,
-                           state.questions[static_cast<std::size_t>(row)]);
+    MakerQuestion copy = state.questions[static_cast<std::size_t>(row)];
+    copy.id = NewQuestionId();
+    state.questions.insert(state.questions.begin() + row + 1, std::move(copy));
     Change(std::move(state), tr("Duplicate a question"));
 }
 

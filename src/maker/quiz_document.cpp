@@ -1,17 +1,16 @@
 #include "quiz_document.h"
 
-#include <fcntl.h>
 #include <unistd.h>
 
-#include <cerrno>
-#include <cstring>
+#include <atomic>
 #include <filesystem>
+#include <new>
 
 #include "ascii_case.h"
 #include "game_rules.h"
 #include "question_bank.h"
-#include "quiz_convert.h"
 #include "quiz_error.h"
+#include "quiz_merge.h"
 
 namespace verakel {
 
@@ -19,22 +18,82 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr std::string_view kBackupSuffix = ".bak";
-constexpr std::string_view kTemporarySuffix = ".saving";
+constexpr std::array<std::string_view, 7> kFixedFiles = {
+    kWelcomePicture, kNoPicture,    kEndPicture,  kCues[0].name,
+    kCues[1].name,   kCues[2].name, kCues[3].name};
+
+std::string FileName(const std::string& path) {
+    return fs::path(path).filename().string();
+}
+
+// Why a file could not be read, in words.
+std::string WhyUnread(const QuizError& error) {
+    if (error.Code() == ErrorCode::FileNotFound) {
+        return "it is a link to a file that cannot be reached";
+    }
+    return error.Detail().empty() ? StandardMessage(error.Code()) : error.Detail();
+}
+
+std::string QuestionList(const std::vector<int>& numbers) {
+    std::string list;
+    for (std::size_t i = 0; i < numbers.size(); ++i) {
+        list += (i == 0                    ? ""
+                 : i + 1 == numbers.size() ? " and "
+                                           : ", ") +
+                std::to_string(numbers[i]);
+    }
+    return list;
+}
 
 }  // namespace
 
+std::uint64_t NewQuestionId() {
+    static std::atomic<std::uint64_t> next{1};
+    return next++;
+}
+
+bool MakerQuestion::SameAs(const MakerQuestion& other) const {
+    const auto samePicture = [](const PictureSource& a, const PictureSource& b) {
+        if (a.bytes && b.bytes) {
+            return *a.bytes == *b.bytes;
+        }
+        return !a.bytes && !b.bytes && !a.kept == !b.kept;
+    };
+    return text == other.text && choices == other.choices && right == other.right &&
+           Answer() == other.Answer() && samePicture(picture, other.picture);
+}
+
 bool QuizDocument::Writable() const {
-    return ::access(folder_.Path().c_str(), W_OK) == 0;
+    const fs::path folder(folder_.Path());
+    return ::access(folder.c_str(), W_OK) == 0 && ::access(folder.parent_path().c_str(), W_OK) == 0;
 }
 
 void QuizDocument::Load() {
+    stamps_ = StampQuizFiles(folder_.Path());
+    onDisk_.clear();
+    keptNames_.clear();
+    originals_.clear();
+    const QuizFile file = ReadQuizFile(folder_.BankPath(), kMostBankBytes);
+    if (const auto stamp = StampOf(file.path, file.bytes)) {
+        stamps_[FileName(file.path)] = *stamp;
+    }
     QuestionBank bank;
-    LoadQuestionBank(folder_, bank);
+    try {
+        ParseQuestionBank(file.bytes, file.path, bank);
+    } catch (const std::bad_alloc&) {
+        throw QuizError(ErrorCode::OutOfMemory, file.path, 0,
+                        "the file is too large for the memory at hand");
+    }
     QuizState state;
+    std::vector<int> cut;
     for (int n = 1; n <= bank.QuestionCount; ++n) {
-        auto text = [&bank](const std::string& bytes) {
-            return DecodeForDisplay(bytes, bank.Encoding);
+        bool longer = false;
+        auto text = [&bank, &longer](const std::string& bytes) {
+            bool cutHere = false;
+            std::string shown =
+                DecodeCut(bytes, bank.Encoding, QuestionBank::kMostShownCharacters, &cutHere);
+            longer = longer || cutHere;
+            return shown;
         };
         MakerQuestion question;
         question.text = text(bank.Question(n));
@@ -51,41 +110,113 @@ void QuizDocument::Load() {
         if (question.right < 0) {
             question.answer = text(bank.CorrectAnswer(n));
         }
-        const std::string name = QuestionPictureName(static_cast<Int16>(n));
-        try {
-            question.picture.bytes = std::make_shared<const std::string>(folder_.Read(name).bytes);
-            onDisk_[name] = question.picture.bytes;
-        } catch (const QuizError&) {
-            // No picture (or none that can be read): the fallback shows.
+        if (longer) {
+            cut.push_back(n);
         }
         state.questions.push_back(std::move(question));
+    }
+    AttachPictures(state.questions);
+    if (!cut.empty()) {
+        notes_.push_back((cut.size() == 1 ? "question " : "questions ") + QuestionList(cut) +
+                         (cut.size() == 1 ? " has" : " have") + " texts longer than the " +
+                         std::to_string(QuestionBank::kMostShownCharacters) +
+                         " characters the game shows: the maker keeps what the game shows, and "
+                         "the whole file stays as data.txt.bak when you save");
     }
     state_ = state;
     saved_ = std::move(state);
 }
 
-void QuizDocument::KeepOriginal(const std::string& name) {
-    if (originals_.count(name) == 0) {
-        try {
-            originals_[name] = std::make_shared<const std::string>(folder_.Read(name).bytes);
-            onDisk_[name] = originals_[name];
-        } catch (const QuizError&) {
-            // Nothing to bring back.
+void QuizDocument::AttachPictures(std::vector<MakerQuestion>& questions) {
+    for (std::size_t i = 0; i < questions.size(); ++i) {
+        MakerQuestion& question = questions[i];
+        if (!question.picture.Empty()) {
+            continue;
         }
+        std::optional<std::string> found;
+        try {
+            found = FindFileIgnoringCase(
+                folder_.PathOf(QuestionPictureName(static_cast<Int16>(i + 1))));
+        } catch (const QuizError&) {
+            // A folder that cannot be listed: no picture to find.
+        }
+        if (!found) {
+            continue;
+        }
+        const std::string name = FileName(*found);
+        try {
+            QuizFile file = ReadQuizFile(*found, kMostPictureBytes);
+            auto bytes = std::make_shared<const std::string>(std::move(file.bytes));
+            if (auto stamp = stamps_.find(name); stamp != stamps_.end()) {
+                stamp->second.hash = HashOf(*bytes);
+            }
+            onDisk_[name] = bytes;
+            question.picture.bytes = std::move(bytes);
+        } catch (const QuizError& error) {
+            auto kept = std::make_shared<const KeptPicture>(KeptPicture{WhyUnread(error)});
+            keptNames_[kept.get()] = name;
+            question.picture.kept = std::move(kept);
+        }
+    }
+}
+
+void QuizDocument::AdoptImported(QuizState imported) {
+    for (MakerQuestion& question : imported.questions) {
+        question.picture = {};
+    }
+    AttachPictures(imported.questions);
+    state_ = std::move(imported);
+}
+
+bool QuizDocument::KeepOriginal(const std::string& name) {
+    if (originals_.count(name) > 0) {
+        return true;
+    }
+    std::optional<std::string> found;
+    try {
+        found = FindFileIgnoringCase(folder_.PathOf(name));
+    } catch (const QuizError&) {
+        return false;
+    }
+    if (!found) {
+        originals_[name] = nullptr;
+        return true;
+    }
+    try {
+        auto bytes =
+            std::make_shared<const std::string>(ReadQuizFile(*found, kMostPictureBytes).bytes);
+        originals_[name] = bytes;
+        onDisk_[name] = std::move(bytes);
+        return true;
+    } catch (const QuizError&) {
+        return false;
     }
 }
 
 QuizDocument QuizDocument::CreateFromTemplate(const std::string& templateFolder,
                                               const std::string& folder) {
     std::error_code error;
-    if (fs::exists(fs::path(folder) / std::string(kBankFile), error)) {
+    if (FindFileIgnoringCase(QuizFolder(folder).BankPath())) {
         throw QuizError(ErrorCode::PathFileAccessError, folder, 0, "it holds a quiz already");
     }
-    fs::create_directories(folder, error);
-    if (error) {
-        throw QuizError(ErrorCode::PathFileAccessError, folder, 0, error.message());
+    FolderSave save;
+    save.folder = folder;
+    for (fs::directory_iterator it(templateFolder, error), end; !error && it != end;
+         it.increment(error)) {
+        if (it->is_regular_file() &&
+            RoleOf(it->path().filename().string()) != QuizFileRole::Other) {
+            save.files[it->path().filename().string()] = {nullptr, it->path().string()};
+        }
     }
-    CopyQuizTemplate(templateFolder, folder, true);
+    if (error || save.files.empty()) {
+        throw QuizError(
+            ErrorCode::PathFileAccessError, templateFolder, 0,
+            "the quiz template cannot be read" + (error ? ": " + error.message() : std::string()));
+    }
+    const FolderSaveResult made = SaveFolder(save);
+    if (made.outcome != FolderSaveResult::Outcome::Saved) {
+        throw QuizError(ErrorCode::PathFileAccessError, folder, 0, made.why);
+    }
     QuizDocument document{QuizFolder(folder)};
     document.Load();
     return document;
@@ -100,41 +231,113 @@ std::vector<QuestionRecord> QuizDocument::Records() const {
     return records;
 }
 
+FolderSave QuizDocument::Plan(const std::string& target, bool inPlace) const {
+    FolderSave save;
+    save.folder = target;
+    const WrittenBank bank = WriteQuestionBank(Records());
+    save.files[std::string(kBankFile)] = {std::make_shared<const std::string>(bank.bytes), {}};
+    std::map<const std::string*, std::string> byBytes;
+    for (const auto& [name, bytes] : onDisk_) {
+        if (bytes && RoleOf(name) == QuizFileRole::QuestionPicture) {
+            byBytes[bytes.get()] = name;
+        }
+    }
+    for (const auto& [name, stamp] : stamps_) {
+        if (inPlace && RoleOf(name) == QuizFileRole::Bank) {
+            save.files[std::string(kBankFile) + ".bak"] = {nullptr, folder_.PathOf(name)};
+        }
+    }
+    int number = 0;
+    for (const MakerQuestion& question : state_.questions) {
+        const std::string name = QuestionPictureName(static_cast<Int16>(++number));
+        const PictureSource& picture = question.picture;
+        if (picture.bytes) {
+            const auto there = byBytes.find(picture.bytes.get());
+            save.files[name] = there != byBytes.end()
+                                   ? SavedFile{nullptr, folder_.PathOf(there->second)}
+                                   : SavedFile{picture.bytes, {}};
+        } else if (picture.kept) {
+            if (const auto there = keptNames_.find(picture.kept.get()); there != keptNames_.end()) {
+                save.files[name] = {nullptr, folder_.PathOf(there->second)};
+            }
+        }
+    }
+    std::vector<std::string> removed;
+    for (const std::string_view fixedName : kFixedFiles) {
+        const std::string name(fixedName);
+        const auto replaced = state_.fixedFiles.find(name);
+        const auto original = originals_.find(name);
+        std::shared_ptr<const std::string> wanted;
+        if (replaced != state_.fixedFiles.end()) {
+            wanted = replaced->second;
+        } else if (original != originals_.end()) {
+            wanted = original->second;
+        } else if (!inPlace) {
+            if (const auto found = FindFileIgnoringCase(folder_.PathOf(name))) {
+                save.files[name] = {nullptr, *found};
+            }
+            continue;
+        } else {
+            continue;  // as it is on disk
+        }
+        const auto there = onDisk_.find(name);
+        if (wanted && (!inPlace || there == onDisk_.end() || there->second != wanted)) {
+            save.files[name] = {wanted, {}};
+        } else if (!wanted) {
+            removed.push_back(name);
+        }
+    }
+    if (inPlace) {
+        save.leaveOut = [removed](const std::string& name) {
+            return RoleOf(name) == QuizFileRole::QuestionPicture ||
+                   std::any_of(removed.begin(), removed.end(), [&name](const std::string& gone) {
+                       return EqualIgnoringAsciiCase(gone, name);
+                   });
+        };
+        save.expected = stamps_;
+    }
+    return save;
+}
+
+void QuizDocument::Saved(const std::map<std::string, std::shared_ptr<const std::string>>& written) {
+    onDisk_.clear();
+    keptNames_.clear();
+    stamps_ = StampQuizFiles(folder_.Path());
+    auto known = [this](const std::string& name, const std::shared_ptr<const std::string>& bytes) {
+        onDisk_[name] = bytes;
+        if (auto stamp = stamps_.find(name); stamp != stamps_.end() && bytes) {
+            stamp->second.hash = HashOf(*bytes);
+        }
+    };
+    known(std::string(kBankFile), written.at(std::string(kBankFile)));
+    int number = 0;
+    for (const MakerQuestion& question : state_.questions) {
+        const std::string name = QuestionPictureName(static_cast<Int16>(++number));
+        if (question.picture.bytes) {
+            known(name, question.picture.bytes);
+        } else if (question.picture.kept) {
+            keptNames_[question.picture.kept.get()] = name;
+        }
+    }
+    for (const std::string_view fixedName : kFixedFiles) {
+        const std::string name(fixedName);
+        const auto replaced = state_.fixedFiles.find(name);
+        const auto original = originals_.find(name);
+        if (replaced != state_.fixedFiles.end()) {
+            known(name, replaced->second);
+        } else if (original != originals_.end()) {
+            known(name, original->second);
+        }
+    }
+    saved_ = state_;
+}
+
 SaveResult QuizDocument::Save() {
     SaveResult result;
-    // Everything to write, by final name: what differs from the files as
-    // last loaded or saved.
-    std::map<std::string, std::shared_ptr<const std::string>> files;
-    std::vector<std::string> stale;  // numbered pictures that no question has any more
+    FolderSave plan;
     try {
-        const WrittenBank bank = WriteQuestionBank(Records());
-        result.mends = bank.mends;
-        files[std::string(kBankFile)] = std::make_shared<const std::string>(bank.bytes);
-        int number = 0;
-        for (const MakerQuestion& question : state_.questions) {
-            ++number;
-            const std::string name = QuestionPictureName(static_cast<Int16>(number));
-            const auto known = onDisk_.find(name);
-            if (question.picture.bytes &&
-                (known == onDisk_.end() || known->second != question.picture.bytes)) {
-                files[name] = question.picture.bytes;
-            }
-        }
-        for (const auto& [name, original] : originals_) {
-            const auto replaced = state_.fixedFiles.find(name);
-            const auto& wanted = replaced != state_.fixedFiles.end() ? replaced->second : original;
-            if (onDisk_[name] != wanted) {
-                files[name] = wanted;
-            }
-        }
-        for (const std::string& name : folder_.FileNames()) {
-            const std::optional<int> question = PictureQuestion(name);
-            if (question &&
-                (*question > static_cast<int>(state_.questions.size()) ||
-                 state_.questions[static_cast<std::size_t>(*question - 1)].picture.Empty())) {
-                stale.push_back(name);
-            }
-        }
+        plan = Plan(folder_.Path(), true);
+        result.mends = WriteQuestionBank(Records()).mends;
     } catch (const QuizError& error) {
         result.message = std::string("Nothing was saved: ") + error.what();
         return result;
@@ -142,53 +345,88 @@ SaveResult QuizDocument::Save() {
         result.message = "Nothing was saved: the quiz is too large for the memory at hand";
         return result;
     }
-    // Into temporary files, all of them, before anything is replaced.
-    std::vector<std::string> written;
-    try {
-        for (const auto& [name, bytes] : files) {
-            const std::string temporary = folder_.PathOf(name + std::string(kTemporarySuffix));
-            WriteSyncedFile(temporary, *bytes);
-            written.push_back(name);
-        }
-    } catch (const QuizError& error) {
-        for (const std::string& name : written) {
-            ::unlink(folder_.PathOf(name + std::string(kTemporarySuffix)).c_str());
-        }
-        result.message =
-            std::string("Nothing was saved, and the quiz is as it was: ") + error.what();
-        return result;
-    }
-    // Then into place: renames, which do not fail for want of space.
-    const std::string bankPath = folder_.BankPath();
-    std::error_code error;
-    if (fs::exists(bankPath, error)) {
-        fs::copy_file(bankPath, bankPath + std::string(kBackupSuffix),
-                      fs::copy_options::overwrite_existing, error);
-    }
-    for (const auto& [name, bytes] : files) {
-        const std::string path = folder_.PathOf(name);
-        // One name in one letter case: "101.GIF" gives way to "101.gif".
-        if (const auto found = FindFileIgnoringCase(path); found && *found != path) {
-            fs::remove(*found, error);
-        }
-        if (::rename(folder_.PathOf(name + std::string(kTemporarySuffix)).c_str(), path.c_str()) !=
-            0) {
-            result.message = "The quiz was saved only in part: " + name +
-                             " could not be put in place (" + std::strerror(errno) + ")";
+    const FolderSaveResult done = SaveFolder(plan);
+    result.notes = done.notes;
+    switch (done.outcome) {
+        case FolderSaveResult::Outcome::Changed: {
+            result.outcome = SaveResult::Outcome::Changed;
+            result.changed = done.changed;
+            std::string names;
+            for (const std::string& name : done.changed) {
+                names += (names.empty() ? "" : ", ") + name;
+            }
+            result.message =
+                "Nothing was saved: another program has changed this quiz on disk since it was "
+                "opened (" +
+                names + ")";
             return result;
         }
+        case FolderSaveResult::Outcome::Failed:
+            result.message = "Nothing was saved, and the quiz is as it was: " + done.why;
+            return result;
+        case FolderSaveResult::Outcome::Saved:
+            break;
     }
-    for (const std::string& name : stale) {
-        fs::remove(folder_.PathOf(name), error);
-        onDisk_.erase(name);
-    }
-    for (const auto& [name, bytes] : files) {
-        onDisk_[name] = bytes;
-    }
-    saved_ = state_;
+    std::map<std::string, std::shared_ptr<const std::string>> written;
+    written[std::string(kBankFile)] = plan.files[std::string(kBankFile)].bytes;
+    Saved(written);
+    result.outcome = SaveResult::Outcome::Saved;
     result.saved = true;
     result.message = "Saved " + std::to_string(state_.questions.size()) + " question" +
                      (state_.questions.size() == 1 ? "" : "s") + " in " + folder_.Path();
+    return result;
+}
+
+SaveResult QuizDocument::SaveCopy(const std::string& folder) {
+    SaveResult result;
+    std::error_code error;
+    if (fs::exists(folder, error) && !fs::is_empty(folder, error)) {
+        result.message =
+            "Nothing was saved: " + folder + " is not empty; choose a new folder for the copy";
+        return result;
+    }
+    FolderSave plan;
+    try {
+        plan = Plan(folder, false);
+        result.mends = WriteQuestionBank(Records()).mends;
+    } catch (const QuizError& failure) {
+        result.message = std::string("Nothing was saved: ") + failure.what();
+        return result;
+    }
+    const FolderSaveResult done = SaveFolder(plan);
+    if (done.outcome != FolderSaveResult::Outcome::Saved) {
+        result.message = "Nothing was saved: " + done.why;
+        return result;
+    }
+    result.outcome = SaveResult::Outcome::Saved;
+    result.saved = true;
+    result.message = "Saved a copy of " + std::to_string(state_.questions.size()) + " question" +
+                     (state_.questions.size() == 1 ? "" : "s") + " in " + folder;
+    return result;
+}
+
+std::vector<std::string> QuizDocument::ChangedOnDisk() const {
+    return ChangedQuizFiles(folder_.Path(), stamps_);
+}
+
+ReloadResult QuizDocument::Reload() {
+    QuizDocument theirs(folder_);
+    theirs.Load();
+    ReloadResult result = MergeQuizStates(saved_, state_, theirs.saved_);
+    result.merged.fixedFiles = state_.fixedFiles;
+    // Pictures kept unread here stay findable by the names they had.
+    for (const auto& [kept, name] : keptNames_) {
+        theirs.keptNames_.emplace(kept, name);
+    }
+    saved_ = std::move(theirs.saved_);
+    onDisk_ = std::move(theirs.onDisk_);
+    keptNames_ = std::move(theirs.keptNames_);
+    stamps_ = std::move(theirs.stamps_);
+    notes_ = std::move(theirs.notes_);
+    originals_.clear();
+    for (const auto& [name, bytes] : result.merged.fixedFiles) {
+        KeepOriginal(name);
+    }
     return result;
 }
 

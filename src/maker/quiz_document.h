@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <optional>
@@ -8,22 +9,35 @@
 #include <vector>
 
 #include "bank_writer.h"
+#include "folder_save.h"
 #include "quiz_folder.h"
 
 namespace verakel {
 
+// A picture file the maker could not open (no permission, a link to a
+// share that is not mounted, a file larger than any picture): kept as it
+// is, moved with its question, never opened.
+struct KeptPicture {
+    std::string why;
+};
+
 // A question's picture: the bytes of its GIF file, shared and never
-// changed (a new picture is new bytes), or none. States of the quiz hold
-// pictures by their bytes, so that undoing past a save brings back the
-// picture itself, whatever file it was saved in meanwhile.
+// changed (a new picture is new bytes), a file kept as it is, or none.
+// States of the quiz hold pictures by identity, so that undoing past a
+// save brings back the picture itself, whatever file it was saved in
+// meanwhile.
 struct PictureSource {
     std::shared_ptr<const std::string> bytes;
+    std::shared_ptr<const KeptPicture> kept;
 
-    bool Empty() const { return !bytes; }
-    friend bool operator==(const PictureSource& a, const PictureSource& b) {
-        return a.bytes == b.bytes;
-    }
+    bool Empty() const { return !bytes && !kept; }
+    friend bool operator==(const PictureSource&, const PictureSource&) = default;
 };
+
+// A number of its own for every question the maker makes or reads, kept
+// through edits: it tells one question from another when the quiz on disk
+// changed meanwhile.
+std::uint64_t NewQuestionId();
 
 // One question as the maker edits it: UTF-8 texts, and the right answer as
 // the choice it is, so that it always matches one.
@@ -33,11 +47,14 @@ struct MakerQuestion {
     int right = 0;       // 0 to 3, or -1 while the file's answer matches no choice
     std::string answer;  // the file's answer, kept while right is -1
     PictureSource picture;
+    std::uint64_t id = NewQuestionId();
 
     // The right answer's text, as the bank holds it.
     const std::string& Answer() const {
         return right >= 0 ? choices[static_cast<std::size_t>(right)] : answer;
     }
+    // The same question, whatever its identity: texts, answer and picture.
+    bool SameAs(const MakerQuestion& other) const;
     friend bool operator==(const MakerQuestion&, const MakerQuestion&) = default;
 };
 
@@ -52,9 +69,24 @@ struct QuizState {
 };
 
 struct SaveResult {
+    enum class Outcome {
+        Saved,
+        Changed,  // another program changed the quiz on disk since: nothing saved
+        Failed,   // nothing saved, and the quiz on disk is as it was
+    };
+    Outcome outcome = Outcome::Failed;
     bool saved = false;
-    std::string message;          // what happened, for the teacher
-    std::vector<BankMend> mends;  // what the format could not hold
+    std::string message;               // what happened, for the teacher
+    std::vector<BankMend> mends;       // what the format could not hold
+    std::vector<std::string> changed;  // with Changed: the files changed on disk
+    std::vector<std::string> notes;    // what an interrupted save had left, and what became of it
+};
+
+// The quiz on disk, taken in while the teacher went on editing.
+struct ReloadResult {
+    QuizState merged;          // the teacher's edits on top of the quiz as it is on disk now
+    std::vector<int> clashes;  // questions (1-based, in merged) changed both here and there;
+                               // the teacher's version is kept
 };
 
 // A quiz folder open in the maker.
@@ -62,41 +94,86 @@ class QuizDocument {
   public:
     explicit QuizDocument(QuizFolder folder) : folder_(std::move(folder)) {}
 
-    // Reads the folder's quiz with the game's own loader. Raises its
-    // QuizError when the game could not read data.txt either.
+    // The most bytes of a data.txt and of a picture the maker reads.
+    static constexpr std::size_t kMostBankBytes = std::size_t{256} << 20;
+    static constexpr std::size_t kMostPictureBytes = std::size_t{64} << 20;
+
+    // Finishes or clears what an interrupted save left beside the folder;
+    // what it found joins Notes(). Raises QuizError when another program is
+    // saving the quiz right now.
+    void Recover() { notes_ = RecoverInterruptedSave(folder_.Path()); }
+    // Reads the folder's quiz with the game's own loader. Texts longer than the game
+    // shows are kept to what it shows, with a note. Raises the loader's
+    // QuizError when the game could not read data.txt either (the files it
+    // found are noted all the same, so that a save never overwrites what
+    // changed since).
     void Load();
-    // Copies the template's fixed files (pictures, cues, data.txt) into a
-    // new folder and opens it there. Raises QuizError when it cannot.
+    // Makes a new quiz folder from the template's files and opens it.
+    // Raises QuizError when it cannot.
     static QuizDocument CreateFromTemplate(const std::string& templateFolder,
                                            const std::string& folder);
+    // Edits the quiz read another way (imported from a data.txt the game
+    // cannot read): its questions, each with the folder's picture of its
+    // number where it brings none.
+    void AdoptImported(QuizState imported);
 
-    // Writes the quiz: data.txt through the bank writer, the pictures under
-    // their new numbers and replaced fixed files, each into a temporary
-    // file first, synced, then renamed into place; the previous data.txt
-    // stays as data.txt.bak. On any failure the quiz on disk is as it was.
+    // Writes the quiz as a whole (folder_save.h): data.txt through the bank
+    // writer, with the previous one as data.txt.bak, the pictures under
+    // their new numbers, the replaced fixed files; unchanged files are taken
+    // over as they are, and the teacher's own files stay. A quiz that
+    // another program changed since it was read or saved is not
+    // overwritten (Changed). A failure leaves the quiz on disk as it was.
     SaveResult Save();
+    // Writes the quiz into a new folder, all its files with it, and goes
+    // on there. Fails when the folder exists and is not empty.
+    SaveResult SaveCopy(const std::string& folder);
+    // Reads the quiz as it is on disk now and puts the teacher's edits on
+    // top of it: what the teacher changed, added or removed stays so, what
+    // only the other program changed comes in. The result is the state to
+    // go on with; the document compares later saves with the disk as now.
+    ReloadResult Reload();
+    // The quiz files changed on disk since they were read or saved.
+    std::vector<std::string> ChangedOnDisk() const;
 
     const QuizFolder& Folder() const { return folder_; }
     const QuizState& State() const { return state_; }
     void SetState(QuizState state) { state_ = std::move(state); }
     bool Modified() const { return state_ != saved_; }
-    // Whether the folder can be written to.
+    // Whether a save can put a new version of the folder in place: the
+    // folder and the one above it can be written to.
     bool Writable() const;
+    // What the last Load found worth saying: an interrupted save finished
+    // or cleared, texts cut to what the game shows.
+    const std::vector<std::string>& Notes() const { return notes_; }
 
     // The bank as the game would read it after a save.
     std::vector<QuestionRecord> Records() const;
 
     // Keeps a fixed file's bytes as they are on disk before it is first
-    // replaced, so that undoing the replacement can write them back.
-    void KeepOriginal(const std::string& name);
+    // replaced, so that undoing the replacement can write them back. False
+    // when the file is there but cannot be read: it is not replaced then.
+    bool KeepOriginal(const std::string& name);
 
   private:
+    // The question pictures of the folder, by number, for questions that
+    // bring none.
+    void AttachPictures(std::vector<MakerQuestion>& questions);
+    FolderSave Plan(const std::string& target, bool inPlace) const;
+    void Saved(const std::map<std::string, std::shared_ptr<const std::string>>& written);
+
     QuizFolder folder_;
     QuizState state_;
     QuizState saved_;
     // What the files hold, as last loaded or saved: by file name.
     std::map<std::string, std::shared_ptr<const std::string>> onDisk_;
+    // Files kept unread, by the name they have on disk now.
+    std::map<const KeptPicture*, std::string> keptNames_;
+    // Fixed files as they were before they were first replaced (null when
+    // there was none).
     std::map<std::string, std::shared_ptr<const std::string>> originals_;
+    // The quiz files as last read or saved, to tell changes from outside.
+    std::map<std::string, FileStamp> stamps_;
+    std::vector<std::string> notes_;
 };
 
 }  // namespace verakel

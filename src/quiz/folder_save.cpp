@@ -570,8 +570,11 @@ FolderSaveResult SaveFolder(const FolderSave& save, const SaveSteps& steps) {
             const std::string to = In(at.saving, name);
             if (file.bytes) {
                 WriteSyncedFile(to, *file.bytes);
-            } else {
+            } else if (std::error_code error;
+                       fs::equivalent(fs::path(file.from).parent_path(), at.folder, error)) {
                 LinkOrCopy(file.from, to);
+            } else {
+                CopySynced(file.from, to);
             }
         }
         if (exists) {

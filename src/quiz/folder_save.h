@@ -65,7 +65,8 @@ std::map<std::string, FileStamp> StampQuizFiles(const std::string& folder);
 // What a file of the saved folder holds.
 struct SavedFile {
     std::shared_ptr<const std::string> bytes;  // new bytes; or
-    std::string from;                          // the path of a file taken over as it is
+    std::string from;  // or the path of a file taken over as it is: as a hard link
+                       // when it lies in the folder itself, else as a copy
 };
 
 struct FolderSave {

@@ -153,10 +153,10 @@ BankEncoding DecideBankEncoding(std::string_view bytes) {
     return {DetectEncoding(bytes), std::nullopt};
 }
 
-std::string DecodeForDisplay(std::string_view text, TextEncoding encoding,
-                             std::size_t mostCharacters) {
-    constexpr std::string_view kEllipsis = "\xE2\x80\xA6";  // …
+std::string DecodeCut(std::string_view text, TextEncoding encoding, std::size_t mostCharacters,
+                      bool* cut) {
     std::string out;
+    bool longer = false;
     if (encoding != TextEncoding::Windows1252) {
         // Already UTF-8: count characters by their lead bytes.
         std::size_t characters = 0;
@@ -168,22 +168,32 @@ std::string DecodeForDisplay(std::string_view text, TextEncoding encoding,
             }
         }
         out.assign(text.substr(0, end));
-        if (end < text.size()) {
-            out += kEllipsis;
+        longer = end < text.size();
+    } else {
+        const std::string_view shown = text.substr(0, mostCharacters);
+        out.reserve(shown.size() + shown.size() / 2);
+        for (const char c : shown) {
+            const auto byte = static_cast<std::uint8_t>(c);
+            if (byte >= 0x80 && byte < 0xA0) {
+                AppendUtf8(out, kHighControls[byte - 0x80]);
+            } else {
+                AppendUtf8(out, byte);
+            }
         }
-        return out;
+        longer = shown.size() < text.size();
     }
-    const std::string_view shown = text.substr(0, mostCharacters);
-    out.reserve(shown.size() + shown.size() / 2);
-    for (const char c : shown) {
-        const auto byte = static_cast<std::uint8_t>(c);
-        if (byte >= 0x80 && byte < 0xA0) {
-            AppendUtf8(out, kHighControls[byte - 0x80]);
-        } else {
-            AppendUtf8(out, byte);
-        }
+    if (cut != nullptr) {
+        *cut = longer;
     }
-    if (shown.size() < text.size()) {
+    return out;
+}
+
+std::string DecodeForDisplay(std::string_view text, TextEncoding encoding,
+                             std::size_t mostCharacters) {
+    constexpr std::string_view kEllipsis = "\xE2\x80\xA6";  // …
+    bool cut = false;
+    std::string out = DecodeCut(text, encoding, mostCharacters, &cut);
+    if (cut) {
         out += kEllipsis;
     }
     return out;

@@ -55,6 +55,11 @@ BankEncoding DecideBankEncoding(std::string_view fileBytes);
 std::string DecodeForDisplay(std::string_view text, TextEncoding encoding,
                              std::size_t mostCharacters = std::string::npos);
 
+// The same without the "…": at most mostCharacters characters, and cut
+// (when given) tells whether the text went on.
+std::string DecodeCut(std::string_view text, TextEncoding encoding, std::size_t mostCharacters,
+                      bool* cut = nullptr);
+
 const char* EncodingName(TextEncoding encoding);
 
 }  // namespace verakel

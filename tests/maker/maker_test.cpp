@@ -3,10 +3,14 @@
 #include <sys/resource.h>
 
 #include <QApplication>
+#include <QComboBox>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <csignal>
@@ -46,6 +50,12 @@ void Write(const QString& path, const QByteArray& bytes) {
     file.write(bytes);
 }
 
+QByteArray Contents(const QString& path) {
+    QFile file(path);
+    file.open(QIODevice::ReadOnly);
+    return file.readAll();
+}
+
 std::vector<verakel::QuestionRecord> GameReads(const QString& folder) {
     verakel::QuestionBank bank;
     verakel::LoadQuestionBank(verakel::QuizFolder(QFile::encodeName(folder).toStdString()), bank);
@@ -80,6 +90,22 @@ class MakerTest : public QObject {
     static void Type(MakerWindow& maker, int row, int column, const QVariant& value) {
         QuestionModel* model = maker.Model();
         QVERIFY(model->setData(model->index(row, column), value, Qt::EditRole));
+    }
+    // Opens a cell's editor as a double click does and types into it, or
+    // picks a right answer, without pressing Enter.
+    static void StartEditing(MakerWindow& maker, int row, int column, const QString& typed) {
+        QTableView* table = maker.Table();
+        const QModelIndex cell = maker.Model()->index(row, column);
+        table->setCurrentIndex(cell);
+        table->edit(cell);
+        QWidget* editor = table->indexWidget(cell);
+        QVERIFY(editor != nullptr);
+        if (auto* box = qobject_cast<QComboBox*>(editor)) {
+            box->setCurrentIndex(typed.toInt());
+        } else {
+            qobject_cast<QLineEdit*>(editor)->selectAll();
+            QTest::keyClicks(editor, typed);
+        }
     }
 
   private slots:
@@ -254,6 +280,186 @@ class MakerTest : public QObject {
         QCOMPARE(maker->Preview().Box(verakel::TextBox::Text11)->text(),
                  QStringLiteral("The duck-billed platypus"));
         QVERIFY(!maker->Preview().Box(verakel::TextBox::Text11)->toolTip().isEmpty());
+    }
+
+    // Whatever the teacher is still typing or picking in a cell is part of
+    // every command that reads the quiz.
+    void everyWayOutTakesTheEditInProgress_data() {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<int>("column");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QByteArray>("onDisk");
+        const int text = QuestionModel::Question;
+        const int answer = QuestionModel::Answer;
+        QTest::newRow("save") << "save" << text << "Typed, not entered"
+                              << QByteArray("Typed, not entered");
+        QTest::newRow("save a picked answer")
+            << "save" << answer << "3" << QByteArray("\"Bern\",\"Bern\"");
+        QTest::newRow("play") << "play" << text << "Played as typed"
+                              << QByteArray("Played as typed");
+        QTest::newRow("add a question")
+            << "add" << text << "Then added" << QByteArray("Then added");
+        QTest::newRow("duplicate")
+            << "duplicate" << text << "Then doubled" << QByteArray("Then doubled");
+        QTest::newRow("move down")
+            << "moveDown" << text << "Then moved" << QByteArray("Then moved");
+        QTest::newRow("quit, saving")
+            << "quit" << text << "Then closed" << QByteArray("Then closed");
+        QTest::newRow("quit after picking an answer")
+            << "quit" << answer << "2" << QByteArray("\"Bern\",\"Oslo\"");
+    }
+
+    void everyWayOutTakesTheEditInProgress() {
+        QFETCH(QString, command);
+        QFETCH(int, column);
+        QFETCH(QString, typed);
+        QFETCH(QByteArray, onDisk);
+        auto maker = Maker();
+        maker->ask = [](const QString&, const QStringList&) { return 0; };  // "Save"
+        const QString folder = Quiz(QStringLiteral("edit in progress ") + QTest::currentDataTag(),
+                                    "Capital of Italy?,Paris,Rome,Oslo,Bern,Rome\r\n");
+        QVERIFY(maker->OpenQuiz(folder));
+        maker->show();
+        StartEditing(*maker, 0, column, typed);
+        maker->Command(command)->trigger();
+        if (!Contents(folder + QStringLiteral("/data.txt")).contains(onDisk)) {
+            QVERIFY(maker->Save());
+        }
+        QVERIFY2(Contents(folder + QStringLiteral("/data.txt")).contains(onDisk),
+                 Contents(folder + QStringLiteral("/data.txt")).constData());
+    }
+
+    // Two makers on one quiz, or a colleague on a shared drive: the later
+    // save never throws the other's work away.
+    void aQuizChangedByAnotherMakerIsNeverOverwritten_data() {
+        QTest::addColumn<int>("choice");  // take in, save a copy, cancel
+        QTest::newRow("take the changes in") << 0;
+        QTest::newRow("leave it") << 2;
+    }
+
+    void aQuizChangedByAnotherMakerIsNeverOverwritten() {
+        QFETCH(int, choice);
+        const QString folder =
+            Quiz(QStringLiteral("two makers %1").arg(choice), "Q1,a,b,c,d,a\r\nQ2,a,b,c,d,a\r\n");
+        auto mine = Maker();
+        auto theirs = Maker();
+        QVERIFY(mine->OpenQuiz(folder));
+        QVERIFY(theirs->OpenQuiz(folder));
+        mine->show();
+        // Theirs adds a third question with a picture, and saves first.
+        theirs->Model()->Insert(2);
+        Type(*theirs, 2, QuestionModel::Question, QStringLiteral("Theirs"));
+        const QString png = scratch_.filePath(QStringLiteral("theirs.png"));
+        QImage(20, 20, QImage::Format_RGB32).save(png);
+        QVERIFY(theirs->SetPictureFromFile(2, png));
+        QVERIFY(theirs->Save());
+        const QByteArray theirBank = Contents(folder + QStringLiteral("/data.txt"));
+        // Mine is told as soon as it happens.
+        QTRY_VERIFY(!mine->DiskChanges().isHidden());
+        Type(*mine, 0, QuestionModel::Question, QStringLiteral("Mine"));
+        QStringList asked;
+        mine->ask = [&asked, choice](const QString&, const QStringList& answers) {
+            asked = answers;
+            return choice;
+        };
+        const bool saved = mine->Save();
+        QCOMPARE(asked.size(), 3);
+        QVERIFY(QFile::exists(folder + QStringLiteral("/103.gif")));
+        if (choice == 0) {
+            QVERIFY(saved);
+            const auto records = GameReads(folder);
+            QCOMPARE(records.size(), std::size_t(3));
+            QCOMPARE(records[0].Question, std::string("Mine"));
+            QCOMPARE(records[2].Question, std::string("Theirs"));
+            // The changes taken in are one step, which can be undone.
+            QCOMPARE(mine->Undo().undoText(), QStringLiteral("Take in the changes made on disk"));
+        } else {
+            QVERIFY(!saved);
+            QCOMPARE(Contents(folder + QStringLiteral("/data.txt")), theirBank);
+            QVERIFY(mine->Document()->Modified());
+        }
+    }
+
+    // A picture the maker cannot open is named and kept as it is: moved
+    // with its question, never deleted.
+    void aPictureThatCannotBeOpenedIsKeptAsItIs() {
+        const QString folder =
+            Quiz(QStringLiteral("unreadable"), "Q1,a,b,c,d,a\r\nQ2,a,b,c,d,a\r\nQ3,a,b,c,d,a\r\n");
+        QVERIFY(QFile::link(QStringLiteral("/media/share-not-mounted/eiffel.gif"),
+                            folder + QStringLiteral("/102.gif")));
+        QDir(folder).mkdir(QStringLiteral("103.gif"));  // not a file at all
+        auto maker = Maker();
+        QVERIFY(maker->OpenQuiz(folder));
+        int named = 0;
+        for (const verakel::QuizFinding& finding : maker->Report().findings) {
+            named += finding.message.find("is kept as it is") != std::string::npos;
+        }
+        QCOMPARE(named, 2);
+        maker->Model()->Move(1, 0);  // question 2 with its link becomes question 1
+        maker->Model()->Remove({2});
+        QVERIFY(maker->Save());
+        QCOMPARE(QFile::symLinkTarget(folder + QStringLiteral("/101.gif")),
+                 QStringLiteral("/media/share-not-mounted/eiffel.gif"));
+        QVERIFY(!QFileInfo::exists(folder + QStringLiteral("/102.gif")) ||
+                !QFileInfo(folder + QStringLiteral("/102.gif")).isSymLink());
+    }
+
+    // What an interrupted save left is cleared away on the next open, and
+    // the teacher is told.
+    void leftoversOfAnInterruptedSaveAreClearedAndSaid() {
+        const QString folder = Quiz(QStringLiteral("interrupted"));
+        const QString saving = scratch_.filePath(QStringLiteral(".interrupted.verakel-saving"));
+        QDir().mkpath(saving);
+        Write(saving + QStringLiteral("/data.txt"), "half a save");
+        Write(folder + QStringLiteral("/101.gif.saving"), "left by an older maker");
+        const QMap<QString, QByteArray> before = Fingerprint(folder);
+        auto maker = Maker();
+        said_.clear();
+        QVERIFY(maker->OpenQuiz(folder));
+        QVERIFY(said_.join(u' ').contains(QStringLiteral("interrupted")));
+        QVERIFY(!QFileInfo::exists(saving));
+        QMap<QString, QByteArray> after = Fingerprint(folder);
+        QMap<QString, QByteArray> expected = before;
+        expected.remove(QStringLiteral("101.gif.saving"));
+        QVERIFY(after == expected);
+    }
+
+    // A failure in a command is said, naming the file, and the maker goes on.
+    void aCommandThatFailsIsSaidAndTheMakerGoesOn() {
+        const QString folder = Quiz(QStringLiteral("failing command"), "Q1,x,y,z,w,x\r\n");
+        const QString photo = folder + QStringLiteral("/101.jpg");
+        QImage(30, 20, QImage::Format_RGB32).save(photo, "JPG");
+        auto maker = Maker();
+        QVERIFY(maker->OpenQuiz(folder));
+        // The photo to mend into a GIF turns into a folder meanwhile.
+        QVERIFY(QFile::remove(photo));
+        QVERIFY(QDir().mkdir(photo));
+        auto* findings = maker->findChild<QListWidget*>(QStringLiteral("Findings"));
+        for (int row = 0; row < findings->count(); ++row) {
+            if (findings->item(row)->data(Qt::UserRole + 1).toBool()) {
+                findings->setCurrentRow(row);
+            }
+        }
+        QPushButton* mend = nullptr;
+        for (QPushButton* button : maker->findChildren<QPushButton*>()) {
+            mend = button->text() == QStringLiteral("&Mend") ? button : mend;
+        }
+        QVERIFY(mend != nullptr && mend->isEnabled());
+        said_.clear();
+        mend->click();
+        QVERIFY(said_.join(u' ').contains(photo));
+        QVERIFY(!maker->Document()->Modified());
+    }
+
+    // A question far longer than the game shows is kept to what it shows.
+    void aLongTextIsKeptToWhatTheGameShows() {
+        const QByteArray longText(2 << 20, 'x');
+        auto maker = Maker();
+        said_.clear();
+        QVERIFY(maker->OpenQuiz(Quiz(QStringLiteral("long"), longText + ",a,b,c,d,a\r\n")));
+        QCOMPARE(maker->Document()->State().questions[0].text.size(),
+                 verakel::QuestionBank::kMostShownCharacters);
+        QVERIFY(said_.join(u' ').contains(QStringLiteral("1000")));
     }
 
     // A disk that fills up half way through a save: writes past a few
