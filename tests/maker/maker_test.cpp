@@ -19,6 +19,7 @@
 #include "maker_window.h"
 #include "picture_file.h"
 #include "question_bank.h"
+#include "quiz_merge.h"
 
 using verakel::FindingKind;
 using verakel::MakerWindow;
@@ -327,6 +328,102 @@ class MakerTest : public QObject {
         }
         QVERIFY2(Contents(folder + QStringLiteral("/data.txt")).contains(onDisk),
                  Contents(folder + QStringLiteral("/data.txt")).constData());
+    }
+
+    // The teacher's edits on top of the quiz another program saved. Each
+    // state is its questions' texts: in ours, a base text is that very
+    // question, a text with a ' is that question changed, any other a new
+    // one; theirs is read anew, so only its texts count.
+    void editsGoOnTopOfTheQuizOnDisk_data() {
+        QTest::addColumn<QString>("base");
+        QTest::addColumn<QString>("ours");
+        QTest::addColumn<QString>("theirs");
+        QTest::addColumn<QString>("merged");
+        QTest::addColumn<QList<int>>("clashes");
+        QTest::newRow("theirs changed one") << "A B C"
+                                            << "A B C"
+                                            << "A B' C"
+                                            << "A B' C" << QList<int>{};
+        QTest::newRow("ours changed one") << "A B C"
+                                          << "A B' C"
+                                          << "A B C"
+                                          << "A B' C" << QList<int>{};
+        QTest::newRow("each changed another") << "A B C"
+                                              << "A' B C"
+                                              << "A B C'"
+                                              << "A' B C'" << QList<int>{};
+        QTest::newRow("both changed one") << "A B C"
+                                          << "A B' C"
+                                          << "A B'' C"
+                                          << "A B' C" << QList<int>{2};
+        QTest::newRow("theirs added one") << "A B C"
+                                          << "A B C"
+                                          << "A B X C"
+                                          << "A B X C" << QList<int>{};
+        QTest::newRow("both added") << "A B C"
+                                    << "A N B C"
+                                    << "A B C X"
+                                    << "A N B C X" << QList<int>{};
+        QTest::newRow("theirs removed one") << "A B C"
+                                            << "A B C"
+                                            << "A C"
+                                            << "A C" << QList<int>{};
+        QTest::newRow("theirs removed what ours changed") << "A B C"
+                                                          << "A B' C"
+                                                          << "A C"
+                                                          << "A B' C" << QList<int>{2};
+        QTest::newRow("ours removed what theirs added after") << "A B C"
+                                                              << "A C"
+                                                              << "A B X C"
+                                                              << "A X C" << QList<int>{};
+        QTest::newRow("ours moved, theirs changed") << "A B C"
+                                                    << "C A B"
+                                                    << "A' B C"
+                                                    << "C A' B" << QList<int>{};
+    }
+
+    void editsGoOnTopOfTheQuizOnDisk() {
+        QFETCH(QString, base);
+        QFETCH(QString, ours);
+        QFETCH(QString, theirs);
+        QFETCH(QString, merged);
+        QFETCH(QList<int>, clashes);
+        auto question = [](const QString& text) {
+            verakel::MakerQuestion made;
+            made.text = text.toStdString();
+            made.choices = {"a", "b", "c", "d"};
+            return made;
+        };
+        verakel::QuizState baseState;
+        for (const QString& text : base.split(u' ')) {
+            baseState.questions.push_back(question(text));
+        }
+        verakel::QuizState ourState;
+        for (const QString& text : ours.split(u' ')) {
+            QString stem = text;
+            while (stem.endsWith(u'\'')) {
+                stem.chop(1);
+            }
+            const auto from = std::find_if(
+                baseState.questions.begin(), baseState.questions.end(),
+                [&stem](const verakel::MakerQuestion& q) { return q.text == stem.toStdString(); });
+            verakel::MakerQuestion made =
+                from != baseState.questions.end() ? *from : question(text);
+            made.text = text.toStdString();
+            ourState.questions.push_back(made);
+        }
+        verakel::QuizState theirState;
+        for (const QString& text : theirs.split(u' ')) {
+            theirState.questions.push_back(question(text));
+        }
+        const verakel::ReloadResult result =
+            verakel::MergeQuizStates(baseState, ourState, theirState);
+        QStringList texts;
+        for (const verakel::MakerQuestion& q : result.merged.questions) {
+            texts << QString::fromStdString(q.text);
+        }
+        QCOMPARE(texts.join(u' '), merged);
+        QCOMPARE(QList<int>(result.clashes.begin(), result.clashes.end()), clashes);
     }
 
     // Two makers on one quiz, or a colleague on a shared drive: the later
