@@ -1,5 +1,6 @@
 #include "moodle_xml.h"
 
+#include <QBuffer>
 #include <QByteArray>
 #include <QRegularExpression>
 #include <QString>
@@ -10,6 +11,11 @@
 namespace verakel {
 
 namespace {
+
+// Embedded pictures: one no larger than a photo, all of them together no
+// more than a quiz can use.
+constexpr qsizetype kMostPictureBytes = 16 << 20;
+constexpr qsizetype kMostPicturesBytes = 128 << 20;
 
 std::string Utf8(const QString& text) {
     const QByteArray bytes = text.toUtf8();
@@ -49,7 +55,32 @@ QString ChildText(QXmlStreamReader& reader) {
 struct Picture {
     std::string name;
     std::string data;
+    bool empty = false;     // the file element holds no bytes
+    bool tooLarge = false;  // larger than a picture may be
 };
+
+// The base64 text of a <file>, read as it streams: no more is kept than
+// the largest picture takes.
+QByteArray FileData(QXmlStreamReader& reader, bool& tooLarge) {
+    QByteArray base64;
+    constexpr qsizetype kMostBase64 = kMostPictureBytes / 3 * 4 + 4;
+    while (!reader.atEnd()) {
+        const QXmlStreamReader::TokenType token = reader.readNext();
+        if (token == QXmlStreamReader::Characters) {
+            const QStringView text = reader.text();
+            if (base64.size() + text.size() > kMostBase64) {
+                tooLarge = true;
+            } else {
+                base64 += text.toLatin1();
+            }
+        } else if (token == QXmlStreamReader::EndElement) {
+            break;
+        } else if (token == QXmlStreamReader::StartElement) {
+            reader.skipCurrentElement();
+        }
+    }
+    return tooLarge ? QByteArray() : QByteArray::fromBase64(base64);
+}
 
 // <questiontext>: its text, and the first picture embedded in it.
 QString QuestionText(QXmlStreamReader& reader, Picture& picture) {
@@ -59,10 +90,13 @@ QString QuestionText(QXmlStreamReader& reader, Picture& picture) {
             text = reader.readElementText(QXmlStreamReader::IncludeChildElements);
         } else if (reader.name() == u"file") {
             const QString name = reader.attributes().value(QLatin1String("name")).toString();
-            const QByteArray data = QByteArray::fromBase64(reader.readElementText().toLatin1());
-            if (picture.data.empty() && !data.isEmpty()) {
-                picture = {Utf8(name),
-                           std::string(data.constData(), static_cast<std::size_t>(data.size()))};
+            bool tooLarge = false;
+            const QByteArray data = FileData(reader, tooLarge);
+            if (picture.data.empty() && !picture.empty && !picture.tooLarge) {
+                picture.name = Utf8(name);
+                picture.data = std::string(data.constData(), static_cast<std::size_t>(data.size()));
+                picture.empty = data.isEmpty() && !tooLarge;
+                picture.tooLarge = tooLarge;
             }
         } else {
             reader.skipCurrentElement();
@@ -73,12 +107,15 @@ QString QuestionText(QXmlStreamReader& reader, Picture& picture) {
 
 }  // namespace
 
-SourceQuiz ReadMoodleXml(std::string_view bytes) {
+SourceQuiz ReadMoodleXml(QIODevice& input) {
     SourceQuiz quiz;
-    QXmlStreamReader reader(QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())));
+    QXmlStreamReader reader(&input);
     int number = 0;
-    while (!reader.atEnd() && !reader.hasError()) {
-        if (!reader.readNextStartElement()) {
+    qsizetype pictureBytes = 0;
+    while (!reader.atEnd()) {
+        // Not readNextStartElement: past the document's end it reads on
+        // into an error.
+        if (reader.readNext() != QXmlStreamReader::StartElement) {
             continue;
         }
         if (reader.name() == u"quiz") {
@@ -95,6 +132,11 @@ SourceQuiz ReadMoodleXml(std::string_view bytes) {
             continue;
         }
         ++number;
+        if (quiz.questions.size() >= static_cast<std::size_t>(kMostSourceQuestions)) {
+            ++quiz.moreQuestions;
+            reader.skipCurrentElement();
+            continue;
+        }
         if (type != u"multichoice") {
             quiz.skipped.push_back(
                 {line, number,
@@ -123,23 +165,46 @@ SourceQuiz ReadMoodleXml(std::string_view bytes) {
                 reader.skipCurrentElement();
             }
         }
+        if (reader.hasError()) {
+            break;
+        }
         if (!single && question.right.size() != 1) {
             quiz.skipped.push_back({line, number, "it takes several answers, not one"});
             continue;
         }
-        question.pictureFile = picture.name;
-        question.pictureData = std::move(picture.data);
+        const std::string where = "line " + std::to_string(line) + ": ";
+        if (picture.empty) {
+            quiz.notes.push_back(where + "the picture " + picture.name +
+                                 " is empty: the fallback picture shows instead");
+        } else if (picture.tooLarge || pictureBytes + static_cast<qsizetype>(picture.data.size()) >
+                                           kMostPicturesBytes) {
+            quiz.notes.push_back(where + "the picture " + picture.name +
+                                 " is left out: the file holds more picture data than a quiz "
+                                 "can use; the fallback picture shows instead");
+        } else if (!picture.data.empty()) {
+            pictureBytes += static_cast<qsizetype>(picture.data.size());
+            question.pictureFile = picture.name;
+            question.pictureData = std::move(picture.data);
+        }
         quiz.questions.push_back(std::move(question));
     }
-    if (reader.hasError() && reader.error() != QXmlStreamReader::PrematureEndOfDocumentError) {
-        quiz.skipped.push_back(
-            {static_cast<int>(reader.lineNumber()), 0,
-             "the file is not well-formed XML from here on: " + Utf8(reader.errorString())});
-    } else if (reader.hasError() && number == 0) {
-        quiz.skipped.push_back(
-            {static_cast<int>(reader.lineNumber()), 0, "the file ends before its XML does"});
+    if (reader.hasError()) {
+        const bool cutOff = reader.error() == QXmlStreamReader::PrematureEndOfDocumentError;
+        quiz.failure =
+            "line " + std::to_string(reader.lineNumber()) + ": " +
+            (cutOff ? std::string("the file ends before its XML does (cut off in a "
+                                  "download or a copy?)")
+                    : "the file is not well-formed XML (" + Utf8(reader.errorString()) + ")") +
+            ", so none of it is taken";
     }
     return quiz;
+}
+
+SourceQuiz ReadMoodleXml(std::string_view bytes) {
+    QByteArray data = QByteArray::fromRawData(bytes.data(), static_cast<qsizetype>(bytes.size()));
+    QBuffer buffer(&data);
+    buffer.open(QIODevice::ReadOnly);
+    return ReadMoodleXml(buffer);
 }
 
 std::string WriteMoodleXml(const std::vector<ExportQuestion>& questions) {

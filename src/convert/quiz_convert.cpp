@@ -1,15 +1,16 @@
 #include "quiz_convert.h"
 
-#include <unistd.h>
-
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <functional>
 #include <optional>
 
+#include <QFile>
+
 #include "ascii_case.h"
 #include "bank_writer.h"
+#include "folder_save.h"
 #include "game_rules.h"
 #include "moodle_xml.h"
 #include "picture_gif.h"
@@ -25,6 +26,14 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// A Moodle XML file may embed pictures, so it may be larger than a text
+// quiz; a workbook is a zip of XML parts, unpacked within the caps of
+// spreadsheet.cpp.
+constexpr std::size_t kMostXmlBytes = std::size_t{128} << 20;
+constexpr std::size_t kMostWorkbookBytes = std::size_t{64} << 20;
+// Skipped questions named one by one; the rest are counted in one line.
+constexpr std::size_t kMostSkipsNamed = 100;
+
 std::string Extension(const std::string& path) {
     return AsciiLowered(fs::path(path).extension().string());
 }
@@ -33,27 +42,17 @@ std::string Count(std::size_t count, const char* one, const char* many) {
     return std::to_string(count) + " " + (count == 1 ? one : many);
 }
 
-// Writes a file whole, or not at all: a temporary file beside it, synced,
-// then renamed into place.
-void WriteFile(const std::string& path, const std::string& bytes) {
-    const std::string temporary = path + ".new";
-    WriteSyncedFile(temporary, bytes);
-    if (::rename(temporary.c_str(), path.c_str()) != 0) {
-        const std::string why = std::strerror(errno);
-        ::unlink(temporary.c_str());
-        throw QuizError(ErrorCode::PathFileAccessError, path, 0, why);
+// Lines of one kind, the first kMostSkipsNamed of them one by one and the
+// rest counted in one line ("12 more questions were skipped").
+template <typename Line>
+void AddLines(std::vector<std::string>& report, std::size_t count, Line line, const char* one,
+              const char* many) {
+    for (std::size_t i = 0; i < count && i < kMostSkipsNamed; ++i) {
+        report.push_back(line(i));
     }
-}
-
-std::string Where(int line, int number) {
-    std::string where;
-    if (line > 0) {
-        where = "line " + std::to_string(line);
+    if (count > kMostSkipsNamed) {
+        report.push_back(Count(count - kMostSkipsNamed, one, many));
     }
-    if (number > 0) {
-        where += (where.empty() ? "question " : ", question ") + std::to_string(number);
-    }
-    return where.empty() ? "" : where + ": ";
 }
 
 // The source's questions, by its format.
@@ -68,14 +67,10 @@ SourceQuiz ReadSource(const std::string& path, const std::string& bytes,
         const SheetResult sheet = ReadSpreadsheet(bytes);
         if (!sheet.error.empty()) {
             SourceQuiz quiz;
-            quiz.skipped.push_back({0, 0, sheet.error});
+            quiz.failure = sheet.error;
             return quiz;
         }
         return table(sheet.table);
-    }
-    if (extension == ".xml") {
-        report.push_back("read as Moodle XML");
-        return ReadMoodleXml(bytes);
     }
     const std::string text = extension == ".txt" ? SourceText(bytes) : std::string();
     const bool aikenText = text.find("ANSWER:") != std::string::npos;
@@ -92,31 +87,83 @@ SourceQuiz ReadSource(const std::string& path, const std::string& bytes,
     return table(ReadDelimited(bytes));
 }
 
-// A question's picture as a GIF in the quiz; false, with a line, on failure.
-bool WritePicture(const AdmittedQuestion& question, int number, const std::string& sourceFolder,
-                  const QuizFolder& quiz, const ImportOptions& options,
-                  std::vector<std::string>& report) {
+// Reads SOURCE within its format's cap: Moodle XML as it streams, any other
+// file as bytes (a text file's first kMostSourceBytes, with a note).
+SourceQuiz ReadSourceFile(const std::string& source, std::string& readPath, bool& cut,
+                          std::vector<std::string>& report) {
+    const std::string extension = Extension(source);
+    SourceQuiz quiz;
+    auto cannot = [&quiz, &source](const std::string& why) {
+        quiz.failure = source + " " + why;
+        return quiz;
+    };
+    if (extension == ".xml") {
+        QFile file(QFile::decodeName(source.c_str()));
+        if (!file.exists()) {
+            return cannot("is not there");
+        }
+        if (file.size() > static_cast<qint64>(kMostXmlBytes)) {
+            return cannot("is larger than " + std::to_string(kMostXmlBytes >> 20) +
+                          " MB, more than any quiz file");
+        }
+        if (!file.open(QIODevice::ReadOnly)) {
+            return cannot("cannot be read: " + file.errorString().toStdString());
+        }
+        readPath = source;
+        report.push_back("read as Moodle XML");
+        return ReadMoodleXml(file);
+    }
+    const bool workbook = extension == ".ods" || extension == ".xlsx";
+    QuizFile file;
+    try {
+        file = ReadQuizFile(source, workbook ? kMostWorkbookBytes : kMostSourceBytes, !workbook);
+    } catch (const QuizError& failure) {
+        return cannot(failure.Code() == ErrorCode::FileNotFound
+                          ? "is not there"
+                          : "cannot be read: " + failure.Detail());
+    }
+    readPath = file.path;
+    cut = file.cut;
+    if (file.cut) {
+        report.push_back("only the first " + std::to_string(kMostSourceBytes >> 20) + " MB of " +
+                         source +
+                         " are read: a quiz of 500 questions never needs more, and the rest is "
+                         "left out");
+    }
+    return ReadSource(file.path, file.bytes, report);
+}
+
+// A question's picture as the GIF a quiz shows; nothing, with a line, on
+// failure.
+std::optional<std::string> PictureOf(const AdmittedQuestion& question, int number,
+                                     const std::string& sourceFolder, const ImportOptions& options,
+                                     std::vector<std::string>& report) {
     std::string bytes = question.pictureData;
-    const std::string name = question.pictureFile;
+    // A name as a teacher reads it in a line: no longer than a line.
+    constexpr std::size_t kLongestName = 80;
+    const std::string name = question.pictureFile.size() <= kLongestName
+                                 ? question.pictureFile
+                                 : DecodeForDisplay(question.pictureFile, TextEncoding::Utf8, 60);
     if (bytes.empty()) {
         try {
-            bytes = ReadQuizFile(QuizFolder(sourceFolder).PathOf(name)).bytes;
+            bytes = ReadQuizFile(QuizFolder(sourceFolder).PathOf(question.pictureFile),
+                                 kMostWorkbookBytes)
+                        .bytes;
         } catch (const QuizError& error) {
             report.push_back(Where(question.line, number) + "the picture " + name +
                              (error.Code() == ErrorCode::FileNotFound ? " is not beside the source"
                                                                       : " cannot be read") +
                              ": the fallback picture shows instead");
-            return false;
+            return std::nullopt;
         }
     }
-    const GifResult gif = PictureAsGif(bytes, options.panelWidth, options.panelHeight);
+    GifResult gif = PictureAsGif(bytes, options.panelWidth, options.panelHeight);
     if (gif.gif.empty()) {
         report.push_back(Where(question.line, number) + "the picture " + name + ": " + gif.error +
                          ": the fallback picture shows instead");
-        return false;
+        return std::nullopt;
     }
-    WriteFile(quiz.PathOf(QuestionPictureName(static_cast<Int16>(number))), gif.gif);
-    return true;
+    return std::move(gif.gif);
 }
 
 const char* FieldName(int field) {
@@ -125,26 +172,15 @@ const char* FieldName(int field) {
     return kNames[field];
 }
 
-}  // namespace
-
-void CopyQuizTemplate(const std::string& from, const std::string& to, bool withQuestions) {
+// Whether a path is one of a quiz folder's own files (data.txt, a picture
+// or cue), which an export must never replace.
+bool IsQuizOwnFile(const QuizFolder& folder, const std::string& path) {
     std::error_code error;
-    for (fs::directory_iterator it(from, error), end; !error && it != end; it.increment(error)) {
-        const std::string name = it->path().filename().string();
-        if (it->is_regular_file() && (withQuestions || (!EqualIgnoringAsciiCase(name, kBankFile) &&
-                                                        !PictureQuestion(name)))) {
-            fs::copy_file(it->path(), fs::path(to) / name, fs::copy_options::overwrite_existing,
-                          error);
-            if (error) {
-                break;
-            }
-        }
-    }
-    if (error) {
-        throw QuizError(ErrorCode::PathFileAccessError, from, 0,
-                        "the quiz template cannot be copied: " + error.message());
-    }
+    return RoleOf(fs::path(path).filename().string()) != QuizFileRole::Other &&
+           fs::equivalent(fs::path(path).parent_path(), folder.Path(), error);
 }
+
+}  // namespace
 
 std::string TemplateFolderBeside(const std::string& programFolder) {
     const fs::path program(programFolder);
@@ -171,90 +207,145 @@ bool IsExportFormat(const std::string& path) {
 ConvertReport ImportQuiz(const std::string& source, const std::string& destination,
                          const ImportOptions& options) {
     ConvertReport report;
+    auto fail = [&report](std::string line) {
+        report.lines.push_back(std::move(line));
+        report.status = 2;
+        return report;
+    };
     std::error_code error;
-    if (fs::exists(fs::symlink_status(destination, error)) && !options.force) {
-        report.lines.push_back(destination +
-                               " already exists: name a new folder for the quiz, or add --force "
-                               "to write into this one");
-        report.status = 2;
-        return report;
+    const bool exists = fs::exists(fs::symlink_status(destination, error));
+    if (exists && !fs::is_directory(destination, error)) {
+        return fail(destination + " is a file: name a new folder for the quiz");
     }
-    QuizFile file;
-    try {
-        file = ReadQuizFile(source);
-    } catch (const QuizError& failure) {
-        report.lines.push_back(source + (failure.Code() == ErrorCode::FileNotFound
-                                             ? " is not there"
-                                             : " cannot be read: " + failure.Detail()));
-        report.status = 2;
-        return report;
+    if (exists && !options.force) {
+        return fail(destination +
+                    " already exists: name a new folder for the quiz, or add --force to replace "
+                    "the quiz in it");
     }
-    const SourceQuiz read = ReadSource(file.path, file.bytes, report.lines);
+    std::string readPath = source;
+    bool cut = false;
+    const SourceQuiz read = ReadSourceFile(source, readPath, cut, report.lines);
+    if (!read.failure.empty()) {
+        return fail(read.failure + ": " + destination +
+                    (exists ? " is as it was" : " was not made"));
+    }
     const Admission admitted = Admit(read);
+    bool complete = admitted.leftOut == 0 && !cut;
     for (const std::string& note : read.notes) {
         report.lines.push_back(note);
     }
-    for (const Skipped& skipped : admitted.skipped) {
-        report.lines.push_back(Where(skipped.line, skipped.number) + "skipped: " + skipped.why);
+    complete = complete && admitted.notes.empty();
+    AddLines(
+        report.lines, admitted.notes.size(), [&](std::size_t i) { return admitted.notes[i]; },
+        "more text was cut to what the game shows", "more texts were cut to what the game shows");
+    AddLines(
+        report.lines, admitted.skipped.size(),
+        [&](std::size_t i) {
+            const Skipped& skipped = admitted.skipped[i];
+            return Where(skipped.line, skipped.number) + "skipped: " + skipped.why;
+        },
+        "more question was skipped", "more questions were skipped");
+    if (admitted.leftOut > 0) {
+        report.lines.push_back(Count(static_cast<std::size_t>(admitted.leftOut),
+                                     "more question was", "more questions were") +
+                               " left out: a quiz holds at most " +
+                               std::to_string(QuestionBank::kCapacity));
     }
     if (admitted.questions.empty()) {
-        report.lines.push_back("no question came over: " + destination + " was not made");
-        report.status = 2;
-        return report;
+        return fail("no question came over: " + destination +
+                    (exists ? " is as it was" : " was not made"));
     }
     const QuizFolder quiz(destination);
-    bool allPictures = true;
-    try {
-        fs::create_directories(destination);
-        CopyQuizTemplate(options.templateFolder, destination, false);
-        std::vector<QuestionRecord> records;
-        for (const AdmittedQuestion& question : admitted.questions) {
-            records.push_back(question.record);
+    FolderSave save;
+    save.folder = destination;
+    std::vector<QuestionRecord> records;
+    for (const AdmittedQuestion& question : admitted.questions) {
+        records.push_back(question.record);
+    }
+    const WrittenBank written = WriteQuestionBank(records);
+    for (const BankMend& mend : written.mends) {
+        const AdmittedQuestion& question =
+            admitted.questions[static_cast<std::size_t>(mend.question - 1)];
+        report.lines.push_back(
+            Where(question.line, mend.question) + FieldName(mend.field) +
+            (mend.kind == BankMend::Kind::StraightQuote
+                 ? ": its straight double quotes became typographic ones (“ ”), which the "
+                   "quiz file can hold"
+                 : ": its line breaks became blanks, as a box shows one line"));
+    }
+    save.files[std::string(kBankFile)] = {std::make_shared<const std::string>(written.bytes), {}};
+    const std::string sourceFolder = fs::path(readPath).parent_path().string();
+    std::vector<std::string> pictureLines;
+    int number = 0;
+    for (const AdmittedQuestion& question : admitted.questions) {
+        ++number;
+        if (question.pictureData.empty() && question.pictureFile.empty()) {
+            continue;
         }
-        const WrittenBank written = WriteQuestionBank(records);
-        for (const BankMend& mend : written.mends) {
-            const AdmittedQuestion& question =
-                admitted.questions[static_cast<std::size_t>(mend.question - 1)];
-            report.lines.push_back(
-                Where(question.line, mend.question) + FieldName(mend.field) +
-                (mend.kind == BankMend::Kind::StraightQuote
-                     ? ": its straight double quotes became typographic ones (“ ”), which the "
-                       "quiz file can hold"
-                     : ": its line breaks became blanks, as a box shows one line"));
+        if (std::optional<std::string> gif =
+                PictureOf(question, number, sourceFolder.empty() ? "." : sourceFolder, options,
+                          pictureLines)) {
+            save.files[QuestionPictureName(static_cast<Int16>(number))] = {
+                std::make_shared<const std::string>(std::move(*gif)), {}};
+        } else {
+            complete = false;
         }
-        WriteFile(quiz.BankPath(), written.bytes);
-        const std::string sourceFolder = fs::path(file.path).parent_path().string();
-        int number = 0;
-        for (const AdmittedQuestion& question : admitted.questions) {
-            ++number;
-            if (!question.pictureData.empty() || !question.pictureFile.empty()) {
-                allPictures =
-                    WritePicture(question, number, sourceFolder.empty() ? "." : sourceFolder, quiz,
-                                 options, report.lines) &&
-                    allPictures;
-            }
+    }
+    AddLines(
+        report.lines, pictureLines.size(), [&](std::size_t i) { return pictureLines[i]; },
+        "more picture did not come over", "more pictures did not come over");
+    // The teacher's own welcome, fallback and closing pictures and cues
+    // stay; the template's fill in what the folder lacks.
+    for (fs::directory_iterator it(options.templateFolder, error), end; !error && it != end;
+         it.increment(error)) {
+        const std::string name = it->path().filename().string();
+        if (RoleOf(name) == QuizFileRole::Fixed &&
+            !(exists && FindFileIgnoringCase(quiz.PathOf(name)))) {
+            save.files[name] = {nullptr, it->path().string()};
         }
-    } catch (const QuizError& failure) {
-        report.lines.push_back(std::string("the quiz could not be written: ") + failure.what());
-        report.status = 2;
-        return report;
-    } catch (const fs::filesystem_error& failure) {
-        report.lines.push_back(std::string("the quiz could not be written: ") + failure.what());
-        report.status = 2;
-        return report;
+    }
+    if (exists) {
+        if (const auto bank = FindFileIgnoringCase(quiz.BankPath())) {
+            save.files[std::string(kBankFile) + ".bak"] = {nullptr, *bank};
+        }
+        save.leaveOut = [](const std::string& name) {
+            return RoleOf(name) == QuizFileRole::QuestionPicture;
+        };
+    }
+    const FolderSaveResult saved = SaveFolder(save);
+    for (const std::string& note : saved.notes) {
+        report.lines.push_back(note);
+    }
+    if (saved.outcome != FolderSaveResult::Outcome::Saved) {
+        return fail("the quiz could not be written: " + saved.why + "; " + destination +
+                    (exists ? " is as it was" : " was not made"));
     }
     report.lines.push_back(
         Count(admitted.questions.size(), "question", "questions") + " came over into " +
         quiz.BankPath() +
         (admitted.skipped.empty()
              ? ""
-             : "; " + Count(admitted.skipped.size(), "was", "were") + " skipped"));
-    report.status = admitted.skipped.empty() && allPictures ? 0 : 1;
+             : "; " + Count(admitted.skipped.size(), "was", "were") + " skipped") +
+        (exists ? "; the quiz it replaced is kept as data.txt.bak" : ""));
+    report.status = admitted.skipped.empty() && complete ? 0 : 1;
     return report;
 }
 
-ConvertReport ExportQuiz(const QuizFolder& folder, const std::string& destination) {
+ConvertReport ExportQuiz(const QuizFolder& folder, const std::string& destination, bool force) {
     ConvertReport report;
+    std::error_code error;
+    if (IsQuizOwnFile(folder, destination)) {
+        report.lines.push_back(destination +
+                               " is one of the quiz's own files: name a file outside the quiz");
+        report.status = 2;
+        return report;
+    }
+    if (fs::exists(fs::symlink_status(destination, error)) && !force) {
+        report.lines.push_back(destination +
+                               " already exists: name a new file, or add --force to replace it");
+        report.status = 2;
+        return report;
+    }
     QuestionBank bank;
     try {
         LoadQuestionBank(folder, bank);
@@ -333,7 +424,7 @@ ConvertReport ExportQuiz(const QuizFolder& folder, const std::string& destinatio
         return report;
     }
     try {
-        WriteFile(destination, bytes);
+        ReplaceFileWhole(destination, bytes);
     } catch (const QuizError& failure) {
         report.lines.push_back(std::string("the file could not be written: ") + failure.what());
         report.status = 2;

@@ -19,24 +19,28 @@ struct ConvertReport {
 
 struct ImportOptions {
     std::string templateFolder;  // the pictures and cues a new quiz starts with
-    bool force = false;          // write into an existing folder
+    bool force = false;          // replace the quiz in an existing folder
     int panelWidth = 241;        // the picture panel, for the pictures
     int panelHeight = 185;
 };
 
 // Reads SOURCE by its extension: .csv, .tsv, .ods, .xlsx, .xml (Moodle),
-// .gift, .aiken, or .txt (Aiken, GIFT or CSV, told by its content).
+// .gift, .aiken, or .txt (Aiken, GIFT or CSV, told by its content), within
+// the caps of source_quiz.h. The quiz is written as a whole (folder_save.h)
+// or not at all: a new DEST appears complete; with force, an existing
+// quiz is replaced only once the new one is complete, its data.txt kept
+// as data.txt.bak, its numbered pictures replaced, and its own welcome,
+// fallback and closing pictures and cues kept. Any failure leaves DEST as
+// it was.
 ConvertReport ImportQuiz(const std::string& source, const std::string& destination,
                          const ImportOptions& options);
 
 // Writes a quiz folder as DEST's extension says: .xml (Moodle XML, pictures
-// embedded), .gift, .aiken or .txt (Aiken), .csv or .tsv.
-ConvertReport ExportQuiz(const QuizFolder& folder, const std::string& destination);
-
-// Copies a quiz template's files into a folder: its fixed pictures and
-// cues, and with withQuestions its data.txt and question pictures too.
-// Raises PathFileAccessError (75) when it cannot.
-void CopyQuizTemplate(const std::string& from, const std::string& to, bool withQuestions);
+// embedded), .gift, .aiken or .txt (Aiken), .csv or .tsv; whole or not at
+// all. An existing DEST is replaced only with force, and never when it is
+// one of the quiz's own files.
+ConvertReport ExportQuiz(const QuizFolder& folder, const std::string& destination,
+                         bool force = false);
 
 // The quiz template beside a program of the game's: the installed one
 // (share/games/verakel/template beside the games folder), or the build's.

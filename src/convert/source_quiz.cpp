@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "question_bank.h"
 #include "text_encoding.h"
 
 namespace verakel {
@@ -37,10 +38,65 @@ std::string Trimmed(std::string_view text) {
     return std::string(text);
 }
 
-std::string SourceText(std::string_view bytes) {
+std::string Where(int line, int number) {
+    std::string where;
+    if (line > 0) {
+        where = "line " + std::to_string(line);
+    }
+    if (number > 0) {
+        where += (where.empty() ? "question " : ", question ") + std::to_string(number);
+    }
+    return where.empty() ? "" : where + ": ";
+}
+
+std::string SourceText(std::string_view bytes, std::vector<std::string>* notes) {
+    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+    constexpr std::string_view kReplacement = "\xEF\xBF\xBD";
+    if (bytes.substr(0, kByteOrderMark.size()) == kByteOrderMark) {
+        // The mark says UTF-8: a stray byte is that byte's mistake, not a
+        // reason to read every other line as Windows-1252.
+        const std::string_view text = bytes.substr(kByteOrderMark.size());
+        const std::vector<std::size_t> invalid = InvalidUtf8Offsets(text);
+        if (invalid.empty()) {
+            return std::string(text);
+        }
+        std::string out;
+        out.reserve(text.size() + 2 * invalid.size());
+        std::size_t from = 0;
+        for (const std::size_t at : invalid) {
+            out.append(text.substr(from, at - from));
+            out.append(kReplacement);
+            from = at + 1;
+        }
+        out.append(text.substr(from));
+        if (notes != nullptr) {
+            std::vector<int> lines;
+            std::size_t next = 0;
+            ForEachLine(text, [&](int line, std::string_view content) {
+                const auto end =
+                    static_cast<std::size_t>(content.data() - text.data()) + content.size();
+                bool hit = false;
+                while (next < invalid.size() && invalid[next] < end) {
+                    hit = true;
+                    ++next;
+                }
+                if (hit && lines.size() < 10) {
+                    lines.push_back(line);
+                }
+            });
+            std::string list;
+            for (const int line : lines) {
+                list += (list.empty() ? "" : ", ") + std::to_string(line);
+            }
+            notes->push_back("line" + std::string(lines.size() == 1 ? " " : "s ") + list +
+                             (invalid.size() > lines.size() ? " and more" : "") +
+                             ": the file is marked as UTF-8, but a byte there is not UTF-8; it "
+                             "shows as \xEF\xBF\xBD: type that letter again");
+        }
+        return out;
+    }
     const BankEncoding decided = DecideBankEncoding(bytes);
     std::string_view text = decided.Text(bytes);
-    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
     if (text.substr(0, kByteOrderMark.size()) == kByteOrderMark) {
         text.remove_prefix(kByteOrderMark.size());
     }
@@ -53,17 +109,33 @@ std::string SourceText(std::string_view bytes) {
 Admission Admit(const SourceQuiz& quiz) {
     Admission admitted;
     admitted.skipped = quiz.skipped;
+    admitted.leftOut = quiz.moreQuestions;
     int number = 0;
     for (const SourceQuestion& question : quiz.questions) {
         ++number;
+        if (admitted.questions.size() >= static_cast<std::size_t>(QuestionBank::kCapacity)) {
+            ++admitted.leftOut;
+            continue;
+        }
         auto skip = [&](std::string why) {
             admitted.skipped.push_back({question.line, number, std::move(why)});
         };
+        std::vector<std::string> cut;
+        auto shown = [&cut](std::string_view text, const char* what) {
+            bool longer = false;
+            std::string kept = DecodeCut(Trimmed(text), TextEncoding::Utf8,
+                                         QuestionBank::kMostShownCharacters, &longer);
+            if (longer) {
+                cut.emplace_back(what);
+            }
+            return kept;
+        };
         std::vector<std::string> choices;
-        for (const std::string& choice : question.choices) {
-            choices.push_back(Trimmed(choice));
+        constexpr const char* kChoiceNames[] = {"choice A", "choice B", "choice C", "choice D"};
+        for (std::size_t i = 0; i < question.choices.size(); ++i) {
+            choices.push_back(shown(question.choices[i], i < 4 ? kChoiceNames[i] : "a choice"));
         }
-        const std::string text = Trimmed(question.text);
+        const std::string text = shown(question.text, "the question");
         if (text.empty()) {
             skip("the question has no text");
         } else if (choices.size() != kChoices) {
@@ -83,10 +155,15 @@ Admission Admit(const SourceQuiz& quiz) {
         } else if (question.right.front() < 0 ||
                    question.right.front() >= static_cast<int>(kChoices)) {
             skip("the right answer matches no choice");
-        } else if (admitted.questions.size() >= static_cast<std::size_t>(QuestionBank::kCapacity)) {
-            skip("a quiz holds at most " + std::to_string(QuestionBank::kCapacity) + " questions");
         } else {
             const std::string& answer = choices[static_cast<std::size_t>(question.right.front())];
+            const int place = static_cast<int>(admitted.questions.size()) + 1;
+            for (const std::string& what : cut) {
+                admitted.notes.push_back(Where(question.line, place) + what +
+                                         " is longer than the " +
+                                         std::to_string(QuestionBank::kMostShownCharacters) +
+                                         " characters the game shows: it is cut there");
+            }
             admitted.questions.push_back(
                 {{text, choices[0], choices[1], choices[2], choices[3], answer},
                  question.line,

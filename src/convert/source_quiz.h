@@ -12,6 +12,15 @@ namespace verakel {
 // readers of every format fill this, and one admission decides which of
 // its questions the game can ask.
 
+// What a reader takes in, whatever the size of its file: a quiz never
+// needs more. Past these, a reader counts what it leaves out.
+inline constexpr std::size_t kMostSourceBytes = std::size_t{32} << 20;  // of a text file
+// Of one text: enough for the characters a box can show and one more, so
+// that a longer text is seen to be longer and cut with a note.
+inline constexpr std::size_t kMostTextBytes = 4 * (QuestionBank::kMostShownCharacters + 1);
+// Questions (or rows) a reader keeps; the rest are counted only.
+inline constexpr int kMostSourceQuestions = 2000;
+
 struct SourceQuestion {
     int line = 0;  // where it begins in the source; 0 when the format has no lines
     std::string text;
@@ -33,6 +42,8 @@ struct SourceQuiz {
     std::vector<SourceQuestion> questions;
     std::vector<Skipped> skipped;    // what the reader itself could not read
     std::vector<std::string> notes;  // what the reader decided, for the report
+    int moreQuestions = 0;           // questions past kMostSourceQuestions, counted only
+    std::string failure;             // why nothing of the file can be taken, when so
 };
 
 // A question the game can ask, with its picture if the source had one.
@@ -46,18 +57,25 @@ struct AdmittedQuestion {
 
 struct Admission {
     std::vector<AdmittedQuestion> questions;
-    std::vector<Skipped> skipped;  // the reader's and admission's, in source order
+    std::vector<Skipped> skipped;    // the reader's and admission's, in source order
+    int leftOut = 0;                 // questions past the 500 a quiz holds
+    std::vector<std::string> notes;  // texts cut to what the game shows
 };
 
 // Keeps the questions with a text, exactly four non-empty choices and one
-// right choice, up to the 500 a bank holds; names every other one with why.
-// Texts are trimmed of blanks at both ends.
+// right choice, up to the 500 a bank holds; names every other one with
+// why, and counts those past the 500. Texts are trimmed of blanks at both
+// ends, and cut (with a note) to the characters a box of the game shows.
 Admission Admit(const SourceQuiz& quiz);
 
-// Any text file's bytes as UTF-8, decided as the game decides for data.txt:
-// a UTF-16 file by its byte-order mark, else UTF-8 when the whole file is
-// valid UTF-8 (a UTF-8 byte-order mark dropped), else Windows-1252.
-std::string SourceText(std::string_view bytes);
+// Any text file's bytes as UTF-8: a UTF-16 file by its byte-order mark; a
+// file that begins with UTF-8's byte-order mark as UTF-8, whatever follows
+// (a byte that is not UTF-8 becomes U+FFFD, and notes name its line); else
+// UTF-8 when the whole file is valid UTF-8, else Windows-1252.
+std::string SourceText(std::string_view bytes, std::vector<std::string>* notes = nullptr);
+
+// "line 3, question 2: " for a report line; empty when neither is known.
+std::string Where(int line, int number);
 
 // Blanks (spaces, tabs, no-break spaces) off both ends of a UTF-8 text.
 std::string Trimmed(std::string_view text);

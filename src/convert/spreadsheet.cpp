@@ -5,7 +5,7 @@
 #include <QByteArray>
 #include <QString>
 #include <QXmlStreamReader>
-#include <map>
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -14,17 +14,38 @@ namespace verakel {
 
 namespace {
 
-// The most cells a row or rows a sheet may repeat: spreadsheets write a
-// repeat count for the empty rest of a sheet.
-constexpr long kMostRepeats = 1000;
+// What a workbook may unpack to and hold, whatever its size on disk: far
+// more than any quiz of 500 questions needs, far less than a machine has.
+constexpr zip_uint64_t kMostPartBytes = 64u << 20;  // one part (a sheet, the shared texts)
+constexpr zip_uint64_t kMostUnpacked = 128u << 20;  // all parts read
+constexpr std::size_t kMostSharedTexts = 500'000;
+constexpr long long kMostRepeats = 1'000'000'000;  // a repeat count taken as given
 constexpr std::size_t kMostColumns = 64;
+constexpr auto kMostRows = static_cast<std::size_t>(kMostSourceQuestions) + 1;
+constexpr std::size_t kMostTableBytes = 32u << 20;  // all the texts of the rows kept
 
 std::string Utf8(const QString& text) {
     const QByteArray bytes = text.toUtf8();
     return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
 }
 
-// A zip archive in memory, through libzip.
+// Text of a cell, no longer than a reader keeps.
+void Append(QString& text, QStringView more) {
+    constexpr auto kMost = static_cast<qsizetype>(kMostTextBytes);
+    if (text.size() < kMost) {
+        text += more.left(kMost - text.size());
+    }
+}
+
+// Why a sheet cannot be read: its part, the line, what the XML reader says.
+std::string XmlFailure(const char* part, const QXmlStreamReader& reader) {
+    return std::string(part) + ", line " + std::to_string(reader.lineNumber()) +
+           ": the spreadsheet is cut off or broken (" + Utf8(reader.errorString()) +
+           "), so none of it is taken";
+}
+
+// A zip archive in memory, through libzip, with its parts read within the
+// caps above.
 class Archive {
   public:
     explicit Archive(std::string_view bytes) {
@@ -48,48 +69,81 @@ class Archive {
     Archive& operator=(const Archive&) = delete;
 
     bool IsOpen() const { return archive_ != nullptr; }
+    bool Has(const char* name) const { return zip_name_locate(archive_, name, 0) >= 0; }
 
-    // A member's bytes; nothing when it is missing or cannot be read.
-    std::optional<QByteArray> Read(const char* name) const {
+    // A part's bytes; nothing when it is missing. Sets failure when it is
+    // there but larger than the caps or unreadable.
+    std::optional<QByteArray> Read(const char* name, std::string& failure) {
         zip_stat_t stat;
         zip_stat_init(&stat);
         if (zip_stat(archive_, name, 0, &stat) != 0 || (stat.valid & ZIP_STAT_SIZE) == 0) {
             return std::nullopt;
         }
-        constexpr zip_uint64_t kMostBytes = 256u << 20;
-        if (stat.size > kMostBytes) {
+        if (stat.size > kMostPartBytes || unpacked_ + stat.size > kMostUnpacked) {
+            failure = std::string(name) + " unpacks to more than " +
+                      std::to_string(kMostPartBytes >> 20) +
+                      " MB, far more than any quiz needs, so none of it is taken";
             return std::nullopt;
         }
         zip_file_t* file = zip_fopen(archive_, name, 0);
         if (file == nullptr) {
+            failure = std::string(name) + " cannot be unpacked (" + zip_strerror(archive_) + ")";
             return std::nullopt;
         }
         QByteArray bytes(static_cast<qsizetype>(stat.size), '\0');
         const zip_int64_t read = zip_fread(file, bytes.data(), stat.size);
         zip_fclose(file);
         if (read != static_cast<zip_int64_t>(stat.size)) {
+            failure = std::string(name) + " cannot be unpacked: the archive is damaged";
             return std::nullopt;
         }
+        unpacked_ += stat.size;
         return bytes;
     }
 
   private:
     zip_t* archive_ = nullptr;
+    zip_uint64_t unpacked_ = 0;
 };
 
-long Repeats(const QXmlStreamReader& reader, const char* attribute) {
-    const long count = reader.attributes().value(QLatin1String(attribute)).toLong();
-    return std::clamp<long>(count, 1, kMostRepeats);
+long long Repeats(const QXmlStreamReader& reader, const char* attribute) {
+    const long long count = reader.attributes().value(QLatin1String(attribute)).toLongLong();
+    return std::clamp<long long>(count, 1, kMostRepeats);
 }
 
-void AddRow(Table& table, int line, std::vector<std::string> cells) {
-    while (!cells.empty() && cells.back().empty()) {
-        cells.pop_back();
+// Rows as a sheet holds them: kept up to the most a reader keeps, those
+// with content past that only counted.
+class Rows {
+  public:
+    explicit Rows(Table& table) : table_(table) {}
+
+    void Add(int line, std::vector<std::string> cells, long long repeats = 1,
+             std::string broken = {}) {
+        while (!cells.empty() && cells.back().empty()) {
+            cells.pop_back();
+        }
+        if (cells.empty() && broken.empty()) {
+            return;
+        }
+        std::size_t size = 0;
+        for (const std::string& cell : cells) {
+            size += cell.size();
+        }
+        for (long long i = 0; i < repeats; ++i) {
+            if (table_.rows.size() >= kMostRows || bytes_ + size > kMostTableBytes) {
+                table_.moreRows = static_cast<int>(
+                    std::min<long long>(table_.moreRows + repeats - i, 1'000'000'000));
+                return;
+            }
+            bytes_ += size;
+            table_.rows.push_back({line + static_cast<int>(i), cells, broken});
+        }
     }
-    if (!cells.empty()) {
-        table.rows.push_back({line, std::move(cells)});
-    }
-}
+
+  private:
+    Table& table_;
+    std::size_t bytes_ = 0;
+};
 
 // The text of an OpenDocument cell: its paragraphs, with their spaces.
 std::string OdsCellText(QXmlStreamReader& reader) {
@@ -101,12 +155,14 @@ std::string OdsCellText(QXmlStreamReader& reader) {
         if (token == QXmlStreamReader::StartElement) {
             ++depth;
             if (reader.name() == u"p") {
-                text += firstParagraph ? QString() : QStringLiteral(" ");
+                Append(text, firstParagraph ? QString() : QStringLiteral(" "));
                 firstParagraph = false;
             } else if (reader.name() == u"s") {
-                text += QString(static_cast<qsizetype>(Repeats(reader, "text:c")), u' ');
+                const auto spaces = std::min<long long>(Repeats(reader, "text:c"),
+                                                        static_cast<long long>(kMostTextBytes));
+                Append(text, QString(static_cast<qsizetype>(spaces), u' '));
             } else if (reader.name() == u"tab" || reader.name() == u"line-break") {
-                text += u' ';
+                Append(text, u" ");
             } else if (reader.name() == u"annotation") {
                 reader.skipCurrentElement();
                 --depth;
@@ -114,16 +170,17 @@ std::string OdsCellText(QXmlStreamReader& reader) {
         } else if (token == QXmlStreamReader::EndElement) {
             --depth;
         } else if (token == QXmlStreamReader::Characters) {
-            text += reader.text();
+            Append(text, reader.text());
         }
     }
     return Utf8(text);
 }
 
-Table ReadOds(const QByteArray& content) {
-    Table table;
+SheetResult ReadOds(const QByteArray& content) {
+    SheetResult result;
+    Rows rows(result.table);
     QXmlStreamReader reader(content);
-    int row = 0;
+    long long row = 0;
     bool inTable = false;
     while (!reader.atEnd()) {
         const QXmlStreamReader::TokenType token = reader.readNext();
@@ -136,32 +193,35 @@ Table ReadOds(const QByteArray& content) {
         if (reader.name() == u"table") {
             inTable = true;
         } else if (inTable && reader.name() == u"table-row") {
-            const long rowRepeats = Repeats(reader, "table:number-rows-repeated");
+            const long long rowRepeats = Repeats(reader, "table:number-rows-repeated");
             std::vector<std::string> cells;
             while (reader.readNextStartElement()) {
                 if (reader.name() == u"table-cell" || reader.name() == u"covered-table-cell") {
-                    const long repeats = Repeats(reader, "table:number-columns-repeated");
+                    const long long repeats = Repeats(reader, "table:number-columns-repeated");
                     const std::string text = OdsCellText(reader);
-                    for (long i = 0; i < repeats && cells.size() < kMostColumns; ++i) {
+                    for (long long i = 0; i < repeats && cells.size() < kMostColumns; ++i) {
                         cells.push_back(text);
                     }
                 } else {
                     reader.skipCurrentElement();
                 }
             }
-            for (long i = 0; i < rowRepeats; ++i) {
-                AddRow(table, ++row, cells);
-            }
+            rows.Add(static_cast<int>(std::min<long long>(row + 1, 1'000'000'000)),
+                     std::move(cells), rowRepeats);
+            row = std::min(row + rowRepeats, kMostRepeats);
         }
     }
-    return table;
+    if (reader.hasError()) {
+        return {{}, XmlFailure("content.xml", reader)};
+    }
+    return result;
 }
 
 // "C7" -> 2: the column of a cell reference.
 std::size_t ColumnOf(QStringView reference) {
     std::size_t column = 0;
     for (const QChar c : reference) {
-        if (c < u'A' || c > u'Z') {
+        if (c < u'A' || c > u'Z' || column > kMostColumns) {
             break;
         }
         column = column * 26 + static_cast<std::size_t>(c.unicode() - u'A' + 1);
@@ -169,8 +229,10 @@ std::size_t ColumnOf(QStringView reference) {
     return column == 0 ? 0 : column - 1;
 }
 
-std::vector<std::string> SharedStrings(const std::optional<QByteArray>& bytes) {
+// The workbook's shared texts; failure set when they cannot all be read.
+std::vector<std::string> SharedStrings(Archive& archive, std::string& failure) {
     std::vector<std::string> strings;
+    const std::optional<QByteArray> bytes = archive.Read("xl/sharedStrings.xml", failure);
     if (!bytes) {
         return strings;
     }
@@ -185,19 +247,29 @@ std::vector<std::string> SharedStrings(const std::optional<QByteArray>& bytes) {
         } else if (token == QXmlStreamReader::StartElement && reader.name() == u"rPh") {
             reader.skipCurrentElement();  // phonetic hints are not the text
         } else if (token == QXmlStreamReader::StartElement && reader.name() == u"t" && inItem) {
-            current += reader.readElementText();
+            Append(current, reader.readElementText());
         } else if (token == QXmlStreamReader::EndElement && reader.name() == u"si") {
+            if (strings.size() >= kMostSharedTexts) {
+                failure = "xl/sharedStrings.xml holds more than " +
+                          std::to_string(kMostSharedTexts) +
+                          " texts, far more than any quiz needs, so none of it is taken";
+                return {};
+            }
             strings.push_back(Utf8(current));
             inItem = false;
         }
+    }
+    if (reader.hasError()) {
+        failure = XmlFailure("xl/sharedStrings.xml", reader);
+        return {};
     }
     return strings;
 }
 
 // The path inside the archive of the workbook's first sheet.
-std::string FirstSheetPath(const Archive& archive) {
-    const std::optional<QByteArray> workbook = archive.Read("xl/workbook.xml");
-    const std::optional<QByteArray> relations = archive.Read("xl/_rels/workbook.xml.rels");
+std::string FirstSheetPath(Archive& archive, std::string& failure) {
+    const std::optional<QByteArray> workbook = archive.Read("xl/workbook.xml", failure);
+    const std::optional<QByteArray> relations = archive.Read("xl/_rels/workbook.xml.rels", failure);
     if (!workbook || !relations) {
         return "xl/worksheets/sheet1.xml";
     }
@@ -223,8 +295,10 @@ std::string FirstSheetPath(const Archive& archive) {
     return "xl/worksheets/sheet1.xml";
 }
 
-Table ReadXlsx(const QByteArray& sheet, const std::vector<std::string>& strings) {
-    Table table;
+SheetResult ReadXlsx(const QByteArray& sheet, const char* part,
+                     const std::vector<std::string>& strings) {
+    SheetResult result;
+    Rows rows(result.table);
     QXmlStreamReader reader(sheet);
     while (!reader.atEnd()) {
         if (reader.readNext() != QXmlStreamReader::StartElement || reader.name() != u"row") {
@@ -232,12 +306,14 @@ Table ReadXlsx(const QByteArray& sheet, const std::vector<std::string>& strings)
         }
         const int line = reader.attributes().value(QLatin1String("r")).toInt();
         std::vector<std::string> cells;
+        std::string broken;
         while (reader.readNextStartElement()) {
             if (reader.name() != u"c") {
                 reader.skipCurrentElement();
                 continue;
             }
-            const std::size_t column = ColumnOf(reader.attributes().value(QLatin1String("r")));
+            const QString reference = reader.attributes().value(QLatin1String("r")).toString();
+            const std::size_t column = ColumnOf(reference);
             const QString type = reader.attributes().value(QLatin1String("t")).toString();
             QString value;
             while (reader.readNextStartElement()) {
@@ -249,10 +325,19 @@ Table ReadXlsx(const QByteArray& sheet, const std::vector<std::string>& strings)
                     reader.skipCurrentElement();
                 }
             }
+            value.truncate(static_cast<qsizetype>(kMostTextBytes));
             std::string text = Utf8(value);
             if (type == u"s") {
-                const std::size_t index = value.toULongLong();
-                text = index < strings.size() ? strings[index] : std::string();
+                bool number = false;
+                const std::size_t index = value.toULongLong(&number);
+                if (number && index < strings.size()) {
+                    text = strings[index];
+                } else {
+                    text.clear();
+                    broken = "cell " + Utf8(reference) +
+                             " refers to a text that the workbook lacks (shared text " +
+                             Utf8(value) + "): save the workbook again";
+                }
             } else if (type == u"b") {
                 text = value == u"1" ? "TRUE" : "FALSE";
             }
@@ -261,27 +346,43 @@ Table ReadXlsx(const QByteArray& sheet, const std::vector<std::string>& strings)
                 cells[column] = std::move(text);
             }
         }
-        AddRow(table, line > 0 ? line : static_cast<int>(table.rows.size()) + 1, std::move(cells));
+        rows.Add(line > 0 ? line : static_cast<int>(result.table.rows.size()) + 1, std::move(cells),
+                 1, std::move(broken));
     }
-    return table;
+    if (reader.hasError()) {
+        return {{}, XmlFailure(part, reader)};
+    }
+    return result;
 }
 
 }  // namespace
 
 SheetResult ReadSpreadsheet(std::string_view bytes) {
-    const Archive archive(bytes);
+    Archive archive(bytes);
     if (!archive.IsOpen()) {
         return {{}, "it is not a spreadsheet (not a zip archive)"};
     }
-    if (const std::optional<QByteArray> content = archive.Read("content.xml")) {
-        SheetResult result{ReadOds(*content), {}};
+    std::string failure;
+    if (archive.Has("content.xml")) {
+        const std::optional<QByteArray> content = archive.Read("content.xml", failure);
+        if (!content) {
+            return {{}, failure};
+        }
+        SheetResult result = ReadOds(*content);
         result.table.layout = "OpenDocument spreadsheet, first sheet";
         return result;
     }
-    const std::string sheetPath = FirstSheetPath(archive);
-    if (const std::optional<QByteArray> sheet = archive.Read(sheetPath.c_str())) {
-        SheetResult result{ReadXlsx(*sheet, SharedStrings(archive.Read("xl/sharedStrings.xml"))),
-                           {}};
+    const std::string sheetPath = FirstSheetPath(archive, failure);
+    if (!failure.empty()) {
+        return {{}, failure};
+    }
+    if (archive.Has(sheetPath.c_str())) {
+        const std::optional<QByteArray> sheet = archive.Read(sheetPath.c_str(), failure);
+        const std::vector<std::string> strings = SharedStrings(archive, failure);
+        if (!failure.empty() || !sheet) {
+            return {{}, failure};
+        }
+        SheetResult result = ReadXlsx(*sheet, sheetPath.c_str(), strings);
         result.table.layout = "Excel workbook, first sheet";
         return result;
     }

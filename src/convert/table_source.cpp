@@ -13,6 +13,7 @@ namespace verakel {
 namespace {
 
 constexpr std::array<char, 3> kDelimiters = {',', ';', '\t'};
+constexpr std::string_view kNoBreakSpace = "\xC2\xA0";
 constexpr std::size_t kSniffedRecords = 20;
 constexpr std::size_t kQuestionColumns = 6;  // question, A-D, answer
 constexpr std::size_t kPictureColumn = 6;
@@ -51,78 +52,115 @@ std::optional<std::pair<std::string, std::size_t>> TypographicField(std::string_
     return std::nullopt;
 }
 
-// RFC 4180 records of text, with the line each begins on.
-std::vector<TableRow> SplitRecords(std::string_view text, char delimiter,
-                                   std::size_t most = std::string::npos) {
+// RFC 4180 records of text, with the line each begins on: at most `most`
+// of them; the records with content past those are only counted. Linear in
+// the text's length, and no cell keeps more than kMostTextBytes.
+struct Records {
     std::vector<TableRow> rows;
+    int more = 0;
+};
+
+Records SplitRecords(std::string_view text, char delimiter, std::size_t most) {
+    Records records;
     int line = 1;
     std::size_t pos = 0;
-    while (pos < text.size() && rows.size() < most) {
+    const auto blankAt = [&text](std::size_t at) -> std::size_t {
+        if (text[at] == ' ' || text[at] == '\t') {
+            return 1;
+        }
+        return text.substr(at, kNoBreakSpace.size()) == kNoBreakSpace ? kNoBreakSpace.size() : 0;
+    };
+    while (pos < text.size()) {
+        const bool keep = records.rows.size() < most;
         TableRow row;
         row.line = line;
         std::string cell;
+        bool content = false;  // the cell holds more than blanks
         bool quoted = false;
-        bool endOfRecord = false;
-        while (!endOfRecord) {
-            if (pos >= text.size()) {
+        bool anyContent = false;
+        auto add = [&](std::string_view piece) {
+            if (keep && cell.size() < kMostTextBytes) {
+                cell.append(piece.substr(0, kMostTextBytes - cell.size()));
+            }
+        };
+        auto endCell = [&] {
+            anyContent = anyContent || content;
+            if (keep) {
                 row.cells.push_back(std::move(cell));
+            }
+            cell.clear();
+            content = false;
+        };
+        for (bool endOfRecord = false; !endOfRecord;) {
+            if (pos >= text.size()) {
+                endCell();
                 break;
             }
             const char c = text[pos];
             if (quoted) {
                 if (c == '"') {
                     if (pos + 1 < text.size() && text[pos + 1] == '"') {
-                        cell += '"';
+                        add("\"");
+                        content = true;
                         pos += 2;
                     } else {
                         quoted = false;
                         ++pos;
                     }
                 } else if (const std::size_t end = LineEndLength(text, pos); end > 0) {
-                    cell += ' ';  // a box shows one line
+                    add(" ");  // a box shows one line
                     pos += end;
                     ++line;
                 } else {
-                    cell += c;
+                    add(text.substr(pos, 1));
+                    content = true;
                     ++pos;
                 }
-            } else if (c == '"' && Trimmed(cell).empty()) {
+            } else if (c == '"' && !content) {
                 cell.clear();
                 quoted = true;
                 ++pos;
-            } else if (const auto typographic = Trimmed(cell).empty()
-                                                    ? TypographicField(text, pos, delimiter)
-                                                    : std::nullopt) {
-                cell = typographic->first;
+            } else if (const auto typographic =
+                           content ? std::nullopt : TypographicField(text, pos, delimiter)) {
+                cell.clear();
+                add(typographic->first);
+                content = !Trimmed(typographic->first).empty();
                 pos = typographic->second;
             } else if (c == delimiter) {
-                row.cells.push_back(std::move(cell));
-                cell.clear();
+                endCell();
                 ++pos;
             } else if (const std::size_t end = LineEndLength(text, pos); end > 0) {
-                row.cells.push_back(std::move(cell));
+                endCell();
                 pos += end;
                 ++line;
                 endOfRecord = true;
+            } else if (const std::size_t blank = blankAt(pos); blank > 0) {
+                add(text.substr(pos, blank));
+                pos += blank;
             } else {
-                cell += c;
+                add(text.substr(pos, 1));
+                content = true;
                 ++pos;
             }
+        }
+        if (!keep) {
+            records.more += anyContent ? 1 : 0;
+            continue;
         }
         while (!row.cells.empty() && Trimmed(row.cells.back()).empty()) {
             row.cells.pop_back();
         }
         if (!row.cells.empty()) {
-            rows.push_back(std::move(row));
+            records.rows.push_back(std::move(row));
         }
     }
-    return rows;
+    return records;
 }
 
 // How well a delimiter splits the first records into questions.
 std::size_t Score(std::string_view text, char delimiter) {
     std::size_t score = 0;
-    for (const TableRow& row : SplitRecords(text, delimiter, kSniffedRecords)) {
+    for (const TableRow& row : SplitRecords(text, delimiter, kSniffedRecords).rows) {
         score += row.cells.size() == kQuestionColumns || row.cells.size() == kQuestionColumns + 1
                      ? 2
                      : (row.cells.size() > 1 ? 1 : 0);
@@ -227,7 +265,8 @@ std::optional<int> Named(const std::vector<std::string>& choices, const std::str
 }  // namespace
 
 Table ReadDelimited(std::string_view bytes) {
-    const std::string text = SourceText(bytes);
+    Table table;
+    const std::string text = SourceText(bytes, &table.notes);
     char best = ',';
     std::size_t bestScore = 0;
     for (const char delimiter : kDelimiters) {
@@ -237,15 +276,19 @@ Table ReadDelimited(std::string_view bytes) {
             bestScore = score;
         }
     }
-    Table table;
-    table.rows = SplitRecords(text, best);
-    const TextEncoding encoding = DecideBankEncoding(bytes).encoding;
+    Records records = SplitRecords(text, best, kMostSourceQuestions + 1);
+    table.rows = std::move(records.rows);
+    table.moreRows = records.more;
+    const bool marked = bytes.substr(0, 3) == "\xEF\xBB\xBF";
+    const TextEncoding encoding = marked ? TextEncoding::Utf8 : DecideBankEncoding(bytes).encoding;
     table.layout = std::string(DelimiterName(best)) + ", " + EncodingName(encoding);
     return table;
 }
 
 SourceQuiz QuestionsOfTable(const Table& table) {
     SourceQuiz quiz;
+    quiz.notes = table.notes;
+    quiz.moreQuestions = table.moreRows;
     std::vector<const TableRow*> rows;
     for (const TableRow& row : table.rows) {
         rows.push_back(&row);
@@ -284,6 +327,10 @@ SourceQuiz QuestionsOfTable(const Table& table) {
         SourceQuestion question;
         question.line = row->line;
         const std::vector<std::string>& cells = row->cells;
+        if (!row->broken.empty()) {
+            quiz.skipped.push_back({row->line, 0, row->broken});
+            continue;
+        }
         if (cells.size() < kQuestionColumns || cells.size() > kQuestionColumns + 1) {
             quiz.skipped.push_back(
                 {row->line, 0,

@@ -13,11 +13,14 @@ namespace verakel {
 struct TableRow {
     int line = 0;                    // the row's line in a text file, its row number in a sheet
     std::vector<std::string> cells;  // UTF-8, trailing empty cells dropped
+    std::string broken;              // why the row cannot be read as it stands, if so
 };
 
 struct Table {
-    std::vector<TableRow> rows;  // empty rows left out
-    std::string layout;          // for the report, e.g. "comma-separated, UTF-8"
+    std::vector<TableRow> rows;      // empty rows left out; at most kMostSourceQuestions + 1
+    int moreRows = 0;                // rows with content past those, counted only
+    std::string layout;              // for the report, e.g. "comma-separated, UTF-8"
+    std::vector<std::string> notes;  // what the reader noticed, for the report
 };
 
 // A CSV or TSV file: its text decided as SourceText does, then RFC 4180:

@@ -13,15 +13,6 @@ namespace {
 constexpr std::string_view kLetters = "ABCD";
 constexpr std::string_view kGiftSpecial = "~=#{}:\\";
 
-// The lines of a text, each with its number.
-std::vector<std::pair<int, std::string>> Lines(std::string_view text) {
-    std::vector<std::pair<int, std::string>> lines;
-    ForEachLine(text, [&lines](int number, std::string_view line) {
-        lines.emplace_back(number, std::string(line));
-    });
-    return lines;
-}
-
 // "B. text" or "B) text": the letter's place and the text.
 std::optional<std::pair<int, std::string>> AikenChoice(std::string_view line) {
     if (line.size() >= 2 && line[0] >= 'A' && line[0] <= 'Z' &&
@@ -97,6 +88,15 @@ std::size_t FindUnescaped(std::string_view text, std::string_view any, std::size
     return std::string_view::npos;
 }
 
+// A question read, kept up to the most a reader keeps, else counted.
+void Keep(SourceQuiz& quiz, SourceQuestion question) {
+    if (quiz.questions.size() < static_cast<std::size_t>(kMostSourceQuestions)) {
+        quiz.questions.push_back(std::move(question));
+    } else {
+        ++quiz.moreQuestions;
+    }
+}
+
 // One GIFT question, from its text with comments removed.
 void ReadGiftQuestion(std::string_view block, int line, SourceQuiz& quiz) {
     std::string_view rest = block;
@@ -167,7 +167,7 @@ void ReadGiftQuestion(std::string_view block, int line, SourceQuiz& quiz) {
         quiz.skipped.push_back({line, 0, "it is a short-answer question, not multiple choice"});
         return;
     }
-    quiz.questions.push_back(std::move(question));
+    Keep(quiz, std::move(question));
 }
 
 std::string GiftEscaped(std::string_view text) {
@@ -211,7 +211,7 @@ std::string OneLine(std::string_view text) {
 
 SourceQuiz ReadAiken(std::string_view bytes) {
     SourceQuiz quiz;
-    const std::string text = SourceText(bytes);
+    const std::string text = SourceText(bytes, &quiz.notes);
     SourceQuestion question;
     bool open = false;    // a question has begun
     bool broken = false;  // and cannot be read: skip to the next blank line
@@ -222,21 +222,21 @@ SourceQuiz ReadAiken(std::string_view bytes) {
         open = false;
         broken = false;
     };
-    for (const auto& [number, raw] : Lines(text)) {
+    ForEachLine(text, [&](int number, std::string_view raw) {
         const std::string line = Trimmed(raw);
         if (line.empty()) {
             finish("it ends without an ANSWER: line");
-            continue;
+            return;
         }
         if (broken) {
-            continue;
+            return;
         }
         if (!open) {
             question = SourceQuestion{};
             question.line = number;
             question.text = line;
             open = true;
-            continue;
+            return;
         }
         if (EqualIgnoringAsciiCase(std::string_view(line).substr(0, 7), "ANSWER:")) {
             const std::string letter = Trimmed(line.substr(7));
@@ -246,7 +246,7 @@ SourceQuiz ReadAiken(std::string_view bytes) {
             } else {
                 question.answerGiven = letter;
             }
-            quiz.questions.push_back(std::move(question));
+            Keep(quiz, std::move(question));
             open = false;
         } else if (const auto choice = AikenChoice(line);
                    choice && choice->first == static_cast<int>(question.choices.size())) {
@@ -259,14 +259,14 @@ SourceQuiz ReadAiken(std::string_view bytes) {
                                         " is neither its next choice nor its ANSWER: line"});
             broken = true;
         }
-    }
+    });
     finish("it ends without an ANSWER: line");
     return quiz;
 }
 
 SourceQuiz ReadGift(std::string_view bytes) {
     SourceQuiz quiz;
-    const std::string text = SourceText(bytes);
+    const std::string text = SourceText(bytes, &quiz.notes);
     std::string block;
     int blockLine = 0;
     int depth = 0;  // inside { } a blank line does not end the question
@@ -277,19 +277,20 @@ SourceQuiz ReadGift(std::string_view bytes) {
         block.clear();
         blockLine = 0;
     };
-    for (const auto& [number, raw] : Lines(text)) {
+    ForEachLine(text, [&](int number, std::string_view raw) {
         const std::string line = Trimmed(raw);
         if (line.rfind("//", 0) == 0 || line.rfind("$CATEGORY", 0) == 0) {
-            continue;
+            return;
         }
         if (line.empty() && depth == 0) {
             finish();
-            continue;
+            return;
         }
         if (blockLine == 0) {
             blockLine = number;
         }
-        block += raw + "\n";
+        block.append(raw);
+        block += '\n';
         for (std::size_t i = 0; i < raw.size(); ++i) {
             if (raw[i] == '\\') {
                 ++i;
@@ -299,7 +300,7 @@ SourceQuiz ReadGift(std::string_view bytes) {
                 --depth;
             }
         }
-    }
+    });
     finish();
     return quiz;
 }

@@ -723,7 +723,7 @@ void MakerWindow::ExportFile() {
     if (file.isEmpty()) {
         return;
     }
-    const ConvertReport report = ExportQuiz(document_->Folder(), Local(file));
+    const ConvertReport report = ExportQuiz(document_->Folder(), Local(file), true);
     QStringList lines;
     for (const std::string& line : report.lines) {
         lines << Q(line);

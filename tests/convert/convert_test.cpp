@@ -3,30 +3,40 @@
 #include <gtest/gtest.h>
 
 #include <QGuiApplication>
+#include <algorithm>
 #include <fstream>
 #include <functional>
 #include <random>
 #include <sstream>
 
+#include <sys/resource.h>
+
+#include <csignal>
+#include <filesystem>
+
 #include "moodle_xml.h"
+#include "quiz_convert.h"
 #include "spreadsheet.h"
 #include "table_source.h"
+#include "temp_dir.h"
 #include "text_formats.h"
 
 namespace verakel {
 namespace {
 
-std::string Bytes(const std::string& name) {
-    std::ifstream in(std::string(VERAKEL_EXPORTS) + "/" + name, std::ios::binary);
+std::string Bytes(const std::string& name, const char* folder = VERAKEL_EXPORTS) {
+    std::ifstream in(std::string(folder) + "/" + name, std::ios::binary);
     std::ostringstream out;
     out << in.rdbuf();
     return out.str();
 }
 
-SourceQuiz ReadByName(const std::string& name) {
-    const std::string bytes = Bytes(name);
+SourceQuiz ReadAs(const std::string& name, const std::string& bytes) {
     if (name.ends_with(".ods") || name.ends_with(".xlsx")) {
-        return QuestionsOfTable(ReadSpreadsheet(bytes).table);
+        const SheetResult sheet = ReadSpreadsheet(bytes);
+        SourceQuiz quiz = QuestionsOfTable(sheet.table);
+        quiz.failure = sheet.error;
+        return quiz;
     }
     if (name.ends_with(".xml")) {
         return ReadMoodleXml(bytes);
@@ -34,10 +44,104 @@ SourceQuiz ReadByName(const std::string& name) {
     if (name.ends_with(".gift")) {
         return ReadGift(bytes);
     }
-    if (name.starts_with("aiken")) {
+    if (name.find("aiken") != std::string::npos) {
         return ReadAiken(bytes);
     }
     return QuestionsOfTable(ReadDelimited(bytes));
+}
+
+SourceQuiz ReadByName(const std::string& name) {
+    return ReadAs(name, Bytes(name));
+}
+
+std::string Repeated(const std::string& piece, int times) {
+    std::string out;
+    for (int i = 0; i < times; ++i) {
+        out += piece;
+    }
+    return out;
+}
+
+bool AnyContains(const std::vector<std::string>& lines, const std::string& part) {
+    return std::any_of(lines.begin(), lines.end(), [&part](const std::string& line) {
+        return line.find(part) != std::string::npos;
+    });
+}
+
+// Hostile and damaged files, each from the smallest file that shows it:
+// every one gets its verdict, and none is read in part where that would be
+// read wrong. (Their times and memory at full size: bench/convert_bench.)
+TEST(ImportReaders, HostileAndDamagedFilesGetTheirVerdict) {
+    const char* hostile = VERAKEL_HOSTILE;
+    const struct {
+        const char* name;
+        std::string file;
+        std::string bytes;
+        std::string failure;  // part of why nothing is taken; empty when something is
+        std::size_t admitted;
+        int leftOut;
+        std::string note;  // part of a note of the reader's or the admission's
+    } rows[] = {
+        {"2,600 rows", "rows.csv", Repeated("Q,a,b,c,d,a\r\n", 2600), "", 500, 2100, ""},
+        {"2,600 GIFT questions", "many.gift", Repeated("Q? {=a ~b ~c ~d}\n\n", 2600), "", 500, 2100,
+         ""},
+        {"2,600 Aiken questions", "many.aiken",
+         Repeated("Q?\nA. a\nB. b\nC. c\nD. d\nANSWER: A\n\n", 2600), "", 500, 2100, ""},
+        {"an unquoted cell of 1 MB", "cell.csv", "Q," + std::string(1 << 20, 'y') + ",b,c,d,b\r\n",
+         "", 1, 0, "cut there"},
+        {"a line of 4 MB in Aiken", "line.aiken",
+         std::string(4 << 20, 'x') + "\nA. a\nB. b\nC. c\nD. d\nANSWER: B\n", "", 1, 0,
+         "the question is longer"},
+        {"a UTF-8 mark and one bad byte", "mark.csv",
+         "\xEF\xBB\xBF"
+         "Caf\xC3\xA9 \xE2\x9C\x93?,a,b,c,d,a\r\nBad \xE9 byte,a,b,c,d,a\r\n",
+         "", 2, 0, "line 2:"},
+        {"a repeat bomb", "repeat-bomb.ods", Bytes("repeat-bomb.ods", hostile), "", 0, 0, ""},
+        {"a shared text used by every cell", "shared-bomb.xlsx", Bytes("shared-bomb.xlsx", hostile),
+         "", 500, 100, "cut there"},
+        {"a sheet cut off", "cut-off.ods", Bytes("cut-off.ods", hostile), "content.xml, line 1", 0,
+         0, ""},
+        {"a shared text missing", "missing-shared.xlsx", Bytes("missing-shared.xlsx", hostile), "",
+         1, 0, ""},
+        {"Moodle XML cut off", "cut-off.xml", Bytes("cut-off.xml", hostile), "line 6", 0, 0, ""},
+        {"an empty picture in Moodle XML", "empty-picture.xml", Bytes("empty-picture.xml", hostile),
+         "", 1, 0, "sun.png is empty"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        const SourceQuiz read = ReadAs(row.file, row.bytes);
+        if (!row.failure.empty()) {
+            EXPECT_NE(read.failure.find(row.failure), std::string::npos) << read.failure;
+            continue;
+        }
+        EXPECT_EQ(read.failure, "");
+        const Admission admitted = Admit(read);
+        EXPECT_EQ(admitted.questions.size(), row.admitted);
+        if (row.leftOut > 0) {
+            EXPECT_EQ(admitted.leftOut, row.leftOut);
+        }
+        for (const AdmittedQuestion& question : admitted.questions) {
+            EXPECT_LE(question.record.Question.size(), 4 * QuestionBank::kMostShownCharacters);
+        }
+        if (!row.note.empty()) {
+            std::vector<std::string> notes = read.notes;
+            notes.insert(notes.end(), admitted.notes.begin(), admitted.notes.end());
+            EXPECT_TRUE(AnyContains(notes, row.note)) << row.note;
+        }
+    }
+    // The text beside the bad byte is read as UTF-8, not as Windows-1252.
+    const Admission marked = Admit(ReadAs("mark.csv",
+                                          "\xEF\xBB\xBF"
+                                          "Caf\xC3\xA9?,a,b,c,d,a\r\nB\xE9,a,b,c,d,a\r\n"));
+    ASSERT_EQ(marked.questions.size(), 2u);
+    EXPECT_EQ(marked.questions[0].record.Question, "Caf\xC3\xA9?");
+    EXPECT_EQ(marked.questions[1].record.Question, "B\xEF\xBF\xBD");
+    // The row whose shared text is missing is named with why.
+    const Admission missing =
+        Admit(ReadAs("missing-shared.xlsx", Bytes("missing-shared.xlsx", hostile)));
+    ASSERT_EQ(missing.skipped.size(), 1u);
+    EXPECT_EQ(missing.skipped[0].line, 2);
+    EXPECT_NE(missing.skipped[0].why.find("E2"), std::string::npos) << missing.skipped[0].why;
 }
 
 const std::vector<std::string> kSpreadsheetQuestions = {
@@ -174,6 +278,73 @@ TEST(ExportFormats, ReadBackAsTheSameQuestions) {
                                          << format.write(quiz);
         }
     }
+}
+
+std::map<std::string, std::string> Files(const std::string& folder) {
+    std::map<std::string, std::string> files;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        files[entry.path().filename().string()] =
+            Bytes(entry.path().filename().string(), folder.c_str());
+    }
+    return files;
+}
+
+// A quiz is replaced as a whole or not at all; an export never overwrites
+// without being asked, and never the quiz's own files.
+TEST(ConvertQuiz, ReplacesAQuizOnlyAsAWholeAndNeverWhatItWasNotAskedTo) {
+    testing::TempDir root;
+    const std::string source = root.File("quiz.csv");
+    root.Write("quiz.csv", "Q1?,a,b,c,d,a\r\nQ2?,a,b,c,d,b\r\n");
+    ImportOptions options;
+    options.templateFolder = VERAKEL_TEMPLATE;
+    const std::string quiz = root.File("quiz");
+    std::filesystem::create_directory(quiz);
+    for (const auto& [name, bytes] : std::map<std::string, std::string>{
+             {"data.txt", "\"Old?\",\"a\",\"b\",\"c\",\"d\",\"a\"\r\n"},
+             {"beg.gif", "the teacher's own welcome"},
+             {"101.gif", "old picture"},
+             {"105.gif", "stale picture"},
+             {"notes.txt", "the teacher's notes"}}) {
+        std::ofstream(quiz + "/" + name, std::ios::binary) << bytes;
+    }
+    const auto before = Files(quiz);
+    // Not without --force.
+    EXPECT_EQ(ImportQuiz(source, quiz, options).status, 2);
+    EXPECT_EQ(Files(quiz), before);
+    // A full disk with --force: the old quiz stays whole, and so does a new one.
+    options.force = true;
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    const rlimit full{16, limit.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &full);
+    const ConvertReport onFullDisk = ImportQuiz(source, quiz, options);
+    const ConvertReport newOnFullDisk = ImportQuiz(source, root.File("new"), options);
+    setrlimit(RLIMIT_FSIZE, &limit);
+    EXPECT_EQ(onFullDisk.status, 2);
+    EXPECT_EQ(Files(quiz), before);
+    EXPECT_EQ(newOnFullDisk.status, 2);
+    EXPECT_EQ(Files(root.Path()).count("new"), 0u);
+    EXPECT_EQ(Files(root.Path()).size(), 2u);  // the source and the quiz, nothing beside
+    // With --force: the new quiz as a whole, the old bank kept, the stale
+    // pictures gone, the teacher's own files kept, the template filling in.
+    EXPECT_EQ(ImportQuiz(source, quiz, options).status, 0);
+    const auto after = Files(quiz);
+    EXPECT_EQ(after.at("data.txt.bak"), before.at("data.txt"));
+    EXPECT_NE(after.at("data.txt").find("Q2?"), std::string::npos);
+    EXPECT_EQ(after.at("beg.gif"), before.at("beg.gif"));
+    EXPECT_EQ(after.at("notes.txt"), before.at("notes.txt"));
+    EXPECT_EQ(after.count("101.gif") + after.count("105.gif"), 0u);
+    EXPECT_EQ(after.count("not.gif") + after.count("LASER.WAV"), 2u);
+    // An export never replaces a file unasked, nor a file of the quiz itself.
+    const std::string exported = root.File("out.gift");
+    root.Write("out.gift", "mine");
+    EXPECT_EQ(ExportQuiz(QuizFolder(quiz), exported).status, 2);
+    EXPECT_EQ(Bytes("out.gift", root.Path().c_str()), "mine");
+    EXPECT_EQ(ExportQuiz(QuizFolder(quiz), quiz + "/data.txt", true).status, 2);
+    EXPECT_EQ(Files(quiz), after);
+    EXPECT_EQ(ExportQuiz(QuizFolder(quiz), exported, true).status, 0);
+    EXPECT_NE(Bytes("out.gift", root.Path().c_str()).find("Q2?"), std::string::npos);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 
 #include "command_line.h"
 #include "quiz_convert.h"
+#include "quiz_error.h"
 #include "quiz_folder.h"
 
 namespace {
@@ -31,7 +32,9 @@ int main(int argc, char* argv[]) {
          {"DEST",
           "The new quiz folder, or the file to write (.xml, .gift, .aiken, .txt, .csv, "
           ".tsv)."}});
-    commandLine.AddFlag("force", "Write into DEST even when it exists.");
+    commandLine.AddFlag("force",
+                        "Replace DEST when it exists: a quiz as a whole, once the new one is "
+                        "complete (its data.txt kept as data.txt.bak), or a file.");
     commandLine.AddValue("template", "DIR",
                          "The quiz a new one starts from (default: the installed template).");
     if (const auto status = commandLine.Parse(argc, argv)) {
@@ -46,21 +49,32 @@ int main(int argc, char* argv[]) {
     // Pictures and HTML need Qt Gui's readers, not a display.
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    std::error_code error;
-    const bool sourceIsQuiz =
-        fs::is_directory(source, error) ||
-        (fs::path(source).filename() == "data.txt" && verakel::IsExportFormat(destination));
     verakel::ConvertReport report;
-    if (sourceIsQuiz) {
-        const std::optional<std::string> folder = verakel::QuizFolderOf(source);
-        report = verakel::ExportQuiz(verakel::QuizFolder(folder.value_or(source)), destination);
-    } else {
-        verakel::ImportOptions options;
-        const std::string given = commandLine.Value("template");
-        options.templateFolder =
-            given.empty() ? verakel::TemplateFolderBeside(verakel::ExecutableDirectory()) : given;
-        options.force = commandLine.IsSet("force");
-        report = verakel::ImportQuiz(source, destination, options);
+    try {
+        std::error_code error;
+        const bool sourceIsQuiz =
+            fs::is_directory(source, error) ||
+            (fs::path(source).filename() == "data.txt" && verakel::IsExportFormat(destination));
+        if (sourceIsQuiz) {
+            const std::optional<std::string> folder = verakel::QuizFolderOf(source);
+            report = verakel::ExportQuiz(verakel::QuizFolder(folder.value_or(source)), destination,
+                                         commandLine.IsSet("force"));
+        } else {
+            verakel::ImportOptions options;
+            const std::string given = commandLine.Value("template");
+            options.templateFolder =
+                given.empty() ? verakel::TemplateFolderBeside(verakel::ExecutableDirectory())
+                              : given;
+            options.force = commandLine.IsSet("force");
+            report = verakel::ImportQuiz(source, destination, options);
+        }
+    } catch (...) {
+        // Out of memory, or a fault of the converter's own: one sentence,
+        // never an abort. A quiz is written as a whole or not at all.
+        const verakel::QuizError error = verakel::QuizError::From(std::current_exception());
+        report.lines.push_back(std::string("the conversion could not finish: ") + error.what() +
+                               "; " + destination + " is as it was");
+        report.status = 2;
     }
     for (const std::string& line : report.lines) {
         std::printf("%s\n", line.c_str());
