@@ -7,6 +7,7 @@
 #include "ascii_case.h"
 #include "question_bank.h"
 #include "text_encoding.h"
+#include "typographic_quotes.h"
 
 namespace verakel {
 
@@ -17,40 +18,6 @@ constexpr std::string_view kNoBreakSpace = "\xC2\xA0";
 constexpr std::size_t kSniffedRecords = 20;
 constexpr std::size_t kQuestionColumns = 6;  // question, A-D, answer
 constexpr std::size_t kPictureColumn = 6;
-
-constexpr std::string_view kOpeningQuotes[] = {"\xE2\x80\x9C", "\xE2\x80\x9E"};  // “ „
-constexpr std::string_view kClosingQuotes[] = {"\xE2\x80\x9D", "\xE2\x80\x9C"};  // ” “
-
-// A field that a word processor wrapped in typographic quotes, from its
-// opening quote at pos: its text and where the field ends, when a closing
-// quote followed only by blanks ends it before the delimiter or line end.
-std::optional<std::pair<std::string, std::size_t>> TypographicField(std::string_view text,
-                                                                    std::size_t pos,
-                                                                    char delimiter) {
-    const auto opening =
-        std::find_if(std::begin(kOpeningQuotes), std::end(kOpeningQuotes),
-                     [&](std::string_view q) { return text.substr(pos, q.size()) == q; });
-    if (opening == std::end(kOpeningQuotes)) {
-        return std::nullopt;
-    }
-    const std::size_t start = pos + opening->size();
-    for (std::size_t i = start; i < text.size() && LineEndLength(text, i) == 0; ++i) {
-        for (const std::string_view closing : kClosingQuotes) {
-            if (text.substr(i, closing.size()) != closing) {
-                continue;
-            }
-            std::size_t after = i + closing.size();
-            while (after < text.size() && (text[after] == ' ' || text[after] == '\t')) {
-                ++after;
-            }
-            if (after == text.size() || text[after] == delimiter ||
-                LineEndLength(text, after) > 0) {
-                return std::pair(std::string(text.substr(start, i - start)), after);
-            }
-        }
-    }
-    return std::nullopt;
-}
 
 // RFC 4180 records of text, with the line each begins on: at most `most`
 // of them; the records with content past those are only counted. Linear in
@@ -214,14 +181,6 @@ bool LooksLikeHeader(const std::vector<std::string>& cells) {
     });
 }
 
-std::optional<std::string> InsideTypographicQuotes(std::string_view field) {
-    const std::string trimmed = Trimmed(field);
-    const auto quoted = TypographicField(trimmed, 0, '\n');
-    if (quoted && quoted->second == trimmed.size()) {
-        return quoted->first;
-    }
-    return std::nullopt;
-}
 
 std::optional<int> ChoiceByLetter(std::string_view answer) {
     const std::string folded = Folded(answer);

@@ -39,10 +39,6 @@ bool LooksLikeHeader(const std::vector<std::string>& cells);
 std::optional<int> ChoiceByLetter(std::string_view answer);
 std::optional<int> ChoiceByNumber(std::string_view answer);
 
-// The text inside a field that a word processor wrapped whole in
-// typographic quotes (“…” or „…“); nothing for any other field.
-std::optional<std::string> InsideTypographicQuotes(std::string_view field);
-
 // The questions of a table: columns question, choices A to D, the right
 // answer and, optionally, a picture file beside the source. A header row
 // is recognised and skipped; the answer column holds the right choice's

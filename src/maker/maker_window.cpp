@@ -35,6 +35,7 @@
 #include "quiz_convert.h"
 #include "quiz_error.h"
 #include "table_source.h"
+#include "typographic_quotes.h"
 
 namespace verakel {
 
@@ -492,7 +493,32 @@ bool MakerWindow::Mend(std::size_t index) {
             }
             break;
         }
-        case FindingKind::TypographicQuotes:
+        case FindingKind::TypographicQuotes: {
+            // A text wrapped whole is unwrapped. One that only opens with a
+            // mark was split at a comma inside the quotes: its pieces lie in
+            // other fields now, which no mend here can put back.
+            QStringList split;
+            for (std::size_t n = 0; n < state.questions.size(); ++n) {
+                const MakerQuestion& q = state.questions[n];
+                std::vector<const std::string*> texts = {&q.text};
+                for (const std::string& choice : q.choices) {
+                    texts.push_back(&choice);
+                }
+                texts.push_back(&q.answer);
+                for (const std::string* text : texts) {
+                    if (OpeningQuoteLength(*text) > 0 && !InsideTypographicQuotes(*text)) {
+                        split << QString::number(n + 1);
+                        break;
+                    }
+                }
+            }
+            if (!split.isEmpty()) {
+                SayFailure(tr("This cannot be mended here: in question(s) %1 a comma inside "
+                              "typographic quotes has split a text in two. Import the quiz "
+                              "file instead (Quiz > Import), which reads such quotes as quotes.")
+                               .arg(split.join(QStringLiteral(", "))));
+                return false;
+            }
             for (MakerQuestion& q : state.questions) {
                 q.text = Unwrapped(q.text);
                 for (std::string& choice : q.choices) {
@@ -510,6 +536,7 @@ bool MakerWindow::Mend(std::size_t index) {
                 }
             }
             break;
+        }
         case FindingKind::PictureNotGif: {
             MakerQuestion* q = question();
             if (!q) {

@@ -101,7 +101,7 @@ class BankReader {
 
     // Consumes the comma or line end that ends a field, if any, and notes
     // the field in the trace.
-    void ConsumeDelimiter(int fieldLine) {
+    void ConsumeDelimiter(int fieldLine, bool quoted = false) {
         FieldTrace::End end = FieldTrace::End::FileEnd;
         const int endLine = line_;
         if (AtEnd()) {
@@ -113,7 +113,7 @@ class BankReader {
             ConsumeLineEnd();
         }
         if (trace_ != nullptr) {
-            trace_->fields.push_back({fieldLine, endLine, end});
+            trace_->fields.push_back({fieldLine, endLine, end, quoted});
         }
     }
 
@@ -159,7 +159,7 @@ class BankReader {
         if (trace_ != nullptr) {
             NoteIgnoredText(close + 1, pos_);
         }
-        ConsumeDelimiter(openingLine);
+        ConsumeDelimiter(openingLine, true);
     }
 
     void NoteIgnoredText(std::size_t from, std::size_t to) {

@@ -71,6 +71,7 @@ struct FieldTrace {
     int line = 0;     // where the field begins
     int endLine = 0;  // where the comma or line end that ends it lies
     End end = End::FileEnd;
+    bool quoted = false;  // it began with a straight double quote
 };
 
 // Text after a closing quote, up to the next comma or line end, which the
@@ -134,6 +135,8 @@ void ForEachLine(std::string_view text, Each each) {
 //     double quote, across commas, blanks and line ends. The quotes are not
 //     part of the text and there is no escape for a quote inside. Anything
 //     after the closing quote up to the next comma or line end is ignored.
+//     This is the only quoting: typographic quotes are characters of the
+//     text like any other (typographic_quotes.h).
 //     A quote that never closes raises InputPastEndOfFile (62) naming the
 //     line where it opened.
 //   - Any other field runs to the next comma or line end; blanks and tabs

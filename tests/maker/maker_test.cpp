@@ -521,6 +521,28 @@ class MakerTest : public QObject {
         QVERIFY(after == expected);
     }
 
+    // A text split at a comma inside typographic quotes cannot be mended in
+    // the grid: the mend says so and changes nothing.
+    void aMendThatCannotMendSaysSoAndChangesNothing() {
+        auto maker = Maker();
+        QVERIFY(maker->OpenQuiz(Quiz(QStringLiteral("split"),
+                                     "\xE2\x80\x9CParis, France\xE2\x80\x9D,a,b,c,d\r\n"
+                                     "Q2,a,b,c,d,a\r\n")));
+        const verakel::QuizState before = maker->Document()->State();
+        bool offered = false;
+        for (std::size_t i = 0; i < maker->Report().findings.size(); ++i) {
+            if (maker->Report().findings[i].kind == FindingKind::TypographicQuotes) {
+                offered = true;
+                said_.clear();
+                QVERIFY(!maker->Mend(i));
+                QVERIFY(said_.join(u' ').contains(QStringLiteral("cannot be mended")));
+            }
+        }
+        QVERIFY(offered);
+        QVERIFY(maker->Document()->State() == before);
+        QCOMPARE(maker->Undo().count(), 0);
+    }
+
     // A failure in a command is said, naming the file, and the maker goes on.
     void aCommandThatFailsIsSaidAndTheMakerGoesOn() {
         const QString folder = Quiz(QStringLiteral("failing command"), "Q1,x,y,z,w,x\r\n");

@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <random>
+
 #include <utility>
+#include "bank_writer.h"
 
 #include "quiz_error.h"
 
@@ -251,6 +254,15 @@ TEST(CheckQuiz, FindsEachKindOfMistakeWithItsLineAndStatus) {
                  "a\x94"})},
          1,
          {{FindingKind::TypographicQuotes, 1}}},
+        {"the bank writer's own quotes inside a quoted text",
+         {Lines({"\"Who said, \xE2\x80\x9Chi\xE2\x80\x9D?\",a,b,c,d,a",
+                 "\"\xE2\x80\x9CQuoted\xE2\x80\x9D, whole\",a,b,c,d,a"})},
+         0,
+         {}},
+        {"a field opened by the Swedish mark",
+         {Lines({"\xE2\x80\x9DQ1\xE2\x80\x9D,a,b,c,d,a"})},
+         1,
+         {{FindingKind::TypographicQuotes, 1}}},
         {"a phone photo beside no GIF",
          WithPictures(Quiz(1), {{"101.JPG", fine}}),
          1,
@@ -298,6 +310,55 @@ TEST(CheckQuiz, FindingsNameTheQuestionAndQuoteWhatShows) {
     EXPECT_NE(finding.message.find("\"The duck-billed plat\""), std::string::npos)
         << finding.message;
     EXPECT_EQ(report.findings.back().kind, FindingKind::PictureFallback);
+}
+
+// What the bank writer writes, the game reads back as the writer mended
+// it, and the checker finds nothing wrong with its quotes or fields.
+TEST(QuoteGrammar, WhatTheWriterWritesTheReaderReadsAndTheCheckerPasses) {
+    const std::vector<std::string> pieces = {
+        "Paris", ",",    "\"", "\"hi\"",   "\xE2\x80\x9C", "\xE2\x80\x9D", "\xE2\x80\x9E", " ",
+        "\t",    "\r\n", "\n", "x, \"y\"", "(\"",          "\"\"",         "caf\xC3\xA9"};
+    std::mt19937 random(18);
+    std::uniform_int_distribution<std::size_t> piece(0, pieces.size() - 1);
+    for (int round = 0; round < 300; ++round) {
+        std::vector<QuestionRecord> records;
+        for (int n = 0; n < 1 + round % 5; ++n) {
+            QuestionRecord record;
+            for (std::string* text : {&record.Question, &record.ChoiceA, &record.ChoiceB,
+                                      &record.ChoiceC, &record.ChoiceD}) {
+                const int count = 1 + static_cast<int>(random() % 4);
+                for (int i = 0; i < count; ++i) {
+                    *text += pieces[piece(random)];
+                }
+                *text += std::to_string(n);
+            }
+            record.ChoiceB += "b";  // choices differ, so that one answer is right
+            record.ChoiceC += "c";
+            record.ChoiceD += "d";
+            record.CorrectAnswer = record.ChoiceA;
+            records.push_back(record);
+        }
+        const std::string written = WriteQuestionBank(records).bytes;
+        QuestionBank bank;
+        ParseQuestionBank(written, "data.txt", bank);
+        ASSERT_EQ(bank.QuestionCount, static_cast<Int16>(records.size())) << written;
+        for (std::size_t n = 0; n < records.size(); ++n) {
+            QuestionRecord mended = records[n];
+            for (std::string* text : {&mended.Question, &mended.ChoiceA, &mended.ChoiceB,
+                                      &mended.ChoiceC, &mended.ChoiceD, &mended.CorrectAnswer}) {
+                *text = MendForBank(*text);
+            }
+            ASSERT_EQ(bank.Record(static_cast<int>(n) + 1), mended) << written;
+        }
+        for (const QuizFinding& finding : Folder(written).Check().findings) {
+            EXPECT_TRUE(finding.kind != FindingKind::TypographicQuotes &&
+                        finding.kind != FindingKind::TextAfterQuote &&
+                        finding.kind != FindingKind::FieldCount &&
+                        finding.kind != FindingKind::CannotLoad)
+                << FindingKindName(finding.kind) << ": " << finding.message << "\n"
+                << written;
+        }
+    }
 }
 
 }  // namespace

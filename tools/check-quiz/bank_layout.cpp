@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <tuple>
 
+#include "typographic_quotes.h"
+
 namespace verakel {
 
 namespace {
@@ -104,38 +106,32 @@ std::vector<QuizFinding> CheckEncoding(std::string_view bytes) {
     return found;
 }
 
-std::vector<QuizFinding> CheckTypographicQuotes(std::string_view bytes) {
-    const BankEncoding decided = DecideBankEncoding(bytes);
-    const std::string_view text = decided.Text(bytes);
-    const bool eightBit = decided.encoding == TextEncoding::Windows1252;
-    // The opening marks word processors put in front of a quotation.
-    auto opensAt = [&](std::string_view rest) {
-        if (eightBit) {
-            return !rest.empty() && (rest[0] == '\x93' || rest[0] == '\x84' || rest[0] == '\x94');
-        }
-        return rest.substr(0, 3) == "\xE2\x80\x9C" || rest.substr(0, 3) == "\xE2\x80\x9E" ||
-               rest.substr(0, 3) == "\xE2\x80\x9D";
-    };
+std::vector<QuizFinding> CheckTypographicQuotes(const ParseTrace& trace, const QuestionBank& bank) {
+    // The fields as the reader met them: one that it read unquoted and
+    // whose text opens with a typographic mark was wrapped by a word
+    // processor. A quoted field holds such marks as its text, rightly.
     int first = 0;
+    int last = 0;
     int more = 0;
-    ForEachLine(text, [&](int line, std::string_view content) {
-        bool found = false;
-        std::size_t start = 0;  // where a field begins
-        while (!found && start <= content.size()) {
-            const std::size_t begins = content.find_first_not_of(" \t", start);
-            found = begins != std::string_view::npos && opensAt(content.substr(begins));
-            const std::size_t comma = content.find(',', start);
-            if (comma == std::string_view::npos) {
-                break;
-            }
-            start = comma + 1;
+    for (std::size_t i = 0; i < trace.fields.size(); ++i) {
+        const FieldTrace& field = trace.fields[i];
+        const int question = static_cast<int>(i / kFieldsPerRecord) + 1;
+        if (field.quoted || question > QuestionBank::kCapacity) {
+            continue;
         }
-        if (found && first == 0) {
-            first = line;
-        } else if (found) {
+        const QuestionRecord& record = bank.Record(question);
+        const std::string* fields[] = {&record.Question, &record.ChoiceA, &record.ChoiceB,
+                                       &record.ChoiceC,  &record.ChoiceD, &record.CorrectAnswer};
+        if (OpeningQuoteLength(*fields[i % kFieldsPerRecord], bank.Encoding) == 0) {
+            continue;
+        }
+        if (first == 0) {
+            first = field.line;
+        } else if (field.line != last) {
             ++more;
         }
-    });
+        last = field.line;
+    }
     std::vector<QuizFinding> found;
     if (first > 0) {
         found.push_back(

@@ -22,10 +22,10 @@ std::string Quote(std::string_view text, TextEncoding encoding);
 // because of a few lines, those lines.
 std::vector<QuizFinding> CheckEncoding(std::string_view fileBytes);
 
-// Fields wrapped in typographic quotes (“ ” „ in UTF-8, or their
-// Windows-1252 bytes), as a word processor writes them: named on the first
-// line where one starts.
-std::vector<QuizFinding> CheckTypographicQuotes(std::string_view fileBytes);
+// Fields wrapped in typographic quotes as a word processor writes them
+// (typographic_quotes.h), as the reader met them: named on the first line
+// where one starts.
+std::vector<QuizFinding> CheckTypographicQuotes(const ParseTrace& trace, const QuestionBank& bank);
 
 // A file whose lines are separated by semicolons or tabs instead of commas.
 // text is what the reader parses (BankText).

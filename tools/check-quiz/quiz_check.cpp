@@ -111,7 +111,6 @@ class Checker {
         }
         report_.bankPath = file.path;
         Add(CheckEncoding(file.bytes));
-        Add(CheckTypographicQuotes(file.bytes));
         const BankEncoding decided = DecideBankEncoding(file.bytes);
         Add(CheckSeparators(decided.Text(file.bytes)));
         bank_.Encoding = decided.encoding;
@@ -122,6 +121,7 @@ class Checker {
         } catch (const QuizError& error) {
             Add(FindingKind::CannotLoad, Severity::Error, error.Line(), 0, CannotStart(error));
         }
+        Add(CheckTypographicQuotes(trace, bank_));
         if (!WrongFileFormat()) {
             Add(CheckRecordLayout(trace));
             Add(CheckIgnoredText(trace, bank_));
