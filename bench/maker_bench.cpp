@@ -76,5 +76,36 @@ int main(int argc, char* argv[]) {
         static_cast<double>(verakel::bench::StatusKb("VmRSS")) / 1024,
         static_cast<double>(before) / 1024,
         static_cast<double>(verakel::bench::StatusKb("VmHWM")) / 1024);
+
+    // A quiz whose one question is 50 MB long: opened, then clicked through.
+    verakel::testing::TempDir longQuiz;
+    longQuiz.Write("data.txt", "\"" + std::string(50u << 20, 'x') +
+                                   "\",\"a\",\"b\",\"c\",\"d\",\"a\"\r\nQ2,a,b,c,d,a\r\n");
+    clock.restart();
+    verakel::MakerWindow longWindow(verakel::MakerPaths{});
+    longWindow.tell = [](const QString&) {};
+    if (!longWindow.OpenQuiz(QString::fromStdString(longQuiz.Path()))) {
+        std::fprintf(stderr, "the quiz with a long question did not open\n");
+        return 1;
+    }
+    longWindow.show();
+    longWindow.repaint();
+    QApplication::processEvents();
+    const double longOpenMs = static_cast<double>(clock.nsecsElapsed()) / 1e6;
+    double slowest = 0;
+    verakel::QuestionModel* longModel = longWindow.Model();
+    for (int i = 0; i < 20; ++i) {
+        clock.restart();
+        longWindow.SelectRow(i % 2);
+        longModel->setData(longModel->index(i % 2, verakel::QuestionModel::ChoiceB),
+                           QStringLiteral("b%1").arg(i), Qt::EditRole);
+        longWindow.repaint();
+        QApplication::processEvents();
+        slowest = std::max(slowest, static_cast<double>(clock.nsecsElapsed()) / 1e6);
+    }
+    std::printf(
+        "a quiz with a 50 MB question: opened in %.0f ms; a selection and an edit take at most "
+        "%.1f ms (20 of them); peak memory %.0f MB\n",
+        longOpenMs, slowest, static_cast<double>(verakel::bench::StatusKb("VmHWM")) / 1024);
     return 0;
 }

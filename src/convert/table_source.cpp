@@ -141,8 +141,11 @@ const char* DelimiterName(char delimiter) {
                               : "tab-separated";
 }
 
+// A short text in lower case for comparing with column names; a long one
+// is no column name, and is not copied.
 std::string Folded(std::string_view text) {
-    return AsciiLowered(Trimmed(text));
+    constexpr std::size_t kLongestName = 64;
+    return text.size() > kLongestName ? std::string() : AsciiLowered(Trimmed(text));
 }
 
 }  // namespace

@@ -92,10 +92,9 @@ class BankReader {
     // Counts the line ends inside bytes_[from, to).
     void CountLines(std::size_t from, std::size_t to) {
         const std::string_view inside = bytes_.substr(from, to - from);
-        for (std::size_t i = 0; i < inside.size();) {
-            const std::size_t length = LineEndLength(inside, i);
-            line_ += length > 0 ? 1 : 0;
-            i += std::max<std::size_t>(1, length);
+        for (std::size_t i = inside.find_first_of("\r\n"); i != std::string_view::npos;
+             i = inside.find_first_of("\r\n", i + LineEndLength(inside, i))) {
+            ++line_;
         }
     }
 

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 
 namespace verakel {
 
@@ -80,10 +81,25 @@ std::size_t Utf8SequenceLength(std::string_view bytes, std::size_t i) {
     return length;
 }
 
+// Eight bytes from bytes[i] as one number, in whatever order: only their
+// high bits are looked at.
+std::uint64_t Load8(std::string_view bytes, std::size_t i) {
+    std::uint64_t word = 0;
+    std::memcpy(&word, bytes.data() + i, sizeof word);
+    return word;
+}
+
 }  // namespace
 
 TextEncoding DetectEncoding(std::string_view bytes) {
     for (std::size_t i = 0; i < bytes.size();) {
+        // Plain ASCII, eight bytes at a time: most of any quiz.
+        while (i + 8 <= bytes.size() && (Load8(bytes, i) & 0x8080808080808080u) == 0) {
+            i += 8;
+        }
+        if (i >= bytes.size()) {
+            break;
+        }
         const std::size_t length = Utf8SequenceLength(bytes, i);
         if (length == 0) {
             return TextEncoding::Windows1252;
@@ -96,6 +112,12 @@ TextEncoding DetectEncoding(std::string_view bytes) {
 std::vector<std::size_t> InvalidUtf8Offsets(std::string_view bytes) {
     std::vector<std::size_t> offsets;
     for (std::size_t i = 0; i < bytes.size();) {
+        while (i + 8 <= bytes.size() && (Load8(bytes, i) & 0x8080808080808080u) == 0) {
+            i += 8;
+        }
+        if (i >= bytes.size()) {
+            break;
+        }
         const std::size_t length = Utf8SequenceLength(bytes, i);
         if (length == 0) {
             offsets.push_back(i);

@@ -1,0 +1,128 @@
+// verakel-convert on hostile and damaged files, as a teacher's machine
+// would meet them: huge exports, a million rows, one endless line, archive
+// bombs, a file cut off. Prints the time to the verdict, the peak resident
+// memory and the exit status of each conversion.
+//   convert_bench [SCALE]      (default 1: the full sizes; 0.1 for a tenth)
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "temp_dir.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// A file of `bytes` bytes made of one piece over and over, written in
+// large blocks.
+void Fill(const std::string& path, const std::string& head, const std::string& piece,
+          std::uintmax_t bytes, const std::string& tail = {}) {
+    std::ofstream out(path, std::ios::binary);
+    out << head;
+    std::string block;
+    while (block.size() < (1u << 20)) {
+        block += piece;
+    }
+    std::uintmax_t written = head.size();
+    while (written < bytes) {
+        const auto size =
+            static_cast<std::size_t>(std::min<std::uintmax_t>(block.size(), bytes - written));
+        out.write(block.data(), static_cast<std::streamsize>(size));
+        written += size;
+    }
+    out << tail;
+}
+
+struct Run {
+    double seconds = 0;
+    long peakKb = 0;
+    int status = -1;
+};
+
+Run Convert(const std::string& source, const std::string& destination) {
+    std::fflush(stdout);
+    const auto start = std::chrono::steady_clock::now();
+    const pid_t child = fork();
+    if (child == 0) {
+        if (!freopen("/dev/null", "w", stdout) || !freopen("/dev/null", "w", stderr)) {
+            _exit(127);
+        }
+        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+        execl(VERAKEL_GAME_DIR "/verakel-convert", "verakel-convert", source.c_str(),
+              destination.c_str(), static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    int status = 0;
+    rusage usage{};
+    wait4(child, &status, 0, &usage);
+    Run run;
+    run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    run.peakKb = usage.ru_maxrss;
+    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return run;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    const double scale = argc > 1 ? std::atof(argv[1]) : 1.0;
+    const auto mb = [scale](double megabytes) {
+        return static_cast<std::uintmax_t>(megabytes * scale * 1024 * 1024);
+    };
+    verakel::testing::TempDir folder;
+    const std::string gift = "::Q:: What is 2 + 2? {=4 ~3 ~5 ~22}\n\n";
+    const std::string aiken = "What is 2 + 2?\nA. 4\nB. 3\nC. 5\nD. 22\nANSWER: A\n\n";
+    const std::string csv = "\"What is 2 + 2?\",\"4\",\"3\",\"5\",\"22\",\"4\"\r\n";
+    const std::string hostile = VERAKEL_SOURCE_DIR "/tests/convert/hostile/";
+    const struct {
+        std::string name;
+        std::function<void(const std::string&)> make;
+    } cases[] = {
+        {"a 100 MB GIFT file", [&](auto p) { Fill(p, "", gift, mb(100)); }},
+        {"a 100 MB Aiken file", [&](auto p) { Fill(p, "", aiken, mb(100)); }},
+        {"a 100 MB CSV file", [&](auto p) { Fill(p, "", csv, mb(100)); }},
+        {"a 300 MB CSV file", [&](auto p) { Fill(p, "", csv, mb(300)); }},
+        {"a 1 GB GIFT file", [&](auto p) { Fill(p, "", gift, mb(1024)); }},
+        {"a 2 GB CSV file", [&](auto p) { Fill(p, "", csv, mb(2048)); }},
+        {"a CSV file of a million rows",
+         [&](auto p) { Fill(p, "", "Q,a,b,c,d,a\n", static_cast<std::uintmax_t>(12e6 * scale)); }},
+        {"a GIFT file of one 200 MB line",
+         [&](auto p) { Fill(p, "::Q:: ", "x", mb(200), " {=a ~b ~c ~d}\n"); }},
+        {"an Aiken file of one 200 MB line",
+         [&](auto p) { Fill(p, "", "x", mb(200), "\nA. a\nB. b\nC. c\nD. d\nANSWER: A\n"); }},
+        {"an unquoted CSV cell of 1 MB",
+         [&](auto p) { Fill(p, "Q,", "y", 1 << 20, ",b,c,d,b\n"); }},
+        {"a quoted CSV cell of 1 MB",
+         [&](auto p) { Fill(p, "Q,\"", "y", 1 << 20, "\",b,c,d,b\n"); }},
+        {"an .ods repeat bomb (505 bytes)",
+         [&](auto p) { fs::copy_file(hostile + "repeat-bomb.ods", p); }},
+        {"an .xlsx of one shared text in every cell (9 KB)",
+         [&](auto p) { fs::copy_file(hostile + "shared-bomb.xlsx", p); }},
+        {"a Moodle XML file cut off", [&](auto p) { fs::copy_file(hostile + "cut-off.xml", p); }},
+    };
+    const char* extensions[] = {".gift", ".aiken", ".csv", ".csv", ".gift", ".csv",  ".csv",
+                                ".gift", ".aiken", ".csv", ".csv", ".ods",  ".xlsx", ".xml"};
+    std::printf("%-50s %10s %12s %6s\n", "source", "verdict", "peak RSS", "exit");
+    int index = 0;
+    for (const auto& each : cases) {
+        const std::string source = folder.File("source" + std::string(extensions[index++]));
+        each.make(source);
+        const Run run = Convert(source, folder.File("quiz"));
+        std::printf("%-50s %8.0f ms %9.0f MB %6d\n", each.name.c_str(), run.seconds * 1000,
+                    static_cast<double>(run.peakKb) / 1024, run.status);
+        std::fflush(stdout);
+        fs::remove(source);
+        fs::remove_all(folder.File("quiz"));
+    }
+    return 0;
+}
