@@ -17,8 +17,9 @@ ctest --test-dir build -j "$jobs" --output-on-failure --timeout 300
 cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DVERAKEL_SANITIZE=ON -DVERAKEL_WERROR=ON \
   -DCMAKE_CXX_COMPILER=clang++ >/dev/null
 cmake --build build-sanitize -j "$jobs"
-echo "== Tests under AddressSanitizer and UndefinedBehaviorSanitizer =="
-ctest --test-dir build-sanitize -j "$jobs" --output-on-failure --timeout 600
+echo "== Tests under AddressSanitizer, LeakSanitizer and UndefinedBehaviorSanitizer =="
+ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0" \
+  ctest --test-dir build-sanitize -j "$jobs" --output-on-failure --timeout 600
 
 cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVERAKEL_FUZZ=ON -DVERAKEL_WERROR=ON \
   -DCMAKE_CXX_COMPILER=clang++ >/dev/null

@@ -119,15 +119,17 @@ MakerWindow::MakerWindow(MakerPaths paths, QWidget* parent)
     mend->setAccessibleName(tr("Mend the selected finding"));
     mend->setEnabled(false);
     layout->addWidget(mend);
-    connect(findings_, &QListWidget::currentRowChanged, this, Guarded([this, mend](int row) {
-                mend->setEnabled(row >= 0 && findings_->item(row)->data(Qt::UserRole + 1).toBool());
-                if (row >= 0) {
-                    const int question = findings_->item(row)->data(Qt::UserRole + 2).toInt();
-                    if (question > 0) {
-                        SelectRow(question - 1);
-                    }
+    connect(findings_, &QListWidget::currentRowChanged, this, [this, mend](int row) {
+        Guarded([this, mend, row] {
+            mend->setEnabled(row >= 0 && findings_->item(row)->data(Qt::UserRole + 1).toBool());
+            if (row >= 0) {
+                const int question = findings_->item(row)->data(Qt::UserRole + 2).toInt();
+                if (question > 0) {
+                    SelectRow(question - 1);
                 }
-            }));
+            }
+        })();
+    });
     connect(mend, &QPushButton::clicked, this, Guarded([this] {
                 if (QListWidgetItem* item = findings_->currentItem()) {
                     Mend(static_cast<std::size_t>(item->data(Qt::UserRole).toInt()));

@@ -9,7 +9,6 @@
 #include <memory>
 #include <optional>
 #include <set>
-#include <type_traits>
 
 #include "cue_player.h"
 #include "disk_watch.h"
@@ -111,15 +110,10 @@ class MakerWindow : public QMainWindow {
     // on. The open cell editor is committed first.
     template <typename Slot>
     auto Guarded(Slot slot) {
-        return [this, slot](auto&&... arguments) {
+        return [this, slot]() {
             try {
                 table_->CommitEdit();
-                // Signals may pass more than a slot takes (triggered's checked).
-                if constexpr (std::is_invocable_v<const Slot&, decltype(arguments)...>) {
-                    slot(arguments...);
-                } else {
-                    slot();
-                }
+                slot();
             } catch (...) {
                 ReportFailure(std::current_exception());
             }

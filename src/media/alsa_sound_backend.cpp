@@ -101,6 +101,9 @@ void* Open(char* why, std::size_t whySize) noexcept {
     const int error = snd_pcm_open(&output->device, "default", SND_PCM_STREAM_PLAYBACK, 0);
     if (error < 0) {
         std::snprintf(why, whySize, "no sound device (%s)", snd_strerror(error));
+        // The module is unloaded now: the configuration libasound read
+        // and keeps would be lost memory.
+        snd_config_update_free_global();
         return nullptr;
     }
     try {
@@ -108,6 +111,7 @@ void* Open(char* why, std::size_t whySize) noexcept {
     } catch (const std::system_error& failure) {
         std::snprintf(why, whySize, "no thread to feed the sound device (%s)", failure.what());
         snd_pcm_close(output->device);
+        snd_config_update_free_global();
         return nullptr;
     }
     return output.release();
@@ -145,6 +149,7 @@ void Close(void* handle) noexcept {
     output->feeder.join();
     snd_pcm_drop(output->device);
     snd_pcm_close(output->device);
+    snd_config_update_free_global();
 }
 
 }  // namespace
