@@ -5,7 +5,6 @@
 //   verakel-check [--json] [FOLDER]      (FOLDER defaults to the current one)
 // Exit status: 0 the game plays the quiz as intended, 1 it plays to the end
 // but something shows or sounds wrong, 2 it cannot play the quiz through.
-#include <QGuiApplication>
 #include <cstdio>
 #include <exception>
 #include <nlohmann/json.hpp>
@@ -13,6 +12,7 @@
 
 #include "command_line.h"
 #include "folder_probes.h"
+#include "program_start.h"
 #include "question_bank.h"
 #include "quiz_check.h"
 #include "quiz_error.h"
@@ -137,8 +137,7 @@ int Check(const std::string& directory, bool json) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    QCoreApplication::setApplicationName(QStringLiteral("verakel-check"));
-    QCoreApplication::setApplicationVersion(QStringLiteral(VERAKEL_VERSION));
+    verakel::NameProgram("verakel-check");
     verakel::CommandLine commandLine(
         "Checks a quiz for the Verakel game and lists every problem with its line.\n"
         "Exit status: 0 the game plays the quiz as intended; 1 it plays to the end, but "
@@ -157,8 +156,7 @@ int main(int argc, char* argv[]) {
         return 2;
     }
     // Nothing is shown: measuring text needs fonts, not a display.
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
+    const auto app = verakel::StartWithoutScreen(argc, argv);
     try {
         return Check(*directory, json);
     } catch (const std::exception& error) {

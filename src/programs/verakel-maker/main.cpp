@@ -6,8 +6,8 @@
 #include <cstdio>
 
 #include "command_line.h"
-#include "display_check.h"
 #include "maker_window.h"
+#include "program_start.h"
 #include "quiz_convert.h"
 
 namespace {
@@ -21,17 +21,14 @@ verakel::MakerPaths Paths() {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    QCoreApplication::setOrganizationName(QStringLiteral("Tolvane"));
-    QCoreApplication::setApplicationName(QStringLiteral("verakel-maker"));
-    QCoreApplication::setApplicationVersion(QStringLiteral(VERAKEL_VERSION));
+    verakel::NameProgram("verakel-maker");
     verakel::CommandLine commandLine(
         "Makes and mends quizzes for the Verakel game, and plays them.",
         "The quiz folder to open, or its data.txt.");
     if (const auto status = commandLine.Parse(argc, argv)) {
         return *status;
     }
-    if (const std::optional<std::string> why = verakel::MissingDisplay()) {
-        std::fprintf(stderr, "verakel-maker: %s\n", why->c_str());
+    if (!verakel::HasScreen("verakel-maker")) {
         return 1;
     }
     QApplication app(argc, argv);
@@ -46,5 +43,10 @@ int main(int argc, char* argv[]) {
         window.resize(window.size().boundedTo(screen->availableSize() * 9 / 10));
     }
     window.show();
-    return QApplication::exec();
+    try {
+        return QApplication::exec();
+    } catch (...) {
+        verakel::ReportLastFailure("verakel-maker", std::current_exception());
+        return 1;
+    }
 }

@@ -5,11 +5,11 @@
 // file DEST in the format its extension names. One line a fact on standard
 // output. Exit status: 0 everything came over, 1 some of it did not, 2
 // nothing did.
-#include <QGuiApplication>
 #include <cstdio>
 #include <filesystem>
 
 #include "command_line.h"
+#include "program_start.h"
 #include "quiz_convert.h"
 #include "quiz_error.h"
 #include "quiz_folder.h"
@@ -21,8 +21,7 @@ namespace fs = std::filesystem;
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    QCoreApplication::setApplicationName(QStringLiteral("verakel-convert"));
-    QCoreApplication::setApplicationVersion(QStringLiteral(VERAKEL_VERSION));
+    verakel::NameProgram("verakel-convert");
     verakel::CommandLine commandLine(
         "Converts a quiz from a spreadsheet (CSV, TSV, .ods, .xlsx), Moodle XML, GIFT or Aiken "
         "into a new quiz folder for the Verakel game, or a quiz folder out to one of those "
@@ -47,8 +46,7 @@ int main(int argc, char* argv[]) {
     const std::string& source = commandLine.Arguments()[0];
     const std::string& destination = commandLine.Arguments()[1];
     // Pictures and HTML need Qt Gui's readers, not a display.
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
+    const auto app = verakel::StartWithoutScreen(argc, argv);
     verakel::ConvertReport report;
     try {
         std::error_code error;

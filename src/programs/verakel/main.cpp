@@ -12,9 +12,9 @@
 #include "appearance.h"
 #include "command_line.h"
 #include "cue_player.h"
-#include "display_check.h"
 #include "form1.h"
 #include "game_rules.h"
+#include "program_start.h"
 #include "quiz_error.h"
 #include "quiz_folder.h"
 
@@ -86,9 +86,7 @@ int Play(int argc, char* argv[], const std::string& gameFolder, std::string dire
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    QCoreApplication::setOrganizationName(QStringLiteral("Tolvane"));
-    QCoreApplication::setApplicationName(QStringLiteral("verakel"));
-    QCoreApplication::setApplicationVersion(QStringLiteral(VERAKEL_VERSION));
+    verakel::NameProgram("verakel");
     verakel::CommandLine commandLine(
         "Plays a multiple-choice quiz: its data.txt, pictures and sound cues.",
         "The quiz folder, or its data.txt (default: the folder the game lies in).");
@@ -107,11 +105,7 @@ int main(int argc, char* argv[]) {
         return 2;
     }
     const std::string& directory = *quizFolder;
-    if (const std::optional<std::string> why = verakel::MissingDisplay()) {
-        std::fprintf(stderr,
-                     "verakel: %s. Without a desktop, run it on a virtual screen: "
-                     "xvfb-run -a verakel\n",
-                     why->c_str());
+    if (!verakel::HasScreen("verakel")) {
         return 1;
     }
 
@@ -120,8 +114,7 @@ int main(int argc, char* argv[]) {
     } catch (...) {
         // Only the event handlers show errors in a box; this is what fails
         // outside them (out of memory while the window is being built).
-        const verakel::QuizError error = verakel::QuizError::From(std::current_exception());
-        std::fprintf(stderr, "verakel: Error %d: %s\n", error.Number(), error.what());
+        verakel::ReportLastFailure("verakel", std::current_exception());
         return 1;
     }
 }
