@@ -58,11 +58,12 @@ std::vector<QuizFinding> CheckEncoding(std::string_view bytes) {
     for (const auto& [zeros, others, order] : {std::tuple(zerosSecond, zerosFirst, "little-endian"),
                                                std::tuple(zerosFirst, zerosSecond, "big-endian")}) {
         if (pairs >= 2 && zeros * 10 >= pairs * 4 && others * 20 < pairs) {
-            found.push_back({FindingKind::Utf16WithoutMark, Severity::Fault, 1, 0,
-                             std::string("the file is UTF-16 (") + order +
-                                 ") text without the byte-order mark that says so, and the game "
-                                 "reads it as something else: save it again as UTF-8, or as "
-                                 "\"Unicode\" in Notepad, which writes the mark"});
+            found.push_back(
+                Finding(FindingKind::Utf16WithoutMark, 1, 0,
+                        std::string("the file is UTF-16 (") + order +
+                            ") text without the byte-order mark that says so, and the game "
+                            "reads it as something else: save it again as UTF-8, or as "
+                            "\"Unicode\" in Notepad, which writes the mark"));
             return found;
         }
     }
@@ -101,7 +102,7 @@ std::vector<QuizFinding> CheckEncoding(std::string_view bytes) {
             message += " (" + Plural(lines.size() - kMixedLinesListed, "more line", "more lines") +
                        " like it)";
         }
-        found.push_back({FindingKind::MixedEncoding, Severity::Fault, lines[i], 0, message});
+        found.push_back(Finding(FindingKind::MixedEncoding, lines[i], 0, message));
     }
     return found;
 }
@@ -134,16 +135,16 @@ std::vector<QuizFinding> CheckTypographicQuotes(const ParseTrace& trace, const Q
     }
     std::vector<QuizFinding> found;
     if (first > 0) {
-        found.push_back(
-            {FindingKind::TypographicQuotes, Severity::Fault, first, 0,
-             std::string("the texts on this line") +
-                 (more > 0 ? " and on " +
-                                 Plural(static_cast<std::size_t>(more), "more line", "more lines")
-                           : std::string()) +
-                 " are wrapped in typographic quotes (“ ”), as a word processor writes them: "
-                 "the game takes them as part of the text, and a comma inside a text splits it. "
-                 "Replace them with straight quotes (\") around each text, for example with "
-                 "your editor's Replace"});
+        found.push_back(Finding(
+            FindingKind::TypographicQuotes, first, 0,
+            std::string("the texts on this line") +
+                (more > 0 ? " and on " +
+                                Plural(static_cast<std::size_t>(more), "more line", "more lines")
+                          : std::string()) +
+                " are wrapped in typographic quotes (“ ”), as a word processor writes them: "
+                "the game takes them as part of the text, and a comma inside a text splits it. "
+                "Replace them with straight quotes (\") around each text, for example with "
+                "your editor's Replace"));
     }
     return found;
 }
@@ -183,11 +184,12 @@ std::vector<QuizFinding> CheckSeparators(std::string_view text) {
     std::vector<QuizFinding> found;
     for (const Separator& separator : separators) {
         if (separator.lines > 0 && separator.lines * 2 >= nonBlank) {
-            found.push_back({FindingKind::Separator, Severity::Fault, separator.first, 0,
-                             std::string("the fields are separated by ") + separator.name +
-                                 ", but the game needs commas: export the spreadsheet as \"CSV "
-                                 "(comma delimited)\", or replace the " +
-                                 separator.name + " between fields by commas"});
+            found.push_back(
+                Finding(FindingKind::Separator, separator.first, 0,
+                        std::string("the fields are separated by ") + separator.name +
+                            ", but the game needs commas: export the spreadsheet as \"CSV "
+                            "(comma delimited)\", or replace the " +
+                            separator.name + " between fields by commas"));
         }
     }
     return found;
@@ -230,21 +232,20 @@ std::vector<QuizFinding> CheckRecordLayout(const ParseTrace& trace) {
             continue;  // a record spread over lines on purpose is fine
         }
         if (row.joinedAt != 0) {
-            found.push_back(
-                {FindingKind::TrailingComma, Severity::Fault, row.joinedAt, 0,
-                 "this line ends with a comma, so the next line's first field is read "
-                 "as part of this question, and every later question is shifted by " +
-                     Plural(static_cast<std::size_t>(std::abs(row.fields - kFieldsPerRecord)),
-                            "field", "fields") +
-                     ": remove the comma or complete the line"});
+            found.push_back(Finding(
+                FindingKind::TrailingComma, row.joinedAt, 0,
+                "this line ends with a comma, so the next line's first field is read "
+                "as part of this question, and every later question is shifted by " +
+                    Plural(static_cast<std::size_t>(std::abs(row.fields - kFieldsPerRecord)),
+                           "field", "fields") +
+                    ": remove the comma or complete the line"));
         } else {
-            found.push_back(
-                {FindingKind::FieldCount, Severity::Fault, row.line, 0,
-                 "this line has " +
-                     Plural(static_cast<std::size_t>(row.fields), "field", "fields") +
-                     " where the other lines have 6, so every later question is shifted: "
-                     "a comma outside quotes is a field separator (put texts with commas in "
-                     "double quotes)"});
+            found.push_back(Finding(
+                FindingKind::FieldCount, row.line, 0,
+                "this line has " + Plural(static_cast<std::size_t>(row.fields), "field", "fields") +
+                    " where the other lines have 6, so every later question is shifted: "
+                    "a comma outside quotes is a field separator (put texts with commas in "
+                    "double quotes)"));
         }
         break;  // the first break of the pattern; the rest follow from it
     }
@@ -273,8 +274,8 @@ std::vector<QuizFinding> CheckIgnoredText(const ParseTrace& trace, const Questio
         } else {
             message += ". Put the whole text inside the quotes";
         }
-        found.push_back({FindingKind::TextAfterQuote, Severity::Fault, ignored.line,
-                         ignored.question, std::move(message)});
+        found.push_back(Finding(FindingKind::TextAfterQuote, ignored.line, ignored.question,
+                                std::move(message)));
     }
     return found;
 }

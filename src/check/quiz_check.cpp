@@ -5,6 +5,7 @@
 #include <map>
 #include <optional>
 
+#include "answer_keys.h"
 #include "ascii_case.h"
 #include "bank_layout.h"
 #include "game_rules.h"
@@ -52,11 +53,11 @@ class Checker {
             return;
         }
         if (bank_.QuestionCount == 0) {
-            Add(FindingKind::NoQuestions, Severity::Error, 0, 0,
+            Add(FindingKind::NoQuestions, 0, 0,
                 "data.txt holds no questions: the game shows its welcome picture and "
                 "\"Question 0 / 0\", and NEXT does nothing");
         } else if (WrongAnswerPenalty(bank_.QuestionCount) == 0) {
-            Add(FindingKind::NoPenalty, Severity::Fault, 0, 0,
+            Add(FindingKind::NoPenalty, 0, 0,
                 "with " + std::to_string(bank_.QuestionCount) +
                     " questions a wrong answer costs nothing (" +
                     std::to_string(static_cast<int>(kPenaltyPool)) + " / " +
@@ -76,16 +77,21 @@ class Checker {
     }
 
   private:
-    void Add(FindingKind kind, Severity severity, int line, int question, std::string message) {
-        report_.findings.push_back({kind, severity, line, question, std::move(message)});
+    void Add(FindingKind kind, int line, int question, std::string message) {
+        report_.findings.push_back(Finding(kind, line, question, std::move(message)));
+    }
+    void AddStopping(FindingKind kind, std::string message) {
+        QuizFinding finding = Finding(kind, 0, 0, std::move(message));
+        finding.severity = Severity::Error;
+        report_.findings.push_back(std::move(finding));
     }
     void Add(std::vector<QuizFinding> findings) {
         for (QuizFinding& finding : findings) {
             report_.findings.push_back(std::move(finding));
         }
     }
-    void AddForQuestion(int n, FindingKind kind, Severity severity, std::string message) {
-        Add(kind, severity, bank_.RecordLine(n), n, std::move(message));
+    void AddForQuestion(int n, FindingKind kind, std::string message) {
+        Add(kind, bank_.RecordLine(n), n, std::move(message));
     }
     std::string Quoted(std::string_view text) const { return Quote(text, bank_.Encoding); }
     std::string Path(std::string_view name) const { return folder_.PathOf(name); }
@@ -105,7 +111,7 @@ class Checker {
             file = probes_.readFile(report_.bankPath);
         } catch (const QuizError& error) {
             if (error.Code() != ErrorCode::FileNotFound || !BankInOtherFormat()) {
-                Add(FindingKind::CannotLoad, Severity::Error, 0, 0, CannotStart(error));
+                Add(FindingKind::CannotLoad, 0, 0, CannotStart(error));
             }
             return false;
         }
@@ -119,7 +125,7 @@ class Checker {
             ParseQuestionBank(file.bytes, file.path, bank_, &trace);
             report_.loaded = true;
         } catch (const QuizError& error) {
-            Add(FindingKind::CannotLoad, Severity::Error, error.Line(), 0, CannotStart(error));
+            Add(FindingKind::CannotLoad, error.Line(), 0, CannotStart(error));
         }
         Add(CheckTypographicQuotes(trace, bank_));
         if (!WrongFileFormat()) {
@@ -164,7 +170,7 @@ class Checker {
             return false;
         }
         std::sort(others.begin(), others.end());
-        Add(FindingKind::BankInOtherFormat, Severity::Error, 0, 0,
+        Add(FindingKind::BankInOtherFormat, 0, 0,
             "there is no " + std::string(kBankFile) + ", but there is " +
                 List(others, [](const std::string& name) { return name; }) +
                 ": convert it into a quiz with verakel-convert (verakel-convert " + others.front() +
@@ -182,7 +188,7 @@ class Checker {
         headerFirst_ = LooksLikeHeader({first.Question, first.ChoiceA, first.ChoiceB, first.ChoiceC,
                                         first.ChoiceD, first.CorrectAnswer});
         if (headerFirst_) {
-            AddForQuestion(1, FindingKind::HeaderRow, Severity::Fault,
+            AddForQuestion(1, FindingKind::HeaderRow,
                            "this line names the columns (" + Quoted(first.Question) + ", " +
                                Quoted(first.ChoiceA) +
                                " ...), and the game asks it as question 1: delete the line");
@@ -204,8 +210,8 @@ class Checker {
             ++asked;
             const std::string& answer = bank_.CorrectAnswer(n);
             const bool matches = MatchesAChoice(n);
-            letters += ChoiceByLetter(answer) && !matches ? 1 : 0;
-            numbers += ChoiceByNumber(answer) && !matches ? 1 : 0;
+            letters += AnswerKey(answer, AnswerKeyKind::Letter) && !matches ? 1 : 0;
+            numbers += AnswerKey(answer, AnswerKeyKind::Number) && !matches ? 1 : 0;
         }
         const bool byLetter = letters > 0 && 2 * letters >= asked && letters >= numbers;
         const bool byNumber = !byLetter && numbers > 0 && 2 * numbers >= asked;
@@ -215,7 +221,7 @@ class Checker {
         for (int n = 1; n <= bank_.QuestionCount; ++n) {
             const std::string& answer = bank_.CorrectAnswer(n);
             const std::optional<int> named =
-                byLetter ? ChoiceByLetter(answer) : ChoiceByNumber(answer);
+                AnswerKey(answer, byLetter ? AnswerKeyKind::Letter : AnswerKeyKind::Number);
             if (!named) {
                 continue;
             }
@@ -235,7 +241,7 @@ class Checker {
                                  Shorten(answer, bank_.Encoding) + ".\"";
             message += ": write the text of the choice it means instead, " + Quoted(meant);
             AddForQuestion(n, byLetter ? FindingKind::AnswerAsLetter : FindingKind::AnswerAsNumber,
-                           Severity::Fault, message);
+                           message);
         }
     }
 
@@ -265,16 +271,16 @@ class Checker {
         const std::array<const std::string*, 4> choices = {&bank_.ChoiceA(n), &bank_.ChoiceB(n),
                                                            &bank_.ChoiceC(n), &bank_.ChoiceD(n)};
         if (bank_.Question(n).empty()) {
-            AddForQuestion(n, FindingKind::EmptyText, Severity::Fault, "the question is empty");
+            AddForQuestion(n, FindingKind::EmptyText, "the question is empty");
         }
         for (std::size_t i = 0; i < choices.size(); ++i) {
             if (choices[i]->empty()) {
-                AddForQuestion(n, FindingKind::EmptyText, Severity::Fault,
+                AddForQuestion(n, FindingKind::EmptyText,
                                std::string("choice ") + kLetters[i] + " is empty");
             }
             for (std::size_t j = i + 1; j < choices.size(); ++j) {
                 if (!choices[i]->empty() && *choices[i] == *choices[j]) {
-                    AddForQuestion(n, FindingKind::SameChoices, Severity::Fault,
+                    AddForQuestion(n, FindingKind::SameChoices,
                                    std::string("choices ") + kLetters[i] + " and " + kLetters[j] +
                                        " are the same, " + Quoted(*choices[i]));
                 }
@@ -294,18 +300,18 @@ class Checker {
         if (answerColumn_[static_cast<std::size_t>(n)]) {
             // Said already, for the whole answer column.
         } else if (matches.size() > 1) {
-            AddForQuestion(n, FindingKind::AnswerMatchesSeveral, Severity::Fault,
+            AddForQuestion(n, FindingKind::AnswerMatchesSeveral,
                            "the right answer matches choices " + Letters(matches) +
                                ": each of them counts as right");
         } else if (matches.empty() && !slips.empty()) {
             const auto i = static_cast<std::size_t>(slips.front());
-            AddForQuestion(n, FindingKind::AnswerSlip, Severity::Fault,
+            AddForQuestion(n, FindingKind::AnswerSlip,
                            "the right answer " + Quoted(answer) + " differs from choice " +
                                kLetters[i] + " " + Quoted(*choices[i]) +
                                " only in letter case or blanks, so as it stands no answer is "
                                "right: the answer must match its choice exactly");
         } else if (matches.empty()) {
-            AddForQuestion(n, FindingKind::AnswerMatchesNone, Severity::Fault,
+            AddForQuestion(n, FindingKind::AnswerMatchesNone,
                            "the right answer " + Quoted(answer) +
                                " matches no choice: this question can never be answered right");
         }
@@ -335,7 +341,7 @@ class Checker {
                 while (visible > 0 && text[visible - 1] == ' ') {
                     --visible;  // "The duck-billed", not "The duck-billed "
                 }
-                AddForQuestion(n, FindingKind::TooLong, Severity::Warning,
+                AddForQuestion(n, FindingKind::TooLong,
                                std::string(what) + " " + Quote(text, TextEncoding::Utf8) +
                                    " is too long for its box: only " +
                                    Quote(text.substr(0, visible), TextEncoding::Utf8) +
@@ -348,7 +354,7 @@ class Checker {
     void CheckShownPicture(const PictureInfo& info, const std::string& name, int n) {
         const int line = n > 0 ? bank_.RecordLine(n) : 0;
         if (info.width > probes_.panelWidth || info.height > probes_.panelHeight) {
-            Add(FindingKind::PictureTooLarge, Severity::Warning, line, n,
+            Add(FindingKind::PictureTooLarge, line, n,
                 name + " is " + std::to_string(info.width) + " x " + std::to_string(info.height) +
                     " pixels: only its top-left " +
                     std::to_string(std::min(info.width, probes_.panelWidth)) + " x " +
@@ -357,7 +363,7 @@ class Checker {
                     " x " + std::to_string(probes_.panelHeight) + " pixels or smaller");
         }
         if (info.truncated) {
-            Add(FindingKind::PictureTruncated, Severity::Fault, line, n,
+            Add(FindingKind::PictureTruncated, line, n,
                 name +
                     " ends before its picture does (a copy cut short?): part of it may be "
                     "missing or garbled");
@@ -374,7 +380,7 @@ class Checker {
                     withoutPicture.push_back(n);
                     break;
                 case FileState::Unreadable:
-                    AddForQuestion(n, FindingKind::PictureUnreadable, Severity::Fault,
+                    AddForQuestion(n, FindingKind::PictureUnreadable,
                                    name +
                                        " is not a picture the game can read: the picture "
                                        "shown before it stays on screen");
@@ -390,7 +396,7 @@ class Checker {
         if (!withoutPicture.empty()) {
             const int first = withoutPicture.front();
             if (fallback.state != FileState::Fine) {
-                AddForQuestion(first, FindingKind::PictureMissing, Severity::Error,
+                AddForQuestion(first, FindingKind::PictureMissing,
                                "question " + std::to_string(first) + " has no picture " +
                                    QuestionPictureName(static_cast<Int16>(first)) + " and " +
                                    noPicture +
@@ -401,7 +407,7 @@ class Checker {
                                           "there (error " +
                                               ErrorNumber(ErrorCode::InvalidPicture) + ")"));
             } else {
-                Add(FindingKind::PictureFallback, Severity::Note, 0, 0,
+                Add(FindingKind::PictureFallback, 0, 0,
                     (withoutPicture.size() == 1 ? "question " : "questions ") +
                         List(withoutPicture, [](int n) { return std::to_string(n); }) +
                         (withoutPicture.size() == 1 ? " has no picture of its own: "
@@ -418,16 +424,16 @@ class Checker {
             if (info.state == FileState::Fine) {
                 CheckShownPicture(info, std::string(name), 0);
             } else {
-                Add(info.state == FileState::Missing ? FindingKind::PictureMissing
-                                                     : FindingKind::PictureUnreadable,
-                    Severity::Error, 0, 0,
-                    std::string(name) +
-                        (info.state == FileState::Missing
-                             ? " is missing: the game stops " + std::string(when) + " (error " +
-                                   ErrorNumber(ErrorCode::FileNotFound) + ")"
-                             : " is not a picture the game can read: the game stops " +
-                                   std::string(when) + " (error " +
-                                   ErrorNumber(ErrorCode::InvalidPicture) + ")"));
+                // Unreadable or missing, it stops the game: an error either way.
+                AddStopping(info.state == FileState::Missing ? FindingKind::PictureMissing
+                                                             : FindingKind::PictureUnreadable,
+                            std::string(name) +
+                                (info.state == FileState::Missing
+                                     ? " is missing: the game stops " + std::string(when) +
+                                           " (error " + ErrorNumber(ErrorCode::FileNotFound) + ")"
+                                     : " is not a picture the game can read: the game stops " +
+                                           std::string(when) + " (error " +
+                                           ErrorNumber(ErrorCode::InvalidPicture) + ")"));
             }
         }
         if (fallback.state == FileState::Fine && !withoutPicture.empty()) {
@@ -448,7 +454,7 @@ class Checker {
         }
         for (const int n : withoutPicture) {
             if (const auto found = others.find(n); found != others.end()) {
-                AddForQuestion(n, FindingKind::PictureNotGif, Severity::Fault,
+                AddForQuestion(n, FindingKind::PictureNotGif,
                                found->second +
                                    " is not shown: the game shows pictures as GIF only, so the "
                                    "fallback picture shows instead: save it as " +
@@ -473,7 +479,7 @@ class Checker {
             return;
         }
         std::sort(unused.begin(), unused.end());
-        Add(FindingKind::PictureUnused, Severity::Warning, 0, 0,
+        Add(FindingKind::PictureUnused, 0, 0,
             List(unused, [](const std::string& name) { return name; }) +
                 (unused.size() == 1 ? " belongs" : " belong") + " to no question (the quiz has " +
                 std::to_string(bank_.QuestionCount) +
@@ -488,19 +494,19 @@ class Checker {
             if (info.state != FileState::Fine) {
                 Add(info.state == FileState::Missing ? FindingKind::CueMissing
                                                      : FindingKind::CueUnplayable,
-                    Severity::Warning, 0, 0,
+                    0, 0,
                     name +
                         (info.state == FileState::Missing ? " is missing" : " cannot be played") +
                         ": the desktop's bell sounds instead on " + std::string(cue.event));
             }
             if (info.tooLong) {
-                Add(FindingKind::CueTooLong, Severity::Warning, 0, 0,
+                Add(FindingKind::CueTooLong, 0, 0,
                     name + " lasts longer than the game plays of a cue: only its first " +
                         std::to_string(kLongestCueSeconds) + " seconds sound on " +
                         std::string(cue.event));
             }
             if (info.cutShort) {
-                Add(FindingKind::CueCutShort, Severity::Warning, 0, 0,
+                Add(FindingKind::CueCutShort, 0, 0,
                     name +
                         " holds less sound than its header claims (a copy cut short?): the cue "
                         "ends early on " +
@@ -518,88 +524,6 @@ class Checker {
 };
 
 }  // namespace
-
-const char* FindingKindName(FindingKind kind) {
-    switch (kind) {
-        case FindingKind::CannotLoad:
-            return "cannot-load";
-        case FindingKind::NoQuestions:
-            return "no-questions";
-        case FindingKind::Utf16WithoutMark:
-            return "utf16-without-mark";
-        case FindingKind::MixedEncoding:
-            return "mixed-encoding";
-        case FindingKind::Separator:
-            return "separator";
-        case FindingKind::FieldCount:
-            return "field-count";
-        case FindingKind::TrailingComma:
-            return "trailing-comma";
-        case FindingKind::TextAfterQuote:
-            return "text-after-quote";
-        case FindingKind::EmptyText:
-            return "empty-text";
-        case FindingKind::SameChoices:
-            return "same-choices";
-        case FindingKind::AnswerMatchesNone:
-            return "answer-matches-none";
-        case FindingKind::AnswerMatchesSeveral:
-            return "answer-matches-several";
-        case FindingKind::AnswerSlip:
-            return "answer-slip";
-        case FindingKind::TooLong:
-            return "too-long";
-        case FindingKind::NoPenalty:
-            return "no-penalty";
-        case FindingKind::PictureMissing:
-            return "picture-missing";
-        case FindingKind::PictureUnreadable:
-            return "picture-unreadable";
-        case FindingKind::PictureTooLarge:
-            return "picture-too-large";
-        case FindingKind::PictureTruncated:
-            return "picture-truncated";
-        case FindingKind::PictureFallback:
-            return "picture-fallback";
-        case FindingKind::PictureUnused:
-            return "picture-unused";
-        case FindingKind::CueMissing:
-            return "cue-missing";
-        case FindingKind::CueUnplayable:
-            return "cue-unplayable";
-        case FindingKind::CueTooLong:
-            return "cue-too-long";
-        case FindingKind::CueCutShort:
-            return "cue-cut-short";
-        case FindingKind::HeaderRow:
-            return "header-row";
-        case FindingKind::AnswerAsLetter:
-            return "answer-as-letter";
-        case FindingKind::AnswerAsNumber:
-            return "answer-as-number";
-        case FindingKind::TypographicQuotes:
-            return "typographic-quotes";
-        case FindingKind::PictureNotGif:
-            return "picture-not-gif";
-        case FindingKind::BankInOtherFormat:
-            return "bank-in-other-format";
-    }
-    return "unknown";
-}
-
-const char* SeverityName(Severity severity) {
-    switch (severity) {
-        case Severity::Note:
-            return "note";
-        case Severity::Warning:
-            return "warning";
-        case Severity::Fault:
-            return "fault";
-        case Severity::Error:
-            return "error";
-    }
-    return "";
-}
 
 int QuizReport::Count(Severity severity) const {
     return static_cast<int>(std::count_if(

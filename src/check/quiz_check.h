@@ -6,62 +6,12 @@
 #include <string_view>
 #include <vector>
 
+#include "finding_kinds.h"
 #include "outlets.h"
 #include "question_bank.h"
 #include "quiz_folder.h"
 
 namespace verakel {
-
-// How bad a finding is, worst last. The checker's exit status comes from
-// the worst one found: 2 for an error, 1 for a fault, else 0.
-enum class Severity {
-    Note = 0,     // worth knowing; the game plays the quiz as intended
-    Warning = 1,  // not quite as made, but nobody gets it wrong: a text cut off (shown
-                  // whole on hover), a picture cropped, a cue that sounds otherwise
-    Fault = 2,    // a question shows something other than intended, or can never be
-                  // answered right
-    Error = 3,    // the game cannot start, or cannot play the quiz through
-};
-
-// "note", "warning", "fault", "error".
-const char* SeverityName(Severity severity);
-
-enum class FindingKind {
-    CannotLoad,         // data.txt is missing, unreadable or broken: the loader's error
-    NoQuestions,        // nothing to play
-    Utf16WithoutMark,   // UTF-16 text without its byte-order mark
-    MixedEncoding,      // a UTF-8 file with lines in another encoding
-    Separator,          // fields separated by semicolons or tabs
-    FieldCount,         // a line of a one-record-a-line file with another number of fields
-    TrailingComma,      // a line ending in a comma that joins the next line to it
-    TextAfterQuote,     // text after a closing quote, which the game skips
-    EmptyText,          // an empty question or choice
-    SameChoices,        // two choices with the same text
-    AnswerMatchesNone,  // no choice is right
-    AnswerMatchesSeveral,
-    AnswerSlip,         // the answer differs from a choice in letter case or blanks only
-    TooLong,            // text that does not fit its box
-    NoPenalty,          // so many questions that wrong answers cost nothing
-    PictureMissing,     // a picture the game needs is not there
-    PictureUnreadable,  // not a picture the game can read
-    PictureTooLarge,    // larger than the panel: only its top-left part shows
-    PictureTruncated,   // the file ends before the picture does
-    PictureFallback,    // questions that show the fallback picture
-    PictureUnused,      // numbered pictures that belong to no question
-    CueMissing,
-    CueUnplayable,
-    CueTooLong,         // longer than the game plays of a cue
-    CueCutShort,        // its header claims more sound than the file holds
-    HeaderRow,          // the first record names the columns
-    AnswerAsLetter,     // the answers are written as letters A to D
-    AnswerAsNumber,     // the answers are written as numbers 1 to 4
-    TypographicQuotes,  // fields wrapped in “ ” instead of straight quotes
-    PictureNotGif,      // a question's picture as JPEG, PNG, ... and no GIF
-    BankInOtherFormat,  // no data.txt, but a spreadsheet or text file beside
-};
-
-// The kind's name in reports, e.g. "too-long".
-const char* FindingKindName(FindingKind kind);
 
 struct QuizFinding {
     FindingKind kind;
@@ -70,6 +20,11 @@ struct QuizFinding {
     int question = 0;     // 0 where no one question is meant
     std::string message;  // UTF-8
 };
+
+// A finding of a kind, as bad as its row of kFindingKinds says.
+inline QuizFinding Finding(FindingKind kind, int line, int question, std::string message) {
+    return {kind, RowOf(kind).severity, line, question, std::move(message)};
+}
 
 // What the checker can find out about a file beside the bank.
 enum class FileState { Fine, Missing, Unreadable };

@@ -4,6 +4,7 @@
 #include <array>
 #include <optional>
 
+#include "answer_keys.h"
 #include "ascii_case.h"
 #include "question_bank.h"
 #include "text_encoding.h"
@@ -184,23 +185,6 @@ bool LooksLikeHeader(const std::vector<std::string>& cells) {
     });
 }
 
-
-std::optional<int> ChoiceByLetter(std::string_view answer) {
-    const std::string folded = Folded(answer);
-    if (folded.size() == 1 && folded[0] >= 'a' && folded[0] <= 'd') {
-        return folded[0] - 'a';
-    }
-    return std::nullopt;
-}
-
-std::optional<int> ChoiceByNumber(std::string_view answer) {
-    const std::string folded = Folded(answer);
-    if (folded.size() == 1 && folded[0] >= '1' && folded[0] <= '4') {
-        return folded[0] - '1';
-    }
-    return std::nullopt;
-}
-
 namespace {
 
 enum class AnswerMode { Text, Letter, Number };
@@ -217,9 +201,9 @@ std::optional<int> Named(const std::vector<std::string>& choices, const std::str
             }
             return std::nullopt;
         case AnswerMode::Letter:
-            return ChoiceByLetter(answer);
+            return AnswerKey(answer, AnswerKeyKind::Letter);
         case AnswerMode::Number:
-            return ChoiceByNumber(answer);
+            return AnswerKey(answer, AnswerKeyKind::Number);
     }
     return std::nullopt;
 }

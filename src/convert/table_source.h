@@ -34,11 +34,6 @@ Table ReadDelimited(std::string_view bytes);
 // of asking a question.
 bool LooksLikeHeader(const std::vector<std::string>& cells);
 
-// The choice an answer written as a letter (A to D, either case) or a
-// number (1 to 4) names, 0-based; nothing for any other answer.
-std::optional<int> ChoiceByLetter(std::string_view answer);
-std::optional<int> ChoiceByNumber(std::string_view answer);
-
 // The questions of a table: columns question, choices A to D, the right
 // answer and, optionally, a picture file beside the source. A header row
 // is recognised and skipped; the answer column holds the right choice's

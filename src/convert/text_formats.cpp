@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <optional>
 
+#include "answer_keys.h"
 #include "ascii_case.h"
 #include "question_bank.h"
 
@@ -240,9 +241,9 @@ SourceQuiz ReadAiken(std::string_view bytes) {
         }
         if (EqualIgnoringAsciiCase(std::string_view(line).substr(0, 7), "ANSWER:")) {
             const std::string letter = Trimmed(line.substr(7));
-            const int place = letter.size() == 1 ? (letter[0] & ~0x20) - 'A' : -1;
-            if (place >= 0 && place < static_cast<int>(question.choices.size())) {
-                question.right.push_back(place);
+            const std::optional<int> place = AnswerKey(letter, AnswerKeyKind::Letter);
+            if (place && *place < static_cast<int>(question.choices.size())) {
+                question.right.push_back(*place);
             } else {
                 question.answerGiven = letter;
             }

@@ -34,8 +34,7 @@
 #include "picture_panel.h"
 #include "quiz_convert.h"
 #include "quiz_error.h"
-#include "table_source.h"
-#include "typographic_quotes.h"
+#include "quiz_mends.h"
 
 namespace verakel {
 
@@ -51,11 +50,6 @@ constexpr int kMostRecent = 8;
 // cues. Raises QuizError naming it when it cannot be read.
 std::string ChosenFile(const QString& path) {
     return ReadQuizFile(Local(path), QuizDocument::kMostPictureBytes).bytes;
-}
-
-// A text without the typographic quotes a word processor wrapped it in.
-std::string Unwrapped(const std::string& text) {
-    return InsideTypographicQuotes(text).value_or(text);
 }
 
 }  // namespace
@@ -404,8 +398,7 @@ void MakerWindow::Recheck() {
         if (said != report_.findings.end()) {
             said->message = message;
         } else {
-            report_.findings.push_back(
-                {FindingKind::PictureUnreadable, Severity::Fault, 0, number, message});
+            report_.findings.push_back(Finding(FindingKind::PictureUnreadable, 0, number, message));
         }
     }
     mended_.clear();
@@ -416,12 +409,7 @@ void MakerWindow::ShowReport() {
     findings_->clear();
     for (std::size_t i = 0; i < report_.findings.size(); ++i) {
         const QuizFinding& finding = report_.findings[i];
-        const bool mendable = finding.kind == FindingKind::HeaderRow ||
-                              finding.kind == FindingKind::AnswerAsLetter ||
-                              finding.kind == FindingKind::AnswerAsNumber ||
-                              finding.kind == FindingKind::AnswerSlip ||
-                              finding.kind == FindingKind::TypographicQuotes ||
-                              finding.kind == FindingKind::PictureNotGif;
+        const bool mendable = Mendable(finding.kind);
         QString text = finding.question > 0 ? tr("Question %1: ").arg(finding.question) : QString();
         text += QString::fromLatin1(SeverityName(finding.severity)) + QStringLiteral(": ") +
                 Q(finding.message);
@@ -440,7 +428,6 @@ bool MakerWindow::Mend(std::size_t index) {
         return false;
     }
     const QuizFinding& finding = report_.findings[index];
-    QuizState state = document_->State();
     // The finding's question as the grid has it now: a removed header row
     // moves every question up by one.
     int shift = 0;
@@ -448,130 +435,18 @@ bool MakerWindow::Mend(std::size_t index) {
         shift += report_.findings[static_cast<std::size_t>(done)].kind == FindingKind::HeaderRow;
     }
     const int row = finding.question - 1 - shift;
-    auto question = [&]() -> MakerQuestion* {
-        return row >= 0 && row < static_cast<int>(state.questions.size())
-                   ? &state.questions[static_cast<std::size_t>(row)]
-                   : nullptr;
-    };
-    switch (finding.kind) {
-        case FindingKind::HeaderRow:
-            if (!question()) {
-                return false;
-            }
-            state.questions.erase(state.questions.begin() + row);
-            break;
-        case FindingKind::AnswerAsLetter:
-        case FindingKind::AnswerAsNumber: {
-            MakerQuestion* q = question();
-            if (!q) {
-                return false;
-            }
-            const std::string answer = q->right < 0 ? q->answer : q->Answer();
-            const std::optional<int> named = finding.kind == FindingKind::AnswerAsLetter
-                                                 ? ChoiceByLetter(answer)
-                                                 : ChoiceByNumber(answer);
-            if (!named) {
-                return false;
-            }
-            q->right = *named;
-            q->answer.clear();
-            break;
+    const MendResult result =
+        MendFinding(finding, finding.kind == FindingKind::TypographicQuotes ? kNoRow : row,
+                    document_->State(), [this](int question) { return PhotoOf(question); });
+    if (!result.state) {
+        if (!result.why.empty()) {
+            SayFailure(Q(result.why));
         }
-        case FindingKind::AnswerSlip: {
-            MakerQuestion* q = question();
-            if (!q || q->right >= 0) {
-                return false;
-            }
-            for (int i = 0; i < 4; ++i) {
-                if (WithoutCaseOrBlanks(q->choices[static_cast<std::size_t>(i)]) ==
-                    WithoutCaseOrBlanks(q->answer)) {
-                    q->right = i;
-                    q->answer.clear();
-                    break;
-                }
-            }
-            if (q->right < 0) {
-                return false;
-            }
-            break;
-        }
-        case FindingKind::TypographicQuotes: {
-            // A text wrapped whole is unwrapped. One that only opens with a
-            // mark was split at a comma inside the quotes: its pieces lie in
-            // other fields now, which no mend here can put back.
-            QStringList split;
-            for (std::size_t n = 0; n < state.questions.size(); ++n) {
-                const MakerQuestion& q = state.questions[n];
-                std::vector<const std::string*> texts = {&q.text};
-                for (const std::string& choice : q.choices) {
-                    texts.push_back(&choice);
-                }
-                texts.push_back(&q.answer);
-                for (const std::string* text : texts) {
-                    if (OpeningQuoteLength(*text) > 0 && !InsideTypographicQuotes(*text)) {
-                        split << QString::number(n + 1);
-                        break;
-                    }
-                }
-            }
-            if (!split.isEmpty()) {
-                SayFailure(tr("This cannot be mended here: in question(s) %1 a comma inside "
-                              "typographic quotes has split a text in two. Import the quiz "
-                              "file instead (Quiz > Import), which reads such quotes as quotes.")
-                               .arg(split.join(QStringLiteral(", "))));
-                return false;
-            }
-            for (MakerQuestion& q : state.questions) {
-                q.text = Unwrapped(q.text);
-                for (std::string& choice : q.choices) {
-                    choice = Unwrapped(choice);
-                }
-                if (q.right < 0) {
-                    q.answer = Unwrapped(q.answer);
-                    for (int i = 0; i < 4; ++i) {
-                        if (q.choices[static_cast<std::size_t>(i)] == q.answer) {
-                            q.right = i;
-                            q.answer.clear();
-                            break;
-                        }
-                    }
-                }
-            }
-            break;
-        }
-        case FindingKind::PictureNotGif: {
-            MakerQuestion* q = question();
-            if (!q) {
-                return false;
-            }
-            for (const std::string& name : document_->Folder().FileNames()) {
-                for (const std::string_view extension :
-                     {".jpg", ".jpeg", ".png", ".bmp", ".webp"}) {
-                    if (PictureQuestion(name, extension) == finding.question) {
-                        const GifResult gif =
-                            PictureAsGif(ReadQuizFile(document_->Folder().PathOf(name),
-                                                      QuizDocument::kMostPictureBytes)
-                                             .bytes,
-                                         kPanelWidth, kPanelHeight);
-                        if (gif.gif.empty()) {
-                            Say(tr("%1 cannot be converted: %2").arg(Q(name), Q(gif.error)));
-                            return false;
-                        }
-                        q->picture = {std::make_shared<const std::string>(gif.gif), nullptr};
-                    }
-                }
-            }
-            if (q->picture.Empty()) {
-                return false;
-            }
-            break;
-        }
-        default:
-            return false;
+        return false;
     }
     mended_.insert(static_cast<int>(index));
-    model_->Change(std::move(state),
-                   tr("Mend: %1").arg(QString::fromLatin1(FindingKindName(finding.kind))));
+    model_->Change(*result.state,
+                   tr("Mend: %1").arg(QString::fromLatin1(RowOf(finding.kind).mend)));
     if (QListWidgetItem* item = findings_->item(static_cast<int>(index))) {
         item->setData(Qt::UserRole + 1, false);
         item->setText(tr("Mended (save to keep it): ") +
@@ -579,6 +454,22 @@ bool MakerWindow::Mend(std::size_t index) {
         item->setForeground(Qt::gray);
     }
     return true;
+}
+
+PhotoGif MakerWindow::PhotoOf(int question) const {
+    for (const std::string& name : document_->Folder().FileNames()) {
+        for (const std::string_view extension : kPhotoExtensions) {
+            if (PictureQuestion(name, extension) == question) {
+                const GifResult gif = PictureAsGif(
+                    ReadQuizFile(document_->Folder().PathOf(name), QuizDocument::kMostPictureBytes)
+                        .bytes,
+                    kPanelWidth, kPanelHeight);
+                return {gif.gif, gif.gif.empty() ? name + " cannot be converted: " + gif.error
+                                                 : std::string()};
+            }
+        }
+    }
+    return {};
 }
 
 bool MakerWindow::SetPictureFromFile(int row, const QString& file) {

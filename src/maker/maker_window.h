@@ -17,6 +17,7 @@
 #include "question_table.h"
 #include "quiz_check.h"
 #include "quiz_document.h"
+#include "quiz_mends.h"
 
 namespace verakel {
 
@@ -86,6 +87,8 @@ class MakerWindow : public QMainWindow {
   private:
     void BuildActions();
     void PlayCue(const std::string& name, const std::string& bytes);
+    // The question's photo beside the quiz as its GIF (mends).
+    PhotoGif PhotoOf(int question) const;
     void Adopt(std::unique_ptr<QuizDocument> document);
     void ShowPreview();
     void Recheck();

@@ -4,6 +4,7 @@
 #include <QStringList>
 #include <algorithm>
 
+#include "answer_keys.h"
 #include "game_rules.h"
 
 namespace verakel {
@@ -329,13 +330,8 @@ int QuestionModel::Paste(int row, const QString& text) {
         const int byText = static_cast<int>(cells.indexOf(answer, 1)) - 1;
         if (byText >= 0 && byText < 4) {
             question.right = byText;
-        } else {
-            for (int i = 0; i < 4; ++i) {
-                if (answer.compare(QString(QChar(u'A' + i)), Qt::CaseInsensitive) == 0 ||
-                    answer == QString::number(i + 1)) {
-                    question.right = i;
-                }
-            }
+        } else if (const std::optional<int> key = AnyAnswerKey(S(answer))) {
+            question.right = *key;
         }
         pasted.push_back(std::move(question));
     }

@@ -23,6 +23,11 @@ inline constexpr std::string_view kEndPicture = "end.gif";
 // Question n shows the picture numbered n + kPictureOffset, as a GIF.
 inline constexpr std::string_view kPictureExtension = ".gif";
 inline constexpr Int16 kPictureOffset = 100;
+// Pictures of other formats that teachers put beside a quiz (a phone's
+// photo as 101.jpg), which the game does not show but the tools turn into
+// its GIF.
+inline constexpr std::array<std::string_view, 5> kPhotoExtensions = {".jpg", ".jpeg", ".png",
+                                                                     ".bmp", ".webp"};
 
 inline constexpr std::string_view kNextCue = "LASER.WAV";
 inline constexpr std::string_view kRestartCue = "HORN1.WAV";

@@ -4,6 +4,7 @@
 
 #include <map>
 #include <random>
+#include <set>
 
 #include <utility>
 #include "bank_writer.h"
@@ -310,6 +311,17 @@ TEST(CheckQuiz, FindingsNameTheQuestionAndQuoteWhatShows) {
     EXPECT_NE(finding.message.find("\"The duck-billed plat\""), std::string::npos)
         << finding.message;
     EXPECT_EQ(report.findings.back().kind, FindingKind::PictureFallback);
+}
+
+// Every kind has its own row of kFindingKinds, with an id of its own.
+TEST(FindingKinds, EveryKindHasOneRowAndAnIdOfItsOwn) {
+    std::set<std::string> ids;
+    for (std::size_t i = 0; i < kFindingKinds.size(); ++i) {
+        const auto kind = static_cast<FindingKind>(i);
+        EXPECT_EQ(RowOf(kind).kind, kind) << i;
+        EXPECT_TRUE(ids.insert(RowOf(kind).id).second) << RowOf(kind).id;
+    }
+    EXPECT_EQ(static_cast<std::size_t>(FindingKind::BankInOtherFormat) + 1, kFindingKinds.size());
 }
 
 // What the bank writer writes, the game reads back as the writer mended

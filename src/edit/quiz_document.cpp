@@ -47,22 +47,6 @@ std::string QuestionList(const std::vector<int>& numbers) {
 
 }  // namespace
 
-std::uint64_t NewQuestionId() {
-    static std::atomic<std::uint64_t> next{1};
-    return next++;
-}
-
-bool MakerQuestion::SameAs(const MakerQuestion& other) const {
-    const auto samePicture = [](const PictureSource& a, const PictureSource& b) {
-        if (a.bytes && b.bytes) {
-            return *a.bytes == *b.bytes;
-        }
-        return !a.bytes && !b.bytes && !a.kept == !b.kept;
-    };
-    return text == other.text && choices == other.choices && right == other.right &&
-           Answer() == other.Answer() && samePicture(picture, other.picture);
-}
-
 bool QuizDocument::Writable() const {
     const fs::path folder(folder_.Path());
     return ::access(folder.c_str(), W_OK) == 0 && ::access(folder.parent_path().c_str(), W_OK) == 0;
