@@ -35,6 +35,7 @@
 #include "quiz_convert.h"
 #include "quiz_error.h"
 #include "quiz_mends.h"
+#include "quiz_preview.h"
 
 namespace verakel {
 
@@ -82,18 +83,19 @@ MakerWindow::MakerWindow(MakerPaths paths, QWidget* parent)
     auto* layout = new QVBoxLayout(side);
     auto* previewTitle = new QLabel(tr("As a pupil sees it:"), side);
     layout->addWidget(previewTitle);
-    preview_ = new Form1(QuizFolder(""), {}, side);
-    preview_->setWindowFlags(Qt::Widget);
-    preview_->setAccessibleName(tr("Preview of the question in the game's window"));
-    preview_->setFocusPolicy(Qt::NoFocus);
-    for (QWidget* child : preview_->findChildren<QWidget*>()) {
+    game_ = new Form1(QuizFolder(""), {}, side);
+    game_->setWindowFlags(Qt::Widget);
+    game_->setAccessibleName(tr("Preview of the question in the game's window"));
+    game_->setFocusPolicy(Qt::NoFocus);
+    for (QWidget* child : game_->findChildren<QWidget*>()) {
         child->setFocusPolicy(Qt::NoFocus);  // a picture of the game, not a game
         child->setAttribute(Qt::WA_TransparentForMouseEvents);
     }
-    layout->addWidget(preview_);
-    penalty_ = new QLabel(side);
-    penalty_->setObjectName(QStringLiteral("Penalty"));
-    layout->addWidget(penalty_);
+    layout->addWidget(game_);
+    auto* penalty = new QLabel(side);
+    penalty->setObjectName(QStringLiteral("Penalty"));
+    layout->addWidget(penalty);
+    preview_ = std::make_unique<QuizPreview>(*game_, *penalty);
     readOnly_ = new QLabel(tr("This quiz cannot be saved where it is: its folder, or the folder "
                               "above it, is read-only. It can be looked at and played, and saved "
                               "as a copy elsewhere (Save a copy…)."),
@@ -133,8 +135,8 @@ MakerWindow::MakerWindow(MakerPaths paths, QWidget* parent)
     splitter->addWidget(side);
     splitter->setStretchFactor(0, 1);
     splitter->setStretchFactor(1, 0);
-    side->setMinimumWidth(preview_->width() + 2 * layout->contentsMargins().left());
-    side->setMaximumWidth(preview_->width() * 3 / 2);
+    side->setMinimumWidth(game_->width() + 2 * layout->contentsMargins().left());
+    side->setMaximumWidth(game_->width() * 3 / 2);
     setCentralWidget(central);
     BuildActions();
     connect(&undo_, &QUndoStack::indexChanged, this, [this] {
@@ -538,63 +540,8 @@ void MakerWindow::ChoosePicture() {
 }
 
 void MakerWindow::ShowPreview() {
-    if (!document_) {
-        return;
-    }
-    const QuizState& state = document_->State();
-    const int count = static_cast<int>(state.questions.size());
-    const int row = CurrentRow();
-    const auto count16 = static_cast<Int16>(std::min(count, 32767));
-    preview_->SetText(TextBox::Text3, ScoreLine(kFullScore));
-    preview_->SetAnswerBoxStyle(kNeutralStyle);
-    preview_->SetText(TextBox::Text2, std::string(kAnswerPlaceholder));
-    const int penalty = count > 0 ? WrongAnswerPenalty(count16) : 0;
-    penalty_->setText(count == 0     ? QString()
-                      : penalty == 0 ? tr("A wrong answer costs nothing: the quiz has too many "
-                                          "questions for the score to count them.")
-                      : penalty == 1 ? tr("A wrong answer costs 1 point of 100.")
-                                     : tr("A wrong answer costs %1 points of 100.").arg(penalty));
-    PicturePanel* panel = preview_->Controls().Picture1;
-    auto showFixed = [&](std::string_view name) {
-        const auto replaced = state.fixedFiles.find(std::string(name));
-        if (replaced != state.fixedFiles.end()) {
-            panel->ShowImage(QImage::fromData(QByteArray::fromRawData(
-                replaced->second->data(), static_cast<qsizetype>(replaced->second->size()))));
-            return;
-        }
-        try {
-            panel->Show(document_->Folder().PathOf(name));
-        } catch (const QuizError&) {
-            panel->ShowImage({});
-        }
-    };
-    if (row < 0 || row >= count) {
-        preview_->SetText(TextBox::Text4, CounterLine(0, count16));
-        preview_->SetText(TextBox::Text1, std::string(kQuestionPlaceholder));
-        for (const TextBox box :
-             {TextBox::Text10, TextBox::Text11, TextBox::Text12, TextBox::Text13}) {
-            preview_->SetText(box, "");
-        }
-        showFixed(kWelcomePicture);
-        return;
-    }
-    const MakerQuestion& question = state.questions[static_cast<std::size_t>(row)];
-    preview_->SetText(TextBox::Text4, CounterLine(static_cast<Int16>(row + 1), count16));
-    // As the file will hold it: quotes and line breaks mended.
-    preview_->SetText(TextBox::Text1, MendForBank(question.text));
-    const TextBox boxes[] = {TextBox::Text10, TextBox::Text11, TextBox::Text12, TextBox::Text13};
-    for (std::size_t i = 0; i < 4; ++i) {
-        preview_->SetText(boxes[i], MendForBank(question.choices[i]));
-    }
-    const QImage picture = !question.picture.bytes
-                               ? QImage()
-                               : QImage::fromData(QByteArray::fromRawData(
-                                     question.picture.bytes->data(),
-                                     static_cast<qsizetype>(question.picture.bytes->size())));
-    if (picture.isNull()) {
-        showFixed(kNoPicture);  // as the game falls back
-    } else {
-        panel->ShowImage(picture);
+    if (document_) {
+        preview_->Show(*document_, CurrentRow());
     }
 }
 

@@ -17,6 +17,7 @@
 #include "question_table.h"
 #include "quiz_check.h"
 #include "quiz_document.h"
+#include "quiz_preview.h"
 #include "quiz_mends.h"
 
 namespace verakel {
@@ -56,7 +57,7 @@ class MakerWindow : public QMainWindow {
     QuestionTable* Table() const { return table_; }
     QUndoStack& Undo() { return undo_; }
     QuizDocument* Document() const { return document_.get(); }
-    Form1& Preview() const { return *preview_; }
+    Form1& Preview() const { return *game_; }
     DiskWatch& DiskChanges() const { return *diskWatch_; }
     // The findings of the quiz as last saved or opened.
     const QuizReport& Report() const { return report_; }
@@ -132,8 +133,8 @@ class MakerWindow : public QMainWindow {
     std::set<int> mended_;  // findings of report_ mended since it was made
     QuestionTable* table_ = nullptr;
     DiskWatch* diskWatch_ = nullptr;
-    Form1* preview_ = nullptr;
-    QLabel* penalty_ = nullptr;
+    Form1* game_ = nullptr;  // the preview's picture of the game
+    std::unique_ptr<QuizPreview> preview_;
     QLabel* readOnly_ = nullptr;
     QListWidget* findings_ = nullptr;
     QMenu* recent_ = nullptr;

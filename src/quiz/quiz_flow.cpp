@@ -7,10 +7,16 @@
 
 namespace verakel {
 
-QuizFlow::QuizFlow(QuizFolder folder, Outlets& outlets, Warning warn)
-    : folder_(std::move(folder)), outlets_(outlets), warn_(std::move(warn)) {
+QuizFlow::QuizFlow(QuizFolder folder, Outlets& outlets, Warning warn, BankSource source)
+    : folder_(std::move(folder)),
+      outlets_(outlets),
+      warn_(std::move(warn)),
+      source_(std::move(source)) {
     if (!warn_) {
         warn_ = [](const std::string& line) { std::fprintf(stderr, "%s\n", line.c_str()); };
+    }
+    if (!source_) {
+        source_ = [this](QuestionBank& bank) { LoadQuestionBank(folder_, bank); };
     }
     state_.PicturePath = folder_.PathOf(kWelcomePicture);
 }
@@ -28,7 +34,7 @@ void QuizFlow::StartGame() {
     state_.Score = kFullScore;
     outlets_.SetText(TextBox::Text3, ScoreLine(state_.Score));
     state_.CurrentQuestion = 0;
-    LoadQuestionBank(folder_, bank_);
+    source_(bank_);
     outlets_.SetText(TextBox::Text4, CounterLine(state_.CurrentQuestion, bank_.QuestionCount));
     outlets_.SetText(TextBox::Text1, std::string(kQuestionPlaceholder));
 }
@@ -52,6 +58,12 @@ void QuizFlow::Command5_Click() {
     state_.Answered = false;
     state_.CurrentQuestion = AddInt16(state_.CurrentQuestion, 1);
     ShowQuestionSteps();
+}
+
+void QuizFlow::GoTo(Int16 question) {
+    state_.Answered = true;
+    state_.CurrentQuestion = AddInt16(question, -1);
+    Command5_Click();
 }
 
 // Shows the current question. A step that fails is abandoned and the next

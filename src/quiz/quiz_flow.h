@@ -18,8 +18,11 @@ class QuizFlow {
     // Gets one line for an error the game passes over (a question picture
     // that cannot be read); by default it goes to standard error.
     using Warning = std::function<void(const std::string& line)>;
+    // Reads the bank anew (at load and on RESTART); by default the folder's
+    // data.txt through LoadQuestionBank.
+    using BankSource = std::function<void(QuestionBank& bank)>;
 
-    QuizFlow(QuizFolder folder, Outlets& outlets, Warning warn = {});
+    QuizFlow(QuizFolder folder, Outlets& outlets, Warning warn = {}, BankSource source = {});
 
     void Form_Load();
     void Command1_Click();  // answer A
@@ -28,6 +31,9 @@ class QuizFlow {
     void Command4_Click();  // answer D
     void Command5_Click();  // NEXT
     void Command6_Click();  // RESTART
+    // Shows question n (1 to the count) as NEXT shows it, without an answer
+    // to the one before: for a preview of a quiz being made.
+    void GoTo(Int16 question);
 
     const GameState& State() const { return state_; }
     const QuestionBank& Bank() const { return bank_; }
@@ -48,6 +54,7 @@ class QuizFlow {
     QuizFolder folder_;
     Outlets& outlets_;
     Warning warn_;
+    BankSource source_;
     QuestionBank bank_;
     GameState state_;
 };

@@ -581,6 +581,37 @@ class MakerTest : public QObject {
         QVERIFY(said_.join(u' ').contains(QStringLiteral("1000")));
     }
 
+    // The preview is the game's own flow on the quiz being edited: its
+    // counter, and its fallback for a missing picture and one it cannot read.
+    void thePreviewShowsWhatTheGameShows() {
+        const QString folder = Quiz(QStringLiteral("preview"),
+                                    "Q1,a,b,c,d,a\r\nQ2,a,b,c,d,a\r\nQ3,a,b,c,d,a\r\n");
+        QImage red(40, 30, QImage::Format_RGB32);
+        red.fill(Qt::red);
+        QVERIFY(red.save(folder + QStringLiteral("/101.gif"), "GIF") ||
+                QFile::copy(QStringLiteral(VERAKEL_TEMPLATE "/end.gif"),
+                            folder + QStringLiteral("/101.gif")));
+        QDir(folder).mkdir(QStringLiteral("103.gif"));  // cannot be read
+        auto maker = Maker();
+        QVERIFY(maker->OpenQuiz(folder));
+        auto pixel = [&maker] {
+            return maker->Preview().Controls().Picture1->grab().toImage().pixel(5, 5);
+        };
+        auto pictureAt = [](const QString& file) {
+            return QImage(file).convertToFormat(QImage::Format_RGB32).pixel(5, 5);
+        };
+        const QRgb first = pictureAt(folder + QStringLiteral("/101.gif"));
+        maker->SelectRow(0);
+        QCOMPARE(pixel(), first);
+        maker->SelectRow(1);
+        QCOMPARE(maker->Preview().Box(verakel::TextBox::Text4)->text(),
+                 QString::fromStdString(verakel::CounterLine(2, 3)));
+        QCOMPARE(pixel(), pictureAt(folder + QStringLiteral("/not.gif")));
+        // One it cannot read leaves the picture before it: the welcome.
+        maker->SelectRow(2);
+        QCOMPARE(pixel(), pictureAt(folder + QStringLiteral("/beg.gif")));
+    }
+
     // A disk that fills up half way through a save: writes past a few
     // kilobytes fail, as they would on a full disk.
     void aSaveThatFailsLeavesTheQuizAsItWas() {
