@@ -49,8 +49,14 @@ void MakerWindow::BuildActions() {
             }
         },
         false);
-    recent_ = file->addMenu(tr("Open &recent"));
-    FillRecent();
+    recent_ = std::make_unique<RecentQuizzes>(file->addMenu(tr("Open &recent")),
+                                              [this](const QString& folder) {
+                                                  Guarded([this, folder] {
+                                                      if (AskToSave()) {
+                                                          OpenQuiz(folder);
+                                                      }
+                                                  })();
+                                              });
     action(file, "save", tr("&Save"), QKeySequence::Save, [this] { Save(); });
     action(file, "saveCopy", tr("Save a &copy…"), QKeySequence::SaveAs,
            [this] { ChooseCopyFolder(); });
@@ -114,9 +120,14 @@ void MakerWindow::BuildActions() {
     });
     action(edit, "paste", tr("&Paste questions"), QKeySequence::Paste, [this] {
         const int row = CurrentRow() + 1;
-        const int pasted = model_->Paste(row, QApplication::clipboard()->text());
+        int leftOut = 0;
+        const int pasted = model_->Paste(row, QApplication::clipboard()->text(), &leftOut);
         if (pasted > 0) {
             SelectRow(row);
+        }
+        if (leftOut > 0) {
+            Say(tr("%n question(s) were not pasted: a quiz holds at most 500 questions.", nullptr,
+                   leftOut));
         }
         statusBar()->showMessage(tr("%n question(s) pasted", nullptr, pasted));
     });

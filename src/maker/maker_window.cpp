@@ -41,11 +41,8 @@ namespace verakel {
 
 namespace {
 
-constexpr int kThumbnailWidth = 48;
-constexpr int kThumbnailHeight = 37;
 constexpr int kPanelWidth = 241;
 constexpr int kPanelHeight = 185;
-constexpr int kMostRecent = 8;
 
 // A file the teacher chose, read within the maker's cap for pictures and
 // cues. Raises QuizError naming it when it cannot be read.
@@ -78,7 +75,7 @@ MakerWindow::MakerWindow(MakerPaths paths, QWidget* parent)
     table_->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                             QAbstractItemView::AnyKeyPressed);
     table_->verticalHeader()->hide();
-    table_->verticalHeader()->setDefaultSectionSize(kThumbnailHeight + 4);
+    table_->verticalHeader()->setDefaultSectionSize(Thumbnails::kHeight + 4);
     auto* side = new QWidget(splitter);
     auto* layout = new QVBoxLayout(side);
     auto* previewTitle = new QLabel(tr("As a pupil sees it:"), side);
@@ -142,6 +139,7 @@ MakerWindow::MakerWindow(MakerPaths paths, QWidget* parent)
     connect(&undo_, &QUndoStack::indexChanged, this, [this] {
         UpdateTitle();
         ShowPreview();
+        UpdateRoom();
     });
     UpdateTitle();
     resize(1200, 680);
@@ -157,32 +155,9 @@ void MakerWindow::Adopt(std::unique_ptr<QuizDocument> document) {
     undo_.clear();
     document_ = std::move(document);
     model_ = std::make_unique<QuestionModel>(*document_, undo_);
-    connect(model_.get(), &QuestionModel::ThumbnailWanted, this,
-            [this](int row, const PictureSource& source) {
-                if (!source.bytes) {
-                    return;  // a picture kept unread has no thumbnail
-                }
-                QThreadPool::globalInstance()->start([this, row, source, model = model_.get()] {
-                    QImage image = QImage::fromData(QByteArray::fromRawData(
-                        source.bytes->data(), static_cast<qsizetype>(source.bytes->size())));
-                    if (image.isNull()) {
-                        return;  // no picture to show; the checker says why
-                    }
-                    image = image.scaled(kThumbnailWidth, kThumbnailHeight, Qt::KeepAspectRatio,
-                                         Qt::SmoothTransformation);
-                    QMetaObject::invokeMethod(
-                        this,
-                        [this, row, source, image, model] {
-                            if (model_.get() == model) {
-                                model_->SetThumbnail(row, source, image);
-                            }
-                        },
-                        Qt::QueuedConnection);
-                });
-            });
     table_->setModel(model_.get());
     table_->setColumnWidth(QuestionModel::Number, 40);
-    table_->setColumnWidth(QuestionModel::Picture, kThumbnailWidth + 12);
+    table_->setColumnWidth(QuestionModel::Picture, Thumbnails::kWidth + 12);
     table_->setColumnWidth(QuestionModel::Question, 260);
     for (int column = QuestionModel::ChoiceA; column <= QuestionModel::Answer; ++column) {
         table_->setColumnWidth(column, 120);
@@ -196,11 +171,12 @@ void MakerWindow::Adopt(std::unique_ptr<QuizDocument> document) {
     readOnly_->setVisible(!document_->Writable());
     diskWatch_->Watch(Q(document_->Folder().Path()), Q(document_->Folder().BankPath()));
     diskWatch_->Look();
-    RememberRecent(Q(document_->Folder().Path()));
+    recent_->Remember(Q(document_->Folder().Path()));
     statusBar()->clearMessage();
     SelectRow(0);
     Recheck();
     UpdateTitle();
+    UpdateRoom();
     if (!document_->Notes().empty()) {
         QStringList notes;
         for (const std::string& note : document_->Notes()) {
@@ -208,177 +184,6 @@ void MakerWindow::Adopt(std::unique_ptr<QuizDocument> document) {
         }
         Say(notes.join(u'\n'));
     }
-}
-
-bool MakerWindow::OpenQuiz(const QString& given) {
-    const std::optional<std::string> folder = QuizFolderOf(Local(given));
-    if (!folder) {
-        SayFailure(tr("There is no quiz at %1.").arg(given));
-        return false;
-    }
-    auto document = std::make_unique<QuizDocument>(QuizFolder(*folder));
-    try {
-        document->Recover();
-    } catch (const QuizError& error) {
-        SayFailure(tr("The quiz cannot be opened: %1").arg(Q(error.what())));
-        return false;
-    }
-    try {
-        document->Load();
-    } catch (const QuizError& error) {
-        // Not a bank the game reads: offer to read it as the converter does.
-        const QString why = tr("The game cannot read this quiz: %1").arg(Q(error.what()));
-        if (Ask(why + u'\n' +
-                    tr("Import reads it as a spreadsheet, GIFT or Aiken file would be read; "
-                       "saving then writes it as the game reads it, keeping the old file as "
-                       "data.txt.bak."),
-                {tr("Import it"), tr("Cancel")}) != 0) {
-            return false;
-        }
-        QTemporaryDir scratch;
-        const QString imported = scratch.filePath(QStringLiteral("imported"));
-        ImportOptions options;
-        options.templateFolder = paths_.templateFolder;
-        const ConvertReport report =
-            ImportQuiz(error.File().empty() ? document->Folder().BankPath() : error.File(),
-                       Local(imported), options);
-        if (report.status == 2) {
-            SayFailure(tr("It could not be imported either:\n%1")
-                           .arg(Q(report.lines.empty() ? std::string() : report.lines.back())));
-            return false;
-        }
-        QuizDocument read{QuizFolder(Local(imported))};
-        read.Load();
-        document->AdoptImported(read.State());
-    }
-    Adopt(std::move(document));
-    return true;
-}
-
-bool MakerWindow::NewQuiz(const QString& folder) {
-    try {
-        Adopt(std::make_unique<QuizDocument>(
-            QuizDocument::CreateFromTemplate(paths_.templateFolder, Local(folder))));
-    } catch (const QuizError& error) {
-        SayFailure(tr("The new quiz could not be made: %1").arg(Q(error.what())));
-        return false;
-    }
-    return true;
-}
-
-bool MakerWindow::Save() {
-    table_->CommitEdit();
-    if (!document_) {
-        return false;
-    }
-    if (!document_->Writable()) {
-        if (Ask(tr("This quiz cannot be saved where it is: its folder, or the folder above it, "
-                   "is read-only."),
-                {tr("Save a copy…"), tr("Cancel")}) == 0) {
-            return ChooseCopyFolder();
-        }
-        return false;
-    }
-    const SaveResult result = document_->Save();
-    diskWatch_->Watch(Q(document_->Folder().Path()), Q(document_->Folder().BankPath()));
-    QStringList notes;
-    for (const std::string& note : result.notes) {
-        notes << Q(note);
-    }
-    if (result.outcome == SaveResult::Outcome::Changed) {
-        return DecideAboutDiskChanges(Q(result.message));
-    }
-    if (!result.saved) {
-        SayFailure(Q(result.message));
-        return false;
-    }
-    undo_.setClean();
-    QString message = Q(result.message);
-    if (!result.mends.empty()) {
-        message +=
-            tr(". %n text(s) were mended to fit the quiz file: straight double quotes "
-               "became typographic ones, line breaks blanks.",
-               nullptr, static_cast<int>(result.mends.size()));
-        notes.prepend(message);
-    }
-    if (!notes.isEmpty()) {
-        Say(notes.join(u'\n'));
-    }
-    statusBar()->showMessage(message);
-    diskWatch_->Look();
-    Recheck();
-    UpdateTitle();
-    ShowPreview();
-    return true;
-}
-
-bool MakerWindow::DecideAboutDiskChanges(const QString& why) {
-    switch (Ask(why + u'\n' +
-                    tr("Take the changes in (your edits go on top of them, and the step can be "
-                       "undone), or save your version as a copy in another folder?"),
-                {tr("Take in the changes"), tr("Save a copy…"), tr("Cancel")})) {
-        case 0:
-            return TakeInDiskChanges() && Save();
-        case 1:
-            return ChooseCopyFolder();
-        default:
-            return false;
-    }
-}
-
-bool MakerWindow::TakeInDiskChanges() {
-    table_->CommitEdit();
-    if (!document_) {
-        return false;
-    }
-    ReloadResult reloaded;
-    try {
-        reloaded = document_->Reload();
-    } catch (const QuizError& error) {
-        SayFailure(tr("The quiz on disk cannot be read: %1").arg(Q(error.what())));
-        return false;
-    }
-    model_->Change(std::move(reloaded.merged), tr("Take in the changes made on disk"));
-    diskWatch_->Watch(Q(document_->Folder().Path()), Q(document_->Folder().BankPath()));
-    diskWatch_->Look();
-    Recheck();
-    UpdateTitle();
-    if (!reloaded.clashes.empty()) {
-        QStringList numbers;
-        for (const int question : reloaded.clashes) {
-            numbers << QString::number(question);
-        }
-        Say(tr("The changes on disk are taken in. Question(s) %1 had been changed both here and "
-               "on disk: your version is kept. Undo takes the changes out again.")
-                .arg(numbers.join(QStringLiteral(", "))));
-    }
-    return true;
-}
-
-bool MakerWindow::ChooseCopyFolder() {
-    const QString folder = QFileDialog::getSaveFileName(
-        this, tr("Name the folder for the copy"),
-        DocumentsFolder() + u'/' +
-            (document_ ? QFileInfo(Q(document_->Folder().Path())).fileName() + tr(" (copy)")
-                       : QString()));
-    return !folder.isEmpty() && SaveCopy(folder);
-}
-
-bool MakerWindow::SaveCopy(const QString& folder) {
-    table_->CommitEdit();
-    if (!document_) {
-        return false;
-    }
-    const SaveResult result = document_->SaveCopy(Local(folder));
-    if (!result.saved) {
-        SayFailure(Q(result.message));
-        return false;
-    }
-    auto copy = std::make_unique<QuizDocument>(QuizFolder(Local(folder)));
-    copy->Load();
-    Adopt(std::move(copy));
-    statusBar()->showMessage(Q(result.message));
-    return true;
 }
 
 void MakerWindow::Recheck() {
@@ -545,75 +350,6 @@ void MakerWindow::ShowPreview() {
     }
 }
 
-void MakerWindow::Play() {
-    if (!document_ || (document_->Modified() && !Save())) {
-        return;
-    }
-    if (!QProcess::startDetached(Q(paths_.game), {Q(document_->Folder().Path())})) {
-        SayFailure(tr("The game could not be started: %1").arg(Q(paths_.game)));
-    }
-}
-
-void MakerWindow::ImportFile() {
-    const QString source = QFileDialog::getOpenFileName(
-        this, tr("Import a quiz"), {},
-        tr("Quizzes (*.csv *.tsv *.ods *.xlsx *.xml *.gift *.aiken *.txt)"));
-    if (source.isEmpty()) {
-        return;
-    }
-    const QString folder = QFileDialog::getSaveFileName(
-        this, tr("Name the new quiz's folder"),
-        DocumentsFolder() + u'/' + QFileInfo(source).completeBaseName());
-    if (folder.isEmpty() || !AskToSave()) {
-        return;
-    }
-    ImportOptions options;
-    options.templateFolder = paths_.templateFolder;
-    const ConvertReport report = ImportQuiz(Local(source), Local(folder), options);
-    QStringList lines;
-    for (const std::string& line : report.lines) {
-        lines << Q(line);
-    }
-    Say(lines.join(u'\n'));
-    if (report.status < 2) {
-        OpenQuiz(folder);
-    }
-}
-
-void MakerWindow::ExportFile() {
-    if (!document_ || (document_->Modified() && !Save())) {
-        return;
-    }
-    const QString file = QFileDialog::getSaveFileName(
-        this, tr("Export the quiz"), {},
-        tr("Moodle XML (*.xml);;GIFT (*.gift);;Aiken (*.aiken);;CSV (*.csv);;TSV (*.tsv)"));
-    if (file.isEmpty()) {
-        return;
-    }
-    const ConvertReport report = ExportQuiz(document_->Folder(), Local(file), true);
-    QStringList lines;
-    for (const std::string& line : report.lines) {
-        lines << Q(line);
-    }
-    Say(lines.join(u'\n'));
-}
-
-bool MakerWindow::AskToSave() {
-    table_->CommitEdit();
-    if (!document_ || !document_->Modified()) {
-        return true;
-    }
-    switch (Ask(tr("Save the changes to this quiz first?"),
-                {tr("Save"), tr("Discard the changes"), tr("Cancel")})) {
-        case 0:
-            return Save();
-        case 1:
-            return true;
-        default:
-            return false;
-    }
-}
-
 void MakerWindow::closeEvent(QCloseEvent* event) {
     bool close = false;
     Guarded([this, &close] { close = AskToSave(); })();
@@ -683,31 +419,6 @@ void MakerWindow::ReportFailure(std::exception_ptr failure) {
                    .arg(Q(error.what())));
 }
 
-void MakerWindow::RememberRecent(const QString& folder) {
-    QSettings settings;
-    QStringList recent = settings.value(QStringLiteral("recent")).toStringList();
-    recent.removeAll(folder);
-    recent.prepend(folder);
-    while (recent.size() > kMostRecent) {
-        recent.removeLast();
-    }
-    settings.setValue(QStringLiteral("recent"), recent);
-    FillRecent();
-}
-
-void MakerWindow::FillRecent() {
-    recent_->clear();
-    const QStringList recent = QSettings().value(QStringLiteral("recent")).toStringList();
-    for (const QString& folder : recent) {
-        connect(recent_->addAction(folder), &QAction::triggered, this, Guarded([this, folder] {
-                    if (AskToSave()) {
-                        OpenQuiz(folder);
-                    }
-                }));
-    }
-    recent_->setEnabled(!recent.isEmpty());
-}
-
 std::vector<int> MakerWindow::SelectedRows() const {
     std::vector<int> rows;
     if (!table_->selectionModel()) {
@@ -735,6 +446,20 @@ void MakerWindow::SelectRow(int row) {
     table_->setCurrentIndex(model_->index(row, QuestionModel::Question));
     table_->selectRow(row);
     ShowPreview();
+}
+
+void MakerWindow::UpdateRoom() {
+    // A quiz holds 500 questions: at 500, no command adds one, and says why.
+    const bool full = model_ && model_->Full();
+    for (const char* name : {"add", "duplicate"}) {
+        if (QAction* command = Command(QString::fromLatin1(name))) {
+            command->setEnabled(document_ && !full);
+            command->setStatusTip(full ? tr("A quiz holds at most 500 questions.") : QString());
+        }
+    }
+    if (full) {
+        statusBar()->showMessage(tr("The quiz holds 500 questions, as many as a quiz can."));
+    }
 }
 
 void MakerWindow::UpdateTitle() {

@@ -17,8 +17,9 @@
 #include "question_table.h"
 #include "quiz_check.h"
 #include "quiz_document.h"
-#include "quiz_preview.h"
 #include "quiz_mends.h"
+#include "quiz_preview.h"
+#include "recent_quizzes.h"
 
 namespace verakel {
 
@@ -105,10 +106,9 @@ class MakerWindow : public QMainWindow {
     void ChoosePicture();
     void ImportFile();
     void ExportFile();
-    void RememberRecent(const QString& folder);
-    void FillRecent();
     std::vector<int> SelectedRows() const;
     void UpdateTitle();
+    void UpdateRoom();
     // A slot that never lets a failure leave the event loop: any error is
     // said in a box, naming the file where it has one, and the maker goes
     // on. The open cell editor is committed first.
@@ -137,7 +137,7 @@ class MakerWindow : public QMainWindow {
     std::unique_ptr<QuizPreview> preview_;
     QLabel* readOnly_ = nullptr;
     QListWidget* findings_ = nullptr;
-    QMenu* recent_ = nullptr;
+    std::unique_ptr<RecentQuizzes> recent_;
     std::vector<QAction*> quizActions_;  // those that need an open quiz
     // A chosen cue plays through the game's own cue player, from a folder
     // of its own.

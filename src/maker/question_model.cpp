@@ -6,6 +6,7 @@
 
 #include "answer_keys.h"
 #include "game_rules.h"
+#include "question_bank.h"
 
 namespace verakel {
 
@@ -17,10 +18,6 @@ QString Q(const std::string& text) {
 
 std::string S(const QString& text) {
     return text.toUtf8().toStdString();
-}
-
-QString ThumbnailKey(const PictureSource& source) {
-    return QString::number(reinterpret_cast<quintptr>(source.bytes.get()));
 }
 
 // One command on the undo stack: the quiz before and after a change.
@@ -40,7 +37,14 @@ class StateChange : public QUndoCommand {
 }  // namespace
 
 QuestionModel::QuestionModel(QuizDocument& document, QUndoStack& undo, QObject* parent)
-    : QAbstractTableModel(parent), document_(document), undo_(undo) {}
+    : QAbstractTableModel(parent), document_(document), undo_(undo) {
+    connect(&thumbnails_, &Thumbnails::Ready, this, [this] {
+        if (rowCount() > 0) {
+            emit dataChanged(index(0, Picture), index(rowCount() - 1, Picture),
+                             {Qt::DecorationRole});
+        }
+    });
+}
 
 const MakerQuestion& QuestionModel::At(int row) const {
     return document_.State().questions[static_cast<std::size_t>(row)];
@@ -120,14 +124,9 @@ QVariant QuestionModel::data(const QModelIndex& index, int role) const {
     if (role == Qt::ToolTipRole && column == Findings) {
         return data(index, Qt::DisplayRole);
     }
-    if (role == Qt::DecorationRole && column == Picture && question.picture.bytes) {
-        const QString key = ThumbnailKey(question.picture);
-        if (const auto found = thumbnails_.constFind(key); found != thumbnails_.cend()) {
-            return QPixmap::fromImage(*found);
-        }
-        if (!asked_.contains(key)) {
-            asked_.insert(key);
-            emit ThumbnailWanted(index.row(), question.picture);
+    if (role == Qt::DecorationRole && column == Picture) {
+        if (const std::optional<QImage> thumbnail = thumbnails_.Of(question.picture)) {
+            return QPixmap::fromImage(*thumbnail);
         }
         return {};
     }
@@ -135,13 +134,6 @@ QVariant QuestionModel::data(const QModelIndex& index, int role) const {
         return data(index, Qt::DisplayRole);
     }
     return {};
-}
-
-void QuestionModel::SetThumbnail(int row, const PictureSource& source, const QImage& image) {
-    thumbnails_.insert(ThumbnailKey(source), image);
-    if (row < rowCount()) {
-        emit dataChanged(index(row, Picture), index(row, Picture), {Qt::DecorationRole});
-    }
 }
 
 QVariant QuestionModel::headerData(int section, Qt::Orientation orientation, int role) const {
@@ -238,7 +230,14 @@ void QuestionModel::Apply(const QuizState& state) {
     }
 }
 
+bool QuestionModel::Full() const {
+    return rowCount() >= QuestionBank::kCapacity;
+}
+
 void QuestionModel::Insert(int row) {
+    if (Full()) {
+        return;
+    }
     QuizState state = document_.State();
     row = std::clamp(row, 0, static_cast<int>(state.questions.size()));
     state.questions.insert(state.questions.begin() + row, MakerQuestion{});
@@ -259,7 +258,7 @@ void QuestionModel::Remove(const std::vector<int>& rows) {
 
 void QuestionModel::Duplicate(int row) {
     QuizState state = document_.State();
-    if (row < 0 || row >= static_cast<int>(state.questions.size())) {
+    if (Full() || row < 0 || row >= static_cast<int>(state.questions.size())) {
         return;
     }
     MakerQuestion copy = state.questions[static_cast<std::size_t>(row)];
@@ -307,7 +306,7 @@ QString QuestionModel::Copy(const std::vector<int>& rows) const {
     return lines.join(u'\n') + u'\n';
 }
 
-int QuestionModel::Paste(int row, const QString& text) {
+int QuestionModel::Paste(int row, const QString& text, int* leftOut) {
     QuizState state = document_.State();
     row = std::clamp(row, 0, static_cast<int>(state.questions.size()));
     std::vector<MakerQuestion> pasted;
@@ -335,6 +334,12 @@ int QuestionModel::Paste(int row, const QString& text) {
         }
         pasted.push_back(std::move(question));
     }
+    const auto room = static_cast<std::size_t>(
+        std::max(0, QuestionBank::kCapacity - static_cast<int>(state.questions.size())));
+    if (leftOut != nullptr) {
+        *leftOut = static_cast<int>(pasted.size() - std::min(pasted.size(), room));
+    }
+    pasted.resize(std::min(pasted.size(), room));
     if (pasted.empty()) {
         return 0;
     }

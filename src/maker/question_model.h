@@ -10,6 +10,7 @@
 #include "quiz_check.h"
 #include "quiz_document.h"
 #include "row_findings.h"
+#include "thumbnails.h"
 
 namespace verakel {
 
@@ -39,6 +40,10 @@ class QuestionModel : public QAbstractTableModel {
     // Puts a state in place (for the undo stack).
     void Apply(const QuizState& state);
 
+    // Whether the quiz holds as many questions as a quiz can (500): no row
+    // operation then adds one.
+    bool Full() const;
+
     // Row operations, each one undoable step.
     void Insert(int row);  // a new empty question before row
     void Remove(const std::vector<int>& rows);
@@ -46,17 +51,14 @@ class QuestionModel : public QAbstractTableModel {
     void Move(int row, int to);
     void SetPicture(int row, PictureSource picture);
     // Rows as tab-separated text (question, choices, answer), as a
-    // spreadsheet copies them; and such text pasted in before row.
+    // spreadsheet copies them; and such text pasted in before row, as many
+    // rows as the quiz has room for. Returns how many came in, and in
+    // leftOut how many had no room.
     QString Copy(const std::vector<int>& rows) const;
-    int Paste(int row, const QString& text);
+    int Paste(int row, const QString& text, int* leftOut = nullptr);
 
     // The findings of one question, worst first.
     const std::vector<QuizFinding>& FindingsOf(int row) const;
-    // A small picture for a row's question, once it has been read.
-    void SetThumbnail(int row, const PictureSource& source, const QImage& image);
-
-  signals:
-    void ThumbnailWanted(int row, const PictureSource& source) const;
 
   private:
     const MakerQuestion& At(int row) const;
@@ -66,8 +68,7 @@ class QuestionModel : public QAbstractTableModel {
     RowFindings rowFindings_;
     mutable std::vector<std::vector<QuizFinding>> findings_;
     mutable std::vector<bool> findingsKnown_;
-    mutable QHash<QString, QImage> thumbnails_;  // by the address of the picture's bytes
-    mutable QSet<QString> asked_;                // thumbnails asked for
+    mutable Thumbnails thumbnails_;
 };
 
 }  // namespace verakel

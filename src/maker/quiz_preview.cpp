@@ -4,7 +4,9 @@
 #include <filesystem>
 
 #include "bank_writer.h"
+#include "folder_save.h"
 #include "game_rules.h"
+#include "picture_file.h"
 #include "quiz_error.h"
 #include "quiz_flow.h"
 
@@ -26,8 +28,9 @@ QString Translated(const char* text) {
 void QuizPreview::Show(const QuizDocument& document, int row) {
     document_ = &document;
     const std::string bank = WriteQuestionBank(document.Records()).bytes;
-    QuizFlow flow(document.Folder(), *this, [](const std::string&) {},
-                  [&bank](QuestionBank& read) { ParseQuestionBank(bank, "data.txt", read); });
+    QuizFlow flow(
+        document.Folder(), *this, [](const std::string&) {},
+        [&bank](QuestionBank& read) { ParseQuestionBank(bank, "data.txt", read); });
     try {
         flow.Form_Load();
         const int count = flow.Bank().QuestionCount;
@@ -44,9 +47,9 @@ void QuizPreview::Show(const QuizDocument& document, int row) {
     penalty_.setText(count == 0     ? QString()
                      : penalty == 0 ? Translated("A wrong answer costs nothing: the quiz has too "
                                                  "many questions for the score to count them.")
-                     : penalty == 1 ? Translated("A wrong answer costs 1 point of 100.")
-                                    : Translated("A wrong answer costs %1 points of 100.")
-                                          .arg(penalty));
+                     : penalty == 1
+                         ? Translated("A wrong answer costs 1 point of 100.")
+                         : Translated("A wrong answer costs %1 points of 100.").arg(penalty));
 }
 
 void QuizPreview::ShowPicture(const std::string& path) {
@@ -71,7 +74,14 @@ void QuizPreview::ShowPicture(const std::string& path) {
         panel->ShowImage(ImageOf(*replaced->second));
         return;
     }
-    panel->Show(path);
+    // The welcome, fallback and closing pictures show on most previews:
+    // each is read once, and again only when its file changes.
+    const std::optional<FileStamp> stamp = StampOf(FindFileIgnoringCase(path).value_or(path));
+    auto& cached = fixedPictures_[path];
+    if (!stamp || !cached.stamp || !(*cached.stamp == *stamp)) {
+        cached = {stamp, ReadPicture(path)};
+    }
+    panel->ShowImage(cached.image);
 }
 
 }  // namespace verakel

@@ -1,7 +1,11 @@
 #pragma once
 
+#include <QImage>
 #include <QLabel>
+#include <map>
+#include <optional>
 
+#include "folder_save.h"
 #include "form1.h"
 #include "outlets.h"
 #include "quiz_document.h"
@@ -23,9 +27,7 @@ class QuizPreview : public Outlets {
     void Show(const QuizDocument& document, int row);
 
     void SetText(TextBox box, const std::string& text) override { form_.SetText(box, text); }
-    void SetAnswerBoxStyle(const AnswerBoxStyle& style) override {
-        form_.SetAnswerBoxStyle(style);
-    }
+    void SetAnswerBoxStyle(const AnswerBoxStyle& style) override { form_.SetAnswerBoxStyle(style); }
     void SetNextEnabled(bool enabled) override { form_.SetNextEnabled(enabled); }
     void ShowPicture(const std::string& path) override;
     void PlayCue(std::string_view) override {}
@@ -34,6 +36,11 @@ class QuizPreview : public Outlets {
     Form1& form_;
     QLabel& penalty_;
     const QuizDocument* document_ = nullptr;
+    struct FixedPicture {
+        std::optional<FileStamp> stamp;
+        QImage image;
+    };
+    std::map<std::string, FixedPicture> fixedPictures_;
 };
 
 }  // namespace verakel

@@ -584,8 +584,8 @@ class MakerTest : public QObject {
     // The preview is the game's own flow on the quiz being edited: its
     // counter, and its fallback for a missing picture and one it cannot read.
     void thePreviewShowsWhatTheGameShows() {
-        const QString folder = Quiz(QStringLiteral("preview"),
-                                    "Q1,a,b,c,d,a\r\nQ2,a,b,c,d,a\r\nQ3,a,b,c,d,a\r\n");
+        const QString folder =
+            Quiz(QStringLiteral("preview"), "Q1,a,b,c,d,a\r\nQ2,a,b,c,d,a\r\nQ3,a,b,c,d,a\r\n");
         QImage red(40, 30, QImage::Format_RGB32);
         red.fill(Qt::red);
         QVERIFY(red.save(folder + QStringLiteral("/101.gif"), "GIF") ||
@@ -610,6 +610,31 @@ class MakerTest : public QObject {
         // One it cannot read leaves the picture before it: the welcome.
         maker->SelectRow(2);
         QCOMPARE(pixel(), pictureAt(folder + QStringLiteral("/beg.gif")));
+    }
+
+    // A quiz holds 500 questions: at 500 the grid adds none and says so.
+    void theGridHoldsNoMoreThanAQuizCan() {
+        QByteArray bank;
+        for (int n = 1; n <= 499; ++n) {
+            bank += "Q" + QByteArray::number(n) + ",a,b,c,d,a\r\n";
+        }
+        auto maker = Maker();
+        QVERIFY(maker->OpenQuiz(Quiz(QStringLiteral("full"), bank)));
+        QVERIFY(maker->Command(QStringLiteral("add"))->isEnabled());
+        int leftOut = 0;
+        QCOMPARE(maker->Model()->Paste(0,
+                                       QStringLiteral("P1\ta\tb\tc\td\ta\n"
+                                                      "P2\ta\tb\tc\td\ta\n"),
+                                       &leftOut),
+                 1);
+        QCOMPARE(leftOut, 1);
+        QCOMPARE(maker->Model()->rowCount(), 500);
+        QVERIFY(!maker->Command(QStringLiteral("add"))->isEnabled());
+        QVERIFY(!maker->Command(QStringLiteral("duplicate"))->isEnabled());
+        maker->Model()->Duplicate(0);
+        QCOMPARE(maker->Model()->rowCount(), 500);
+        maker->Undo().undo();
+        QVERIFY(maker->Command(QStringLiteral("add"))->isEnabled());
     }
 
     // A disk that fills up half way through a save: writes past a few

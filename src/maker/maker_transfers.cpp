@@ -1,0 +1,66 @@
+// The maker's ways out to other programs: playing the quiz in the game,
+// importing a quiz of another format, exporting one.
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QProcess>
+
+#include "maker_support.h"
+#include "maker_window.h"
+#include "quiz_convert.h"
+
+namespace verakel {
+
+void MakerWindow::Play() {
+    if (!document_ || (document_->Modified() && !Save())) {
+        return;
+    }
+    if (!QProcess::startDetached(Q(paths_.game), {Q(document_->Folder().Path())})) {
+        SayFailure(tr("The game could not be started: %1").arg(Q(paths_.game)));
+    }
+}
+
+void MakerWindow::ImportFile() {
+    const QString source = QFileDialog::getOpenFileName(
+        this, tr("Import a quiz"), {},
+        tr("Quizzes (*.csv *.tsv *.ods *.xlsx *.xml *.gift *.aiken *.txt)"));
+    if (source.isEmpty()) {
+        return;
+    }
+    const QString folder = QFileDialog::getSaveFileName(
+        this, tr("Name the new quiz's folder"),
+        DocumentsFolder() + u'/' + QFileInfo(source).completeBaseName());
+    if (folder.isEmpty() || !AskToSave()) {
+        return;
+    }
+    ImportOptions options;
+    options.templateFolder = paths_.templateFolder;
+    const ConvertReport report = ImportQuiz(Local(source), Local(folder), options);
+    QStringList lines;
+    for (const std::string& line : report.lines) {
+        lines << Q(line);
+    }
+    Say(lines.join(u'\n'));
+    if (report.status < 2) {
+        OpenQuiz(folder);
+    }
+}
+
+void MakerWindow::ExportFile() {
+    if (!document_ || (document_->Modified() && !Save())) {
+        return;
+    }
+    const QString file = QFileDialog::getSaveFileName(
+        this, tr("Export the quiz"), {},
+        tr("Moodle XML (*.xml);;GIFT (*.gift);;Aiken (*.aiken);;CSV (*.csv);;TSV (*.tsv)"));
+    if (file.isEmpty()) {
+        return;
+    }
+    const ConvertReport report = ExportQuiz(document_->Folder(), Local(file), true);
+    QStringList lines;
+    for (const std::string& line : report.lines) {
+        lines << Q(line);
+    }
+    Say(lines.join(u'\n'));
+}
+
+}  // namespace verakel
