@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -8,6 +7,8 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "file_stamp.h"
 
 namespace verakel {
 
@@ -35,32 +36,6 @@ namespace verakel {
 //     the next save or open moves the new one in;
 //   - while clearing the previous version: the new quiz, whole; the
 //     sibling's remaining files are cleared by the next save or open.
-
-// What a file was like when it was read, to tell later whether anyone has
-// changed it since: its place on the disk, size and time, and a hash of its
-// bytes where they were read.
-struct FileStamp {
-    std::uint64_t device = 0;
-    std::uint64_t inode = 0;
-    std::int64_t size = 0;
-    std::int64_t modified = 0;        // nanoseconds since the epoch
-    std::optional<std::size_t> hash;  // of its bytes, when they were read
-
-    friend bool operator==(const FileStamp&, const FileStamp&) = default;
-};
-
-std::size_t HashOf(std::string_view bytes);
-// The stamp of the entry at path as it is now, links not followed; nothing
-// when there is none. With bytes, they are what was just read from it.
-std::optional<FileStamp> StampOf(const std::string& path,
-                                 std::optional<std::string_view> bytes = std::nullopt);
-// Whether the entry at path is still as stamped: the same place, size and
-// time, or else (when the stamp has a hash) the same bytes.
-bool Unchanged(const std::string& path, const FileStamp& stamp);
-
-// The stamps of a folder's quiz files (bank, question pictures, fixed
-// files), by name, stat only.
-std::map<std::string, FileStamp> StampQuizFiles(const std::string& folder);
 
 // What a file of the saved folder holds.
 struct SavedFile {
@@ -109,10 +84,5 @@ FolderSaveResult SaveFolder(const FolderSave& save, const SaveSteps& steps = {})
 // Returns what it found, for the teacher; nothing when nothing was left.
 // Raises QuizError when another program is saving the folder right now.
 std::vector<std::string> RecoverInterruptedSave(const std::string& folder);
-
-// The quiz files (bank, question pictures, fixed files) that differ now
-// from the stamps: changed, added or removed.
-std::vector<std::string> ChangedQuizFiles(const std::string& folder,
-                                          const std::map<std::string, FileStamp>& expected);
 
 }  // namespace verakel
