@@ -50,9 +50,9 @@ QuizProbes GameProbes(const QuizFolder& folder) {
         boxes->emplace(box, TextFit(ControlNamed(TextBoxName(box))));
     }
     QuizProbes probes;
-    const ControlSpec& panel = ControlNamed("Picture1");
-    probes.panelWidth = ToPixels(panel.width);
-    probes.panelHeight = ToPixels(panel.height);
+    const PanelSize panel = PicturePanelSize();
+    probes.panelWidth = panel.width;
+    probes.panelHeight = panel.height;
     probes.readFile = [](const std::string& path) { return ReadQuizFile(path); };
     probes.picture = ProbePicture;
     probes.cue = [&folder](std::string_view name) { return ProbeCue(folder, name); };

@@ -9,6 +9,8 @@
 #include <memory>
 #include <vector>
 
+#include "control_table.h"
+
 namespace verakel {
 
 namespace {
@@ -26,7 +28,8 @@ int Append(GifFileType* file, const GifByteType* bytes, int length) {
 
 }  // namespace
 
-GifResult PictureAsGif(std::string_view pictureBytes, int panelWidth, int panelHeight) {
+GifResult PictureAsGif(std::string_view pictureBytes) {
+    const auto [panelWidth, panelHeight] = PicturePanelSize();
     QByteArray bytes(pictureBytes.data(), static_cast<qsizetype>(pictureBytes.size()));
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadOnly);

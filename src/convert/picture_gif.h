@@ -7,7 +7,7 @@ namespace verakel {
 
 // Any picture that Qt reads (JPEG, PNG, BMP, WebP, GIF, ...) as the GIF a
 // quiz shows: a photo's EXIF orientation applied, scaled down to fit the
-// picture panel keeping its aspect (a smaller picture keeps its size), its
+// picture panel (PicturePanelSize) keeping its aspect (a smaller picture keeps its size), its
 // colours reduced to a 256-colour palette by giflib. Needs a
 // QGuiApplication only for formats that Qt's plugins read.
 struct GifResult {
@@ -17,6 +17,6 @@ struct GifResult {
     int height = 0;
 };
 
-GifResult PictureAsGif(std::string_view pictureBytes, int panelWidth, int panelHeight);
+GifResult PictureAsGif(std::string_view pictureBytes);
 
 }  // namespace verakel

@@ -136,7 +136,7 @@ SourceQuiz ReadSourceFile(const std::string& source, std::string& readPath, bool
 // A question's picture as the GIF a quiz shows; nothing, with a line, on
 // failure.
 std::optional<std::string> PictureOf(const AdmittedQuestion& question, int number,
-                                     const std::string& sourceFolder, const ImportOptions& options,
+                                     const std::string& sourceFolder,
                                      std::vector<std::string>& report) {
     std::string bytes = question.pictureData;
     // A name as a teacher reads it in a line: no longer than a line.
@@ -157,7 +157,7 @@ std::optional<std::string> PictureOf(const AdmittedQuestion& question, int numbe
             return std::nullopt;
         }
     }
-    GifResult gif = PictureAsGif(bytes, options.panelWidth, options.panelHeight);
+    GifResult gif = PictureAsGif(bytes);
     if (gif.gif.empty()) {
         report.push_back(Where(question.line, number) + "the picture " + name + ": " + gif.error +
                          ": the fallback picture shows instead");
@@ -283,7 +283,7 @@ ConvertReport ImportQuiz(const std::string& source, const std::string& destinati
             continue;
         }
         if (std::optional<std::string> gif =
-                PictureOf(question, number, sourceFolder.empty() ? "." : sourceFolder, options,
+                PictureOf(question, number, sourceFolder.empty() ? "." : sourceFolder,
                           pictureLines)) {
             save.files[QuestionPictureName(static_cast<Int16>(number))] = {
                 std::make_shared<const std::string>(std::move(*gif)), {}};

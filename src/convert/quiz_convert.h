@@ -20,8 +20,6 @@ struct ConvertReport {
 struct ImportOptions {
     std::string templateFolder;  // the pictures and cues a new quiz starts with
     bool force = false;          // replace the quiz in an existing folder
-    int panelWidth = 241;        // the picture panel, for the pictures
-    int panelHeight = 185;
 };
 
 // Reads SOURCE by its extension: .csv, .tsv, .ods, .xlsx, .xml (Moodle),

@@ -55,4 +55,9 @@ const ControlSpec& ControlNamed(std::string_view name) {
     throw std::out_of_range("no control named " + std::string(name));
 }
 
+PanelSize PicturePanelSize() {
+    const ControlSpec& panel = ControlNamed("Picture1");
+    return {panel.width / kTwipsPerPixel, panel.height / kTwipsPerPixel};
+}
+
 }  // namespace verakel

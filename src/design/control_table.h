@@ -81,4 +81,12 @@ extern const std::array<ControlSpec, 20> kControls;
 // The row of the control with this design name; the name must be in the table.
 const ControlSpec& ControlNamed(std::string_view name);
 
+// The picture panel's size in pixels: what every picture of a quiz is made
+// to fit, and what the checker measures pictures against.
+struct PanelSize {
+    int width;
+    int height;
+};
+PanelSize PicturePanelSize();
+
 }  // namespace verakel

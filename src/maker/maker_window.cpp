@@ -41,8 +41,6 @@ namespace verakel {
 
 namespace {
 
-constexpr int kPanelWidth = 241;
-constexpr int kPanelHeight = 185;
 
 // A file the teacher chose, read within the maker's cap for pictures and
 // cues. Raises QuizError naming it when it cannot be read.
@@ -269,8 +267,7 @@ PhotoGif MakerWindow::PhotoOf(int question) const {
             if (PictureQuestion(name, extension) == question) {
                 const GifResult gif = PictureAsGif(
                     ReadQuizFile(document_->Folder().PathOf(name), QuizDocument::kMostPictureBytes)
-                        .bytes,
-                    kPanelWidth, kPanelHeight);
+                        .bytes);
                 return {gif.gif, gif.gif.empty() ? name + " cannot be converted: " + gif.error
                                                  : std::string()};
             }
@@ -283,7 +280,7 @@ bool MakerWindow::SetPictureFromFile(int row, const QString& file) {
     if (!model_ || row < 0 || row >= model_->rowCount()) {
         return false;
     }
-    const GifResult gif = PictureAsGif(ChosenFile(file), kPanelWidth, kPanelHeight);
+    const GifResult gif = PictureAsGif(ChosenFile(file));
     if (gif.gif.empty()) {
         SayFailure(tr("%1 cannot be used: %2").arg(QFileInfo(file).fileName(), Q(gif.error)));
         return false;
@@ -298,7 +295,7 @@ bool MakerWindow::ReplaceFixedFile(const std::string& name, const QString& file)
     }
     std::string bytes = ChosenFile(file);
     if (EqualIgnoringAsciiCase(std::string_view(name).substr(name.size() - 4), ".gif")) {
-        const GifResult gif = PictureAsGif(bytes, kPanelWidth, kPanelHeight);
+        const GifResult gif = PictureAsGif(bytes);
         if (gif.gif.empty()) {
             SayFailure(tr("%1 cannot be used: %2").arg(QFileInfo(file).fileName(), Q(gif.error)));
             return false;
