@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <tuple>
 
+#include "report_words.h"
 #include "typographic_quotes.h"
 
 namespace verakel {
@@ -14,16 +15,6 @@ namespace {
 constexpr int kFieldsPerRecord = 6;
 constexpr std::size_t kQuoteLength = 60;  // characters of a text quoted in a message
 constexpr std::size_t kMixedLinesListed = 10;
-
-std::string Plural(std::size_t count, const char* one, const char* many) {
-    return std::to_string(count) + " " + (count == 1 ? one : many);
-}
-
-const char* FieldName(int field) {
-    constexpr const char* kNames[] = {"the question", "choice A", "choice B",
-                                      "choice C",     "choice D", "the right answer"};
-    return field >= 0 && field < kFieldsPerRecord ? kNames[field] : "a field";
-}
 
 }  // namespace
 
@@ -99,7 +90,7 @@ std::vector<QuizFinding> CheckEncoding(std::string_view bytes) {
             "because of it the whole file is read as Windows-1252, and every accented letter "
             "elsewhere shows wrongly. Type its accented letters again, or save the file as UTF-8";
         if (i + 1 == kMixedLinesListed && lines.size() > kMixedLinesListed) {
-            message += " (" + Plural(lines.size() - kMixedLinesListed, "more line", "more lines") +
+            message += " (" + Counted(lines.size() - kMixedLinesListed, "more line", "more lines") +
                        " like it)";
         }
         found.push_back(Finding(FindingKind::MixedEncoding, lines[i], 0, message));
@@ -139,7 +130,7 @@ std::vector<QuizFinding> CheckTypographicQuotes(const ParseTrace& trace, const Q
             FindingKind::TypographicQuotes, first, 0,
             std::string("the texts on this line") +
                 (more > 0 ? " and on " +
-                                Plural(static_cast<std::size_t>(more), "more line", "more lines")
+                                Counted(static_cast<std::size_t>(more), "more line", "more lines")
                           : std::string()) +
                 " are wrapped in typographic quotes (“ ”), as a word processor writes them: "
                 "the game takes them as part of the text, and a comma inside a text splits it. "
@@ -236,16 +227,17 @@ std::vector<QuizFinding> CheckRecordLayout(const ParseTrace& trace) {
                 FindingKind::TrailingComma, row.joinedAt, 0,
                 "this line ends with a comma, so the next line's first field is read "
                 "as part of this question, and every later question is shifted by " +
-                    Plural(static_cast<std::size_t>(std::abs(row.fields - kFieldsPerRecord)),
-                           "field", "fields") +
+                    Counted(static_cast<std::size_t>(std::abs(row.fields - kFieldsPerRecord)),
+                            "field", "fields") +
                     ": remove the comma or complete the line"));
         } else {
-            found.push_back(Finding(
-                FindingKind::FieldCount, row.line, 0,
-                "this line has " + Plural(static_cast<std::size_t>(row.fields), "field", "fields") +
-                    " where the other lines have 6, so every later question is shifted: "
-                    "a comma outside quotes is a field separator (put texts with commas in "
-                    "double quotes)"));
+            found.push_back(
+                Finding(FindingKind::FieldCount, row.line, 0,
+                        "this line has " +
+                            Counted(static_cast<std::size_t>(row.fields), "field", "fields") +
+                            " where the other lines have 6, so every later question is shifted: "
+                            "a comma outside quotes is a field separator (put texts with commas in "
+                            "double quotes)"));
         }
         break;  // the first break of the pattern; the rest follow from it
     }

@@ -8,6 +8,8 @@
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
+#include "utf8_text.h"
+
 namespace verakel {
 
 namespace {
@@ -16,15 +18,6 @@ namespace {
 // more than a quiz can use.
 constexpr qsizetype kMostPictureBytes = 16 << 20;
 constexpr qsizetype kMostPicturesBytes = 128 << 20;
-
-std::string Utf8(const QString& text) {
-    const QByteArray bytes = text.toUtf8();
-    return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
-}
-
-QString FromUtf8(const std::string& text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 // An HTML text as the plain text it shows (tags gone, entities decoded,
 // runs of blanks and line breaks as one blank).
@@ -221,15 +214,15 @@ std::string WriteMoodleXml(const std::vector<ExportQuestion>& questions) {
         writer.writeEndElement();
         writer.writeStartElement(u"questiontext"_qs);
         writer.writeAttribute(u"format"_qs, u"html"_qs);
-        QString html = QStringLiteral("<p>%1</p>").arg(FromUtf8(question.text).toHtmlEscaped());
+        QString html = QStringLiteral("<p>%1</p>").arg(Q(question.text).toHtmlEscaped());
         if (!question.pictureData.empty()) {
             html += QStringLiteral("<p><img src=\"@@PLUGINFILE@@/%1\" alt=\"\"></p>")
-                        .arg(FromUtf8(question.pictureName).toHtmlEscaped());
+                        .arg(Q(question.pictureName).toHtmlEscaped());
         }
         writer.writeTextElement(u"text"_qs, html);
         if (!question.pictureData.empty()) {
             writer.writeStartElement(u"file"_qs);
-            writer.writeAttribute(u"name"_qs, FromUtf8(question.pictureName));
+            writer.writeAttribute(u"name"_qs, Q(question.pictureName));
             writer.writeAttribute(u"path"_qs, u"/"_qs);
             writer.writeAttribute(u"encoding"_qs, u"base64"_qs);
             writer.writeCharacters(
@@ -244,7 +237,7 @@ std::string WriteMoodleXml(const std::vector<ExportQuestion>& questions) {
             writer.writeAttribute(u"fraction"_qs,
                                   static_cast<int>(i) == question.right ? u"100"_qs : u"0"_qs);
             writer.writeAttribute(u"format"_qs, u"html"_qs);
-            writer.writeTextElement(u"text"_qs, FromUtf8(question.choices[i]).toHtmlEscaped());
+            writer.writeTextElement(u"text"_qs, Q(question.choices[i]).toHtmlEscaped());
             writer.writeEndElement();
         }
         writer.writeTextElement(u"single"_qs, u"true"_qs);

@@ -16,6 +16,7 @@
 #include "picture_gif.h"
 #include "question_bank.h"
 #include "quiz_error.h"
+#include "report_words.h"
 #include "spreadsheet.h"
 #include "table_source.h"
 #include "text_formats.h"
@@ -38,10 +39,6 @@ std::string Extension(const std::string& path) {
     return AsciiLowered(fs::path(path).extension().string());
 }
 
-std::string Count(std::size_t count, const char* one, const char* many) {
-    return std::to_string(count) + " " + (count == 1 ? one : many);
-}
-
 // Lines of one kind, the first kMostSkipsNamed of them one by one and the
 // rest counted in one line ("12 more questions were skipped").
 template <typename Line>
@@ -51,7 +48,7 @@ void AddLines(std::vector<std::string>& report, std::size_t count, Line line, co
         report.push_back(line(i));
     }
     if (count > kMostSkipsNamed) {
-        report.push_back(Count(count - kMostSkipsNamed, one, many));
+        report.push_back(Counted(count - kMostSkipsNamed, one, many));
     }
 }
 
@@ -166,12 +163,6 @@ std::optional<std::string> PictureOf(const AdmittedQuestion& question, int numbe
     return std::move(gif.gif);
 }
 
-const char* FieldName(int field) {
-    constexpr const char* kNames[] = {"the question", "choice A", "choice B",
-                                      "choice C",     "choice D", "the right answer"};
-    return kNames[field];
-}
-
 // Whether a path is one of a quiz folder's own files (data.txt, a picture
 // or cue), which an export must never replace.
 bool IsQuizOwnFile(const QuizFolder& folder, const std::string& path) {
@@ -246,8 +237,8 @@ ConvertReport ImportQuiz(const std::string& source, const std::string& destinati
         },
         "more question was skipped", "more questions were skipped");
     if (admitted.leftOut > 0) {
-        report.lines.push_back(Count(static_cast<std::size_t>(admitted.leftOut),
-                                     "more question was", "more questions were") +
+        report.lines.push_back(Counted(static_cast<std::size_t>(admitted.leftOut),
+                                       "more question was", "more questions were") +
                                " left out: a quiz holds at most " +
                                std::to_string(QuestionBank::kCapacity));
     }
@@ -282,9 +273,8 @@ ConvertReport ImportQuiz(const std::string& source, const std::string& destinati
         if (question.pictureData.empty() && question.pictureFile.empty()) {
             continue;
         }
-        if (std::optional<std::string> gif =
-                PictureOf(question, number, sourceFolder.empty() ? "." : sourceFolder,
-                          pictureLines)) {
+        if (std::optional<std::string> gif = PictureOf(
+                question, number, sourceFolder.empty() ? "." : sourceFolder, pictureLines)) {
             save.files[QuestionPictureName(static_cast<Int16>(number))] = {
                 std::make_shared<const std::string>(std::move(*gif)), {}};
         } else {
@@ -321,11 +311,11 @@ ConvertReport ImportQuiz(const std::string& source, const std::string& destinati
                     (exists ? " is as it was" : " was not made"));
     }
     report.lines.push_back(
-        Count(admitted.questions.size(), "question", "questions") + " came over into " +
+        Counted(admitted.questions.size(), "question", "questions") + " came over into " +
         quiz.BankPath() +
         (admitted.skipped.empty()
              ? ""
-             : "; " + Count(admitted.skipped.size(), "was", "were") + " skipped") +
+             : "; " + Counted(admitted.skipped.size(), "was", "were") + " skipped") +
         (exists ? "; the quiz it replaced is kept as data.txt.bak" : ""));
     report.status = admitted.skipped.empty() && complete ? 0 : 1;
     return report;
@@ -415,7 +405,7 @@ ConvertReport ExportQuiz(const QuizFolder& folder, const std::string& destinatio
     }
     if (pictures > 0 && !embedsPictures) {
         report.lines.push_back(
-            Count(static_cast<std::size_t>(pictures), "picture is", "pictures are") +
+            Counted(static_cast<std::size_t>(pictures), "picture is", "pictures are") +
             " left out: this format cannot hold pictures (Moodle XML can)");
     }
     if (questions.empty()) {
@@ -430,7 +420,7 @@ ConvertReport ExportQuiz(const QuizFolder& folder, const std::string& destinatio
         report.status = 2;
         return report;
     }
-    report.lines.push_back(Count(questions.size(), "question", "questions") + " went out to " +
+    report.lines.push_back(Counted(questions.size(), "question", "questions") + " went out to " +
                            destination);
     report.status = skipped > 0 || (pictures > 0 && !embedsPictures) ? 1 : 0;
     return report;

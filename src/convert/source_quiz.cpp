@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "question_bank.h"
+#include "report_words.h"
 #include "text_encoding.h"
 
 namespace verakel {
@@ -139,8 +140,8 @@ Admission Admit(const SourceQuiz& quiz) {
         if (text.empty()) {
             skip("the question has no text");
         } else if (choices.size() != kChoices) {
-            skip("it has " + std::to_string(choices.size()) + " choice" +
-                 (choices.size() == 1 ? "" : "s") + ", and the game asks exactly 4");
+            skip("it has " + Counted(choices.size(), "choice", "choices") +
+                 ", and the game asks exactly 4");
         } else if (std::any_of(choices.begin(), choices.end(),
                                [](const std::string& c) { return c.empty(); })) {
             skip("one of its choices is empty");

@@ -10,6 +10,8 @@
 #include <optional>
 #include <vector>
 
+#include "utf8_text.h"
+
 namespace verakel {
 
 namespace {
@@ -23,11 +25,6 @@ constexpr long long kMostRepeats = 1'000'000'000;  // a repeat count taken as gi
 constexpr std::size_t kMostColumns = 64;
 constexpr auto kMostRows = static_cast<std::size_t>(kMostSourceQuestions) + 1;
 constexpr std::size_t kMostTableBytes = 32u << 20;  // all the texts of the rows kept
-
-std::string Utf8(const QString& text) {
-    const QByteArray bytes = text.toUtf8();
-    return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
-}
 
 // Text of a cell, no longer than a reader keeps.
 void Append(QString& text, QStringView more) {

@@ -11,6 +11,7 @@
 #include "question_bank.h"
 #include "quiz_error.h"
 #include "quiz_merge.h"
+#include "report_words.h"
 
 namespace verakel {
 
@@ -356,8 +357,8 @@ SaveResult QuizDocument::Save() {
     Saved(written);
     result.outcome = SaveResult::Outcome::Saved;
     result.saved = true;
-    result.message = "Saved " + std::to_string(state_.questions.size()) + " question" +
-                     (state_.questions.size() == 1 ? "" : "s") + " in " + folder_.Path();
+    result.message = "Saved " + Counted(state_.questions.size(), "question", "questions") + " in " +
+                     folder_.Path();
     return result;
 }
 
@@ -384,8 +385,8 @@ SaveResult QuizDocument::SaveCopy(const std::string& folder) {
     }
     result.outcome = SaveResult::Outcome::Saved;
     result.saved = true;
-    result.message = "Saved a copy of " + std::to_string(state_.questions.size()) + " question" +
-                     (state_.questions.size() == 1 ? "" : "s") + " in " + folder;
+    result.message = "Saved a copy of " +
+                     Counted(state_.questions.size(), "question", "questions") + " in " + folder;
     return result;
 }
 

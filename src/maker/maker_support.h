@@ -7,13 +7,11 @@
 #include <QString>
 #include <string>
 
+#include "utf8_text.h"
+
 namespace verakel {
 
 // Small conversions the maker's pieces share.
-
-inline QString Q(const std::string& text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 // A path as the file system takes it.
 inline std::string Local(const QString& path) {

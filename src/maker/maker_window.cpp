@@ -41,7 +41,6 @@ namespace verakel {
 
 namespace {
 
-
 // A file the teacher chose, read within the maker's cap for pictures and
 // cues. Raises QuizError naming it when it cannot be read.
 std::string ChosenFile(const QString& path) {

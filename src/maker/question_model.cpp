@@ -7,18 +7,11 @@
 #include "answer_keys.h"
 #include "game_rules.h"
 #include "question_bank.h"
+#include "utf8_text.h"
 
 namespace verakel {
 
 namespace {
-
-QString Q(const std::string& text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-std::string S(const QString& text) {
-    return text.toUtf8().toStdString();
-}
 
 // One command on the undo stack: the quiz before and after a change.
 class StateChange : public QUndoCommand {
@@ -180,9 +173,9 @@ bool QuestionModel::setData(const QModelIndex& index, const QVariant& value, int
     MakerQuestion& question = state.questions[static_cast<std::size_t>(index.row())];
     const int column = index.column();
     if (column == Question) {
-        question.text = S(value.toString());
+        question.text = Utf8(value.toString());
     } else if (column >= ChoiceA && column <= ChoiceD) {
-        question.choices[static_cast<std::size_t>(column - ChoiceA)] = S(value.toString());
+        question.choices[static_cast<std::size_t>(column - ChoiceA)] = Utf8(value.toString());
     } else if (column == Answer) {
         const int right = value.toInt();
         if (right < 0 || right > 3) {
@@ -319,9 +312,9 @@ int QuestionModel::Paste(int row, const QString& text, int* leftOut) {
             continue;
         }
         MakerQuestion question;
-        question.text = S(cells[0]);
+        question.text = Utf8(cells[0]);
         for (int i = 0; i < 4; ++i) {
-            question.choices[static_cast<std::size_t>(i)] = S(cells[i + 1]);
+            question.choices[static_cast<std::size_t>(i)] = Utf8(cells[i + 1]);
         }
         // The answer as the choice's text, letter or number; else choice A.
         question.right = 0;
@@ -329,7 +322,7 @@ int QuestionModel::Paste(int row, const QString& text, int* leftOut) {
         const int byText = static_cast<int>(cells.indexOf(answer, 1)) - 1;
         if (byText >= 0 && byText < 4) {
             question.right = byText;
-        } else if (const std::optional<int> key = AnyAnswerKey(S(answer))) {
+        } else if (const std::optional<int> key = AnyAnswerKey(Utf8(answer))) {
             question.right = *key;
         }
         pasted.push_back(std::move(question));

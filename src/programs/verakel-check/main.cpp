@@ -17,6 +17,7 @@
 #include "quiz_check.h"
 #include "quiz_error.h"
 #include "quiz_folder.h"
+#include "report_words.h"
 
 namespace {
 
@@ -65,10 +66,6 @@ void PrintJson(const verakel::QuizReport& report) {
     std::puts(Dump(json).c_str());
 }
 
-std::string Counted(int count, const char* one, const char* many) {
-    return std::to_string(count) + " " + (count == 1 ? one : many);
-}
-
 // The last line: what pupils will get wrong first, then the rest.
 std::string Summary(const verakel::QuizReport& report) {
     using verakel::Severity;
@@ -76,12 +73,14 @@ std::string Summary(const verakel::QuizReport& report) {
     const int faults = report.Count(Severity::Fault);
     const int warnings = report.Count(Severity::Warning);
     const std::string faultText =
-        Counted(faults, "fault", "faults") + " that pupils will get wrong";
+        verakel::Counted(static_cast<std::size_t>(faults), "fault", "faults") +
+        " that pupils will get wrong";
     const std::string warningText =
-        Counted(warnings, "warning", "warnings") + " (a text cut off or a picture cropped, say)";
+        verakel::Counted(static_cast<std::size_t>(warnings), "warning", "warnings") +
+        " (a text cut off or a picture cropped, say)";
     if (errors > 0) {
-        std::string line =
-            "The game cannot play this quiz through: " + Counted(errors, "error", "errors");
+        std::string line = "The game cannot play this quiz through: " +
+                           verakel::Counted(static_cast<std::size_t>(errors), "error", "errors");
         if (faults > 0) {
             line += "; besides, " + faultText;
         }
@@ -103,9 +102,11 @@ std::string Summary(const verakel::QuizReport& report) {
 void PrintText(const verakel::QuizReport& report) {
     const verakel::QuestionBank& bank = *report.bank;
     if (report.loaded) {
-        std::printf("%s: %d question%s, read as %s\n", report.bankPath.c_str(),
-                    static_cast<int>(bank.QuestionCount), bank.QuestionCount == 1 ? "" : "s",
-                    verakel::EncodingName(bank.Encoding));
+        std::printf(
+            "%s: %s, read as %s\n", report.bankPath.c_str(),
+            verakel::Counted(static_cast<std::size_t>(bank.QuestionCount), "question", "questions")
+                .c_str(),
+            verakel::EncodingName(bank.Encoding));
     } else {
         std::printf("%s\n", report.bankPath.c_str());
     }
