@@ -9,6 +9,7 @@
 #include "ascii_case.h"
 #include "bank_layout.h"
 #include "game_rules.h"
+#include "quiz_formats.h"
 #include "quiz_error.h"
 #include "table_source.h"
 
@@ -157,12 +158,7 @@ class Checker {
     bool BankInOtherFormat() {
         std::vector<std::string> others;
         for (const std::string& name : probes_.fileNames()) {
-            const std::size_t dot = name.rfind('.');
-            const std::string extension =
-                dot == std::string::npos ? "" : AsciiLowered(std::string_view(name).substr(dot));
-            if (extension == ".csv" || extension == ".ods" || extension == ".xlsx" ||
-                extension == ".txt" || extension == ".tsv" || extension == ".xml" ||
-                extension == ".gift") {
+            if (const QuizFormat* format = QuizFormatOf(name); format && format->read) {
                 others.push_back(name);
             }
         }
@@ -446,7 +442,7 @@ class Checker {
     void CheckPicturesNotGif(const std::vector<int>& withoutPicture) {
         std::map<int, std::string> others;
         for (const std::string& name : probes_.fileNames()) {
-            for (const std::string_view extension : {".jpg", ".jpeg", ".png", ".bmp", ".webp"}) {
+            for (const std::string_view extension : kPhotoExtensions) {
                 if (const std::optional<int> n = PictureQuestion(name, extension)) {
                     others.emplace(*n, name);
                 }

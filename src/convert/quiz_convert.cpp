@@ -16,6 +16,7 @@
 #include "picture_gif.h"
 #include "question_bank.h"
 #include "quiz_error.h"
+#include "quiz_formats.h"
 #include "report_words.h"
 #include "spreadsheet.h"
 #include "table_source.h"
@@ -186,13 +187,8 @@ std::string TemplateFolderBeside(const std::string& programFolder) {
 }
 
 bool IsExportFormat(const std::string& path) {
-    const std::string extension = Extension(path);
-    for (const char* known : {".xml", ".gift", ".aiken", ".txt", ".csv", ".tsv"}) {
-        if (extension == known) {
-            return true;
-        }
-    }
-    return false;
+    const QuizFormat* format = QuizFormatOf(path);
+    return format != nullptr && format->written;
 }
 
 ConvertReport ImportQuiz(const std::string& source, const std::string& destination,

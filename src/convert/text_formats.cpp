@@ -5,6 +5,7 @@
 
 #include "answer_keys.h"
 #include "ascii_case.h"
+#include "bank_writer.h"
 #include "question_bank.h"
 
 namespace verakel {
@@ -192,20 +193,6 @@ std::string CsvField(std::string_view text) {
         }
     }
     return out + "\"";
-}
-
-// One line of text: the formats below keep a question to a line.
-std::string OneLine(std::string_view text) {
-    std::string out;
-    for (std::size_t i = 0; i < text.size();) {
-        if (const std::size_t end = LineEndLength(text, i); end > 0) {
-            out += ' ';
-            i += end;
-        } else {
-            out += text[i++];
-        }
-    }
-    return out;
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "maker_support.h"
 #include "maker_window.h"
 #include "quiz_convert.h"
+#include "quiz_formats.h"
 
 namespace verakel {
 
@@ -20,9 +21,14 @@ void MakerWindow::Play() {
 }
 
 void MakerWindow::ImportFile() {
+    QStringList patterns;
+    for (const QuizFormat& format : kQuizFormats) {
+        if (format.read) {
+            patterns << u'*' + Q(format.extension);
+        }
+    }
     const QString source = QFileDialog::getOpenFileName(
-        this, tr("Import a quiz"), {},
-        tr("Quizzes (*.csv *.tsv *.ods *.xlsx *.xml *.gift *.aiken *.txt)"));
+        this, tr("Import a quiz"), {}, tr("Quizzes (%1)").arg(patterns.join(u' ')));
     if (source.isEmpty()) {
         return;
     }
@@ -49,9 +55,15 @@ void MakerWindow::ExportFile() {
     if (!document_ || (document_->Modified() && !Save())) {
         return;
     }
-    const QString file = QFileDialog::getSaveFileName(
-        this, tr("Export the quiz"), {},
-        tr("Moodle XML (*.xml);;GIFT (*.gift);;Aiken (*.aiken);;CSV (*.csv);;TSV (*.tsv)"));
+    QStringList filters;
+    for (const QuizFormat& format : kQuizFormats) {
+        if (format.written) {
+            filters << QStringLiteral("%1 (*%2)").arg(QString::fromUtf8(format.name),
+                                                     Q(format.extension));
+        }
+    }
+    const QString file =
+        QFileDialog::getSaveFileName(this, tr("Export the quiz"), {}, filters.join(u";;"));
     if (file.isEmpty()) {
         return;
     }

@@ -20,24 +20,35 @@ bool OpensQuotation(std::string_view before) {
 
 }  // namespace
 
-std::string MendForBank(std::string_view text, bool* quoteMended, bool* lineMended) {
+std::string OneLine(std::string_view text, bool* changed) {
     std::string out;
     out.reserve(text.size());
     for (std::size_t i = 0; i < text.size();) {
         if (const std::size_t lineEnd = LineEndLength(text, i); lineEnd > 0) {
             out += ' ';
             i += lineEnd;
-            if (lineMended != nullptr) {
-                *lineMended = true;
+            if (changed != nullptr) {
+                *changed = true;
             }
-        } else if (text[i] == '"') {
+        } else {
+            out += text[i++];
+        }
+    }
+    return out;
+}
+
+std::string MendForBank(std::string_view text, bool* quoteMended, bool* lineMended) {
+    const std::string line = OneLine(text, lineMended);
+    std::string out;
+    out.reserve(line.size());
+    for (const char c : line) {
+        if (c == '"') {
             out += OpensQuotation(out) ? kOpeningQuote : kClosingQuote;
-            ++i;
             if (quoteMended != nullptr) {
                 *quoteMended = true;
             }
         } else {
-            out += text[i++];
+            out += c;
         }
     }
     return out;

@@ -22,6 +22,10 @@ struct BankMend {
     Kind kind = Kind::StraightQuote;
 };
 
+// A text on one line: each line break (CR LF, CR or LF) one blank, as a
+// box of the game shows one line. The rule for every file the tools write.
+std::string OneLine(std::string_view text, bool* changed = nullptr);
+
 // A text as the format can hold it. A quoted field ends at the next quote,
 // so a straight double quote becomes “ where a quotation opens (at the
 // start, or after a blank or an opening bracket) and ” elsewhere; a line

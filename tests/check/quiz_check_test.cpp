@@ -272,6 +272,10 @@ TEST(CheckQuiz, FindsEachKindOfMistakeWithItsLineAndStatus) {
          WithPictures("<missing>", {{"quiz.ods", fine}}),
          2,
          {{FindingKind::BankInOtherFormat, 0}}},
+        {"an Aiken file beside no data.txt",
+         WithPictures("<missing>", {{"Quiz.AIKEN", fine}}),
+         2,
+         {{FindingKind::BankInOtherFormat, 0}}},
         {"a missing, a broken, a too long and a cut-short cue",
          [] {
              Folder folder{Quiz(1)};
