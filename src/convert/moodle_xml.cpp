@@ -4,10 +4,11 @@
 #include <QByteArray>
 #include <QRegularExpression>
 #include <QString>
-#include <QTextDocumentFragment>
+#include <QTextDocument>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
+#include "html_text.h"
 #include "utf8_text.h"
 
 namespace verakel {
@@ -19,22 +20,31 @@ namespace {
 constexpr qsizetype kMostPictureBytes = 16 << 20;
 constexpr qsizetype kMostPicturesBytes = 128 << 20;
 
-// An HTML text as the plain text it shows (tags gone, entities decoded,
-// runs of blanks and line breaks as one blank).
-std::string PlainText(const QString& html) {
-    QString text = html;
-    if (text.contains(u'<') || text.contains(u'&')) {
-        text = QTextDocumentFragment::fromHtml(html).toPlainText();
+// A text as the plain text it shows, by the format Moodle names for it:
+// HTML (Moodle's own, and what names none), text taken as written,
+// Moodle's auto-format (entities only) or Markdown.
+std::string PlainText(const QString& text, const QString& format) {
+    if (format == u"plain_text") {
+        return Simplified(Utf8(text));
     }
-    text.replace(QChar::Nbsp, u' ');
-    text.remove(QChar::ObjectReplacementCharacter);  // where a picture stood
-    return Utf8(text.simplified());
+    if (format == u"moodle_auto_format") {
+        return Simplified(DecodeEntities(Utf8(text)));
+    }
+    if (format == u"markdown") {
+        QTextDocument document;
+        document.setMarkdown(text);
+        return Simplified(Utf8(document.toPlainText()));
+    }
+    return HtmlToText(Utf8(text));
+}
+
+QString FormatOf(const QXmlStreamReader& reader) {
+    return reader.attributes().value(QLatin1String("format")).toString();
 }
 
 // The text of a <text> child of the element the reader stands on.
 QString ChildText(QXmlStreamReader& reader) {
     QString text;
-    const QString parent = reader.name().toString();
     while (reader.readNextStartElement()) {
         if (reader.name() == u"text") {
             text = reader.readElementText(QXmlStreamReader::IncludeChildElements);
@@ -143,14 +153,16 @@ SourceQuiz ReadMoodleXml(QIODevice& input) {
         bool single = true;
         while (reader.readNextStartElement()) {
             if (reader.name() == u"questiontext") {
-                question.text = PlainText(QuestionText(reader, picture));
+                const QString format = FormatOf(reader);
+                question.text = PlainText(QuestionText(reader, picture), format);
             } else if (reader.name() == u"answer") {
+                const QString format = FormatOf(reader);
                 const double fraction =
                     reader.attributes().value(QLatin1String("fraction")).toDouble();
                 if (fraction >= 99.9) {
                     question.right.push_back(static_cast<int>(question.choices.size()));
                 }
-                question.choices.push_back(PlainText(ChildText(reader)));
+                question.choices.push_back(PlainText(ChildText(reader), format));
             } else if (reader.name() == u"single") {
                 const QString value = reader.readElementText().trimmed();
                 single = value != u"false" && value != u"0";

@@ -6,6 +6,7 @@
 #include "answer_keys.h"
 #include "ascii_case.h"
 #include "bank_writer.h"
+#include "html_text.h"
 #include "question_bank.h"
 
 namespace verakel {
@@ -25,46 +26,10 @@ std::optional<std::pair<int, std::string>> AikenChoice(std::string_view line) {
     return std::nullopt;
 }
 
-// An HTML text as the text it shows: tags dropped, the common entities
-// decoded.
-std::string WithoutHtml(std::string_view text) {
-    std::string out;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '<') {
-            const std::size_t end = text.find('>', i);
-            if (end == std::string_view::npos) {
-                break;
-            }
-            i = end;
-            continue;
-        }
-        bool decoded = false;
-        for (const auto& [entity, character] :
-             {std::pair<std::string_view, std::string_view>{"&amp;", "&"},
-              {"&lt;", "<"},
-              {"&gt;", ">"},
-              {"&quot;", "\""},
-              {"&#39;", "'"},
-              {"&nbsp;", " "}}) {
-            if (text.substr(i, entity.size()) == entity) {
-                out += character;
-                i += entity.size() - 1;
-                decoded = true;
-                break;
-            }
-        }
-        if (!decoded) {
-            out += text[i];
-        }
-    }
-    return out;
-}
-
 // A GIFT text without its escapes (and its HTML, in an [html] question).
 std::string Unescaped(std::string_view text, bool html = false) {
     if (html) {
-        const std::string plain = WithoutHtml(text);
-        return Unescaped(plain);
+        return HtmlToText(Unescaped(text));
     }
     std::string out;
     for (std::size_t i = 0; i < text.size(); ++i) {

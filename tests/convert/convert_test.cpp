@@ -14,6 +14,7 @@
 #include <csignal>
 #include <filesystem>
 
+#include "html_text.h"
 #include "moodle_xml.h"
 #include "quiz_convert.h"
 #include "spreadsheet.h"
@@ -66,6 +67,27 @@ bool AnyContains(const std::vector<std::string>& lines, const std::string& part)
     return std::any_of(lines.begin(), lines.end(), [&part](const std::string& line) {
         return line.find(part) != std::string::npos;
     });
+}
+
+// HTML as the text it shows, for every format that holds HTML.
+TEST(HtmlToText, OnlyRealTagsAreTagsAndEveryEntityIsDecoded) {
+    const struct {
+        const char* html;
+        const char* text;
+    } rows[] = {
+        {"If x < y and y > z, then x < z?", "If x < y and y > z, then x < z?"},
+        {"<p>Caf&eacute; &#8364; &#x20AC; &copy;</p>",
+         "Caf\xC3\xA9 \xE2\x82\xAC \xE2\x82\xAC \xC2\xA9"},
+        {"greeting:<br>What language?<p>Which?</p>", "greeting: What language? Which?"},
+        {"5 &gt; 3 <b>really</b>", "5 > 3 really"},
+        {"<!-- a note -->Text<script>x = 1 < 2;</script>", "Text"},
+        {"&unknown; & &amp", "&unknown; & &amp"},
+        {"<ul><li>one</li><li>two</li></ul>", "one two"},
+        {"a&nbsp;&nbsp;b\n\n c", "a b c"},
+    };
+    for (const auto& row : rows) {
+        EXPECT_EQ(HtmlToText(row.html), row.text) << row.html;
+    }
 }
 
 // Hostile and damaged files, each from the smallest file that shows it:
