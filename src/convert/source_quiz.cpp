@@ -50,13 +50,17 @@ std::string Where(int line, int number) {
     return where.empty() ? "" : where + ": ";
 }
 
-std::string SourceText(std::string_view bytes, std::vector<std::string>* notes) {
+std::string SourceText(std::string_view bytes, std::vector<std::string>* notes,
+                       TextEncoding* decided) {
     constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
     constexpr std::string_view kReplacement = "\xEF\xBF\xBD";
     if (bytes.substr(0, kByteOrderMark.size()) == kByteOrderMark) {
         // The mark says UTF-8: a stray byte is that byte's mistake, not a
         // reason to read every other line as Windows-1252.
         const std::string_view text = bytes.substr(kByteOrderMark.size());
+        if (decided != nullptr) {
+            *decided = TextEncoding::Utf8;
+        }
         const std::vector<std::size_t> invalid = InvalidUtf8Offsets(text);
         if (invalid.empty()) {
             return std::string(text);
@@ -96,13 +100,16 @@ std::string SourceText(std::string_view bytes, std::vector<std::string>* notes) 
         }
         return out;
     }
-    const BankEncoding decided = DecideBankEncoding(bytes);
-    std::string_view text = decided.Text(bytes);
+    const BankEncoding bank = DecideBankEncoding(bytes);
+    if (decided != nullptr) {
+        *decided = bank.encoding;
+    }
+    std::string_view text = bank.Text(bytes);
     if (text.substr(0, kByteOrderMark.size()) == kByteOrderMark) {
         text.remove_prefix(kByteOrderMark.size());
     }
-    if (decided.encoding == TextEncoding::Windows1252) {
-        return DecodeForDisplay(text, decided.encoding);
+    if (bank.encoding == TextEncoding::Windows1252) {
+        return DecodeForDisplay(text, bank.encoding);
     }
     return std::string(text);
 }

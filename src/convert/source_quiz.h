@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "question_bank.h"
+#include "text_encoding.h"
 
 namespace verakel {
 
@@ -72,7 +73,9 @@ Admission Admit(const SourceQuiz& quiz);
 // file that begins with UTF-8's byte-order mark as UTF-8, whatever follows
 // (a byte that is not UTF-8 becomes U+FFFD, and notes name its line); else
 // UTF-8 when the whole file is valid UTF-8, else Windows-1252.
-std::string SourceText(std::string_view bytes, std::vector<std::string>* notes = nullptr);
+// With decided, also says which encoding it read the bytes in.
+std::string SourceText(std::string_view bytes, std::vector<std::string>* notes = nullptr,
+                       TextEncoding* decided = nullptr);
 
 // "line 3, question 2: " for a report line; empty when neither is known.
 std::string Where(int line, int number);

@@ -212,7 +212,8 @@ std::optional<int> Named(const std::vector<std::string>& choices, const std::str
 
 Table ReadDelimited(std::string_view bytes) {
     Table table;
-    const std::string text = SourceText(bytes, &table.notes);
+    TextEncoding encoding = TextEncoding::Utf8;
+    const std::string text = SourceText(bytes, &table.notes, &encoding);
     char best = ',';
     std::size_t bestScore = 0;
     for (const char delimiter : kDelimiters) {
@@ -225,8 +226,6 @@ Table ReadDelimited(std::string_view bytes) {
     Records records = SplitRecords(text, best, kMostSourceQuestions + 1);
     table.rows = std::move(records.rows);
     table.moreRows = records.more;
-    const bool marked = bytes.substr(0, 3) == "\xEF\xBB\xBF";
-    const TextEncoding encoding = marked ? TextEncoding::Utf8 : DecideBankEncoding(bytes).encoding;
     table.layout = std::string(DelimiterName(best)) + ", " + EncodingName(encoding);
     return table;
 }
