@@ -22,6 +22,9 @@ import tempfile
 import threading
 import time
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "support"))
+from private_screen import start_xvfb  # noqa: E402
+
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "media"))
 from sound_server import SoundServer  # noqa: E402
 
@@ -232,12 +235,8 @@ def main():
     root = tempfile.mkdtemp(prefix="verakel-cues-")
     server = SoundServer(root)
     server.start()
-    read, write = os.pipe()
-    xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write), "-screen", "0", "1024x768x24", "-nolisten", "tcp",
-                             "-noreset"], pass_fds=(write,), stderr=subprocess.DEVNULL)
-    os.close(write)
-    with os.fdopen(read) as f:
-        env = dict(server.env, DISPLAY=":" + f.readline().strip(), QT_QPA_PLATFORM="xcb")
+    xvfb, display = start_xvfb()
+    env = dict(server.env, DISPLAY=display, QT_QPA_PLATFORM="xcb")
     try:
         delays, game_rss = latency(build, env, root, clicks)
         found = gaps(build, env, root)

@@ -22,6 +22,9 @@ import tempfile
 import signal
 import time
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "support"))
+from private_screen import silent_home, start_xvfb  # noqa: E402
+
 HERE = os.path.dirname(os.path.abspath(__file__))
 ASSETS = os.path.join(HERE, "..", "assets")
 TITLE = "Verakel Game - Tolvane"
@@ -137,15 +140,11 @@ def main():
     game = os.path.abspath(sys.argv[3]) if len(sys.argv) > 3 else os.path.join(build, "game", "verakel")
     clicker = os.path.join(build, "bench", "click_to_paint")
     root = tempfile.mkdtemp(prefix="verakel-hostile-")
-    read, write = os.pipe()
-    xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write), "-screen", "0", "1024x768x24", "-nolisten", "tcp",
-                             "-noreset"], pass_fds=(write,), stderr=subprocess.DEVNULL)
-    os.close(write)
-    with os.fdopen(read) as f:
-        display = ":" + f.readline().strip()
+    xvfb, display = start_xvfb()
     # No sound server: ALSA's silent device, named as the default by the tests' .asoundrc.
+    home = silent_home()
     env = dict(os.environ, DISPLAY=display, QT_QPA_PLATFORM="xcb", PULSE_SERVER="unix:/nonexistent",
-               HOME=os.path.join(HERE, "..", "tests", "media", "alsa-null"))
+               HOME=home)
     try:
         cases = [("2 GB cue", big_cue(root), "answer"), ("50 MB question", big_question(root), "restart")]
         print(f"{'case':<16}{'NEXT median':>14}{'slowest':>13}{'peak RSS':>11}{'bank':>9}{'close':>9}")
@@ -160,6 +159,7 @@ def main():
         xvfb.terminate()
         xvfb.wait()
         shutil.rmtree(root, ignore_errors=True)
+        shutil.rmtree(home, ignore_errors=True)
 
 
 if __name__ == "__main__":

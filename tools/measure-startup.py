@@ -10,6 +10,9 @@ import statistics
 import subprocess
 import sys
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "support"))
+from private_screen import start_xvfb  # noqa: E402
+
 
 def main():
     build = os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else "build")
@@ -17,13 +20,8 @@ def main():
     programs = {"game": os.path.join(build, "game", "verakel"),
                 "empty window": os.path.join(build, "bench", "empty_window")}
     probe = os.path.join(build, "bench", "first_frame")
-    read, write = os.pipe()
-    # -noreset: a server that resets when its last client leaves refuses the next one meanwhile.
-    xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write), "-screen", "0", "1024x768x24", "-nolisten", "tcp",
-                             "-noreset"], pass_fds=(write,), stderr=subprocess.DEVNULL)
-    os.close(write)
-    with os.fdopen(read) as f:
-        env = dict(os.environ, DISPLAY=":" + f.readline().strip(), QT_QPA_PLATFORM="xcb")
+    xvfb, display = start_xvfb()
+    env = dict(os.environ, DISPLAY=display, QT_QPA_PLATFORM="xcb")
     results = {name: ([], []) for name in programs}
     try:
         for run in range(runs):

@@ -93,16 +93,20 @@ class ConvertExportsTest(unittest.TestCase):
     def test_a_picture_column_brings_each_photo_as_a_gif_that_fits(self):
         source = os.path.join(self.root, "with pictures")
         os.mkdir(source)
-        shutil.copy(os.path.join(SAMPLE, "101.gif"), os.path.join(source, "Mars photo.gif"))
+        shutil.copy(os.path.join(EXPORTS, "Mars photo.jpg"), os.path.join(source, "Mars photo.jpg"))
         with open(os.path.join(source, "quiz.csv"), "w") as f:
             f.write("Question,A,B,C,D,Answer,Picture\r\n"
-                    "Which planet is red?,Venus,Mars,Jupiter,Saturn,Mars,Mars photo.gif\r\n"
+                    "Which planet is red?,Venus,Mars,Jupiter,Saturn,Mars,Mars photo.jpg\r\n"
                     "Which is blue?,Sky,Grass,Sun,Snow,Sky,gone.jpg\r\n")
         folder = os.path.join(self.root, "pictured")
         converted = run(CONVERT, os.path.join(source, "quiz.csv"), folder)
         self.assertEqual(converted.returncode, 1, converted.stdout)  # gone.jpg is named as missing
         self.assertIn("gone.jpg", converted.stdout)
-        self.assertTrue(os.path.exists(os.path.join(folder, "101.gif")))
+        # The 800 x 600 photo as a GIF that fits the 241 x 185 panel, its shape kept.
+        with open(os.path.join(folder, "101.gif"), "rb") as f:
+            head = f.read(10)
+        self.assertEqual(head[:4], b"GIF8")
+        self.assertEqual((int.from_bytes(head[6:8], "little"), int.from_bytes(head[8:10], "little")), (241, 180))
         self.assertFalse(os.path.exists(os.path.join(folder, "102.gif")))
         self.assertEqual(len(self.checked(folder)), 2)
 

@@ -14,6 +14,7 @@
 #include <csignal>
 #include <filesystem>
 
+#include "bank_writer.h"
 #include "html_text.h"
 #include "moodle_xml.h"
 #include "quiz_convert.h"
@@ -239,13 +240,36 @@ TEST(ImportReaders, ReadEachRealExport) {
 // Texts that the formats must carry: their special characters, quotes,
 // accents, and letters and numbers that could pass for answer keys.
 std::string RandomText(std::mt19937& random) {
-    static const std::vector<std::string> kPieces = {
-        "Paris", "2",           "B", "\"",          "'",
-        ",",     ";",           "~", "=",           "#",
-        "{",     "}",           ":", "\\",          "<",
-        "&amp;", "&",           ">", "caf\xC3\xA9", "\xE2\x80\x9C",
-        "%",     "100%",        "x", "A.",          "ANSWER",
-        "//",    "\xE2\x82\xAC"};
+    static const std::vector<std::string> kPieces = {"Paris",
+                                                     "2",
+                                                     "B",
+                                                     "\"",
+                                                     "'",
+                                                     ",",
+                                                     ";",
+                                                     "~",
+                                                     "=",
+                                                     "#",
+                                                     "{",
+                                                     "}",
+                                                     ":",
+                                                     "\\",
+                                                     "<",
+                                                     "&amp;",
+                                                     "&",
+                                                     ">",
+                                                     "caf\xC3\xA9",
+                                                     "\xE2\x80\x9C",
+                                                     "%",
+                                                     "100%",
+                                                     "x",
+                                                     "A.",
+                                                     "ANSWER",
+                                                     "//",
+                                                     "\xE2\x82\xAC",
+                                                     " ",
+                                                     "\n",
+                                                     ", \""};
     std::uniform_int_distribution<std::size_t> piece(0, kPieces.size() - 1);
     std::uniform_int_distribution<int> words(1, 4);
     std::string text;
@@ -253,26 +277,33 @@ std::string RandomText(std::mt19937& random) {
     for (int i = 0; i < count; ++i) {
         text += (i == 0 ? "" : " ") + kPieces[piece(random)];
     }
-    return text;
+    // Never only blanks: a text that shows nothing is no question.
+    return Trimmed(OneLine(text)).empty() ? text + "x" : text;
 }
 
 // Any quiz written out in any format reads back as the same questions.
 TEST(ExportFormats, ReadBackAsTheSameQuestions) {
     using Writer = std::function<std::string(const std::vector<ExportQuestion>&)>;
     using Reader = std::function<SourceQuiz(const std::string&)>;
+    // What a format keeps of a text: a line break is a blank in each, and
+    // HTML (Moodle XML) also takes a run of blanks as one.
+    using Kept = std::function<std::string(const std::string&)>;
+    const Kept line = [](const std::string& text) { return Trimmed(OneLine(text)); };
+    const Kept html = [](const std::string& text) { return Simplified(text); };
     const struct {
         const char* name;
         Writer write;
         Reader read;
+        Kept kept;
     } formats[] = {
-        {"Aiken", WriteAiken, [](const std::string& bytes) { return ReadAiken(bytes); }},
-        {"GIFT", WriteGift, [](const std::string& bytes) { return ReadGift(bytes); }},
+        {"Aiken", WriteAiken, [](const std::string& bytes) { return ReadAiken(bytes); }, line},
+        {"GIFT", WriteGift, [](const std::string& bytes) { return ReadGift(bytes); }, line},
         {"Moodle XML", WriteMoodleXml,
-         [](const std::string& bytes) { return ReadMoodleXml(bytes); }},
+         [](const std::string& bytes) { return ReadMoodleXml(bytes); }, html},
         {"CSV", [](const auto& q) { return WriteDelimited(q, ','); },
-         [](const std::string& bytes) { return QuestionsOfTable(ReadDelimited(bytes)); }},
+         [](const std::string& bytes) { return QuestionsOfTable(ReadDelimited(bytes)); }, line},
         {"TSV", [](const auto& q) { return WriteDelimited(q, '\t'); },
-         [](const std::string& bytes) { return QuestionsOfTable(ReadDelimited(bytes)); }},
+         [](const std::string& bytes) { return QuestionsOfTable(ReadDelimited(bytes)); }, line},
     };
     std::mt19937 random(20261208);
     for (int round = 0; round < 200; ++round) {
@@ -296,8 +327,16 @@ TEST(ExportFormats, ReadBackAsTheSameQuestions) {
             for (const AdmittedQuestion& question : back.questions) {
                 records.push_back(question.record);
             }
-            ASSERT_EQ(records, expected) << format.name << ", round " << round << ":\n"
-                                         << format.write(quiz);
+            std::vector<QuestionRecord> kept = expected;
+            for (QuestionRecord& record : kept) {
+                for (std::string* text :
+                     {&record.Question, &record.ChoiceA, &record.ChoiceB, &record.ChoiceC,
+                      &record.ChoiceD, &record.CorrectAnswer}) {
+                    *text = format.kept(*text);
+                }
+            }
+            ASSERT_EQ(records, kept) << format.name << ", round " << round << ":\n"
+                                     << format.write(quiz);
         }
     }
 }

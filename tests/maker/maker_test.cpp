@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QStandardPaths>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -110,7 +111,10 @@ class MakerTest : public QObject {
     }
 
   private slots:
-    void initTestCase() { QApplication::setStyle(QStringLiteral("Fusion")); }
+    void initTestCase() {
+        QApplication::setStyle(QStringLiteral("Fusion"));
+        QStandardPaths::setTestModeEnabled(true);  // recent quizzes in a settings file of its own
+    }
 
     void aNewQuizTypedAndSavedIsWhatTheGameReads() {
         auto maker = Maker();

@@ -20,6 +20,8 @@ import time
 import unittest
 import wave
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+from private_screen import silent_home  # noqa: E402
 from sound_server import SoundServer
 
 PROBE = None
@@ -258,9 +260,10 @@ class CueSoundTest(unittest.TestCase):
     def test_without_a_sound_server_alsa_plays_and_without_a_device_the_game_is_silent(self):
         self.cue("LASER.WAV", 0.3)
         no_server = dict(self.server.env, PULSE_SERVER="unix:/nonexistent/native")
-        alsa_null = os.path.join(os.path.dirname(os.path.abspath(__file__)), "alsa-null")
+        home = silent_home()
+        self.addCleanup(shutil.rmtree, home, True)
         errors = []
-        out, heard, took = self.play(["next", "wait:300"], env=dict(no_server, HOME=alsa_null), stderr=errors)
+        out, heard, took = self.play(["next", "wait:300"], env=dict(no_server, HOME=home), stderr=errors)
         self.assertIn("audio ready", out)
         self.assertEqual(errors, [""])
         errors = []

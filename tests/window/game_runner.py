@@ -8,9 +8,13 @@ import os
 import shutil
 import stat
 import subprocess
+import sys
 import tempfile
 import time
 import unittest
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+from private_screen import silent_home, start_xvfb  # noqa: E402
 
 TITLE = "Verakel Game - Tolvane"
 SANITIZER_REPORT = "Sanitizer"  # in the stderr of a sanitizer build that found something
@@ -21,20 +25,14 @@ BUTTONS = {"A": (48, 300), "B": (144, 300), "C": (240, 300), "D": (336, 300), "N
 
 class Display:
     def __init__(self):
-        read, write = os.pipe()
-        # -noreset: a server that resets when its last client leaves refuses the next one meanwhile.
-        self.server = subprocess.Popen(["Xvfb", "-displayfd", str(write), "-screen", "0", "1024x768x24",
-                                        "-nolisten", "tcp", "-noreset"], pass_fds=(write,),
-                                       stderr=subprocess.DEVNULL)
-        os.close(write)
-        with os.fdopen(read) as f:
-            self.name = ":" + f.readline().strip()
+        self.server, self.name = start_xvfb()
         # No sound server: the game plays its cues on ALSA's silent device, named as the
-        # default by the .asoundrc in the home given here.
+        # default in a home of its own.
         # In a sanitizer build, memory that system libraries keep is not the game's.
         tests = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..")
+        self.home = silent_home()
         self.env = dict(os.environ, DISPLAY=self.name, QT_QPA_PLATFORM="xcb", PULSE_SERVER="unix:/nonexistent",
-                        HOME=os.path.abspath(os.path.join(tests, "media", "alsa-null")),
+                        HOME=self.home,
                         LSAN_OPTIONS=f"suppressions={os.path.abspath(os.path.join(tests, 'lsan.supp'))}"
                                      ":print_suppressions=0")
 
@@ -61,6 +59,7 @@ class Display:
     def close(self):
         self.server.terminate()
         self.server.wait(timeout=10)
+        shutil.rmtree(self.home, ignore_errors=True)
 
 
 class GameTestCase(unittest.TestCase):
