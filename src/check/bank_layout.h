@@ -28,7 +28,7 @@ std::vector<QuizFinding> CheckEncoding(std::string_view fileBytes);
 std::vector<QuizFinding> CheckTypographicQuotes(const ParseTrace& trace, const QuestionBank& bank);
 
 // A file whose lines are separated by semicolons or tabs instead of commas.
-// text is what the reader parses (BankText).
+// text is what the reader parses (BankEncoding::Text).
 std::vector<QuizFinding> CheckSeparators(std::string_view text);
 
 // In a file that is otherwise one record a line: the first line with

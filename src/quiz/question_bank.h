@@ -80,7 +80,7 @@ struct IgnoredText {
     int line = 0;      // of the closing quote
     int question = 0;  // the record it belongs to
     int field = 0;     // 0 question, 1 to 4 choices A to D, 5 right answer
-    std::string text;  // as read (see BankText)
+    std::string text;  // as the file holds it, in its encoding
 };
 
 struct ParseTrace {

@@ -8,9 +8,10 @@
 
 namespace verakel {
 
-// The command line of the game and the checker: a few flags and at most one
-// quiz folder. Parsed before any window or display is needed, so that
-// --help, --version and mistakes never open one.
+// The command line of every program: a few flags and options, and the
+// positional arguments each names (a quiz folder for most). Parsed before
+// any window or display is needed, so that --help, --version and mistakes
+// never open one.
 class CommandLine {
   public:
     // folderHelp describes the one positional argument.

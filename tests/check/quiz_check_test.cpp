@@ -308,7 +308,7 @@ TEST(CheckQuiz, FindsEachKindOfMistakeWithItsLineAndStatus) {
 TEST(CheckQuiz, FindingsNameTheQuestionAndQuoteWhatShows) {
     const QuizReport report =
         Folder{"Q1,a,b,c,d,a\nQ2,\"The duck-billed platypus\",b,c,d,b\n"}.Check();
-    ASSERT_EQ(report.findings.size(), 2U);  // the fallback note, then the long choice
+    ASSERT_EQ(report.findings.size(), 2U);  // the long choice, then the folder's fallback note
     const QuizFinding& finding = report.findings.front();
     EXPECT_EQ(finding.kind, FindingKind::TooLong);
     EXPECT_EQ(finding.question, 2);

@@ -281,7 +281,8 @@ class MakerTest : public QObject {
         Type(*maker, 0, QuestionModel::ChoiceB, QStringLiteral("The duck-billed platypus"));
         QVERIFY(!maker->Model()->FindingsOf(0).empty());
         QCOMPARE(maker->Model()->FindingsOf(0).front().kind, FindingKind::TooLong);
-        // And the preview shows it as the game does: cut off in its box.
+        // And the preview holds it as the game does: the whole text in its box,
+        // which shows its start, and the whole text on hover.
         QCOMPARE(maker->Preview().Box(verakel::TextBox::Text11)->text(),
                  QStringLiteral("The duck-billed platypus"));
         QVERIFY(!maker->Preview().Box(verakel::TextBox::Text11)->toolTip().isEmpty());
