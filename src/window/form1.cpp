@@ -61,6 +61,41 @@ Form1::Form1(QuizFolder folder, CueFunction playCue, QWidget* parent)
     BuildControls();
 }
 
+// A control's design name and the member that holds it, spelled once.
+#define CONTROL_SLOT(member) \
+    std::pair<std::string_view, ControlSlot>(#member, &Form1Controls::member)
+
+ControlSlot SlotNamed(std::string_view name) {
+    static const std::pair<std::string_view, ControlSlot> kSlots[] = {
+        CONTROL_SLOT(Picture1), CONTROL_SLOT(Command1), CONTROL_SLOT(Command2),
+        CONTROL_SLOT(Command3), CONTROL_SLOT(Command4), CONTROL_SLOT(Command5),
+        CONTROL_SLOT(Command6), CONTROL_SLOT(Text1),    CONTROL_SLOT(Text2),
+        CONTROL_SLOT(Text3),    CONTROL_SLOT(Text4),    CONTROL_SLOT(Text5),
+        CONTROL_SLOT(Text6),    CONTROL_SLOT(Text7),    CONTROL_SLOT(Text8),
+        CONTROL_SLOT(Text9),    CONTROL_SLOT(Text10),   CONTROL_SLOT(Text11),
+        CONTROL_SLOT(Text12),   CONTROL_SLOT(Text13),
+    };
+    for (const auto& [slotName, slot] : kSlots) {
+        if (slotName == name) {
+            return slot;
+        }
+    }
+    throw std::out_of_range("no control of the window is named " + std::string(name));
+}
+
+#undef CONTROL_SLOT
+
+namespace {
+
+// The design table and the window agree on each control's kind.
+void Expect(const ControlSpec& design, ControlKind kind) {
+    if (design.kind != kind) {
+        throw std::logic_error(std::string(design.name) + " is of another kind in the window");
+    }
+}
+
+}  // namespace
+
 void Form1::BuildControls() {
     const QPalette base = QGuiApplication::palette();
     QWidget* previous = nullptr;
@@ -69,19 +104,22 @@ void Form1::BuildControls() {
         QWidget* widget =
             std::visit(Overloaded{
                            [&](PicturePanel* Form1Controls::*slot) -> QWidget* {
+                               Expect(design, ControlKind::Picture);
                                auto* panel = new PicturePanel(this);
                                SetColours(panel, ToQColor(design.background, base),
                                           ToQColor(design.foreground, base));
                                return controls_.*slot = panel;
                            },
                            [&](ColourButton* Form1Controls::*slot) -> QWidget* {
+                               Expect(design, ControlKind::Button);
                                return controls_.*slot = MakeButton(design, base, this);
                            },
                            [&](DesignTextBox* Form1Controls::*slot) -> QWidget* {
+                               Expect(design, ControlKind::TextBox);
                                return controls_.*slot = new DesignTextBox(design, base, this);
                            },
                        },
-                       design.slot);
+                       SlotNamed(design.name));
         widget->setObjectName(QString::fromUtf8(design.name));
         widget->setAccessibleName(QString::fromUtf8(design.accessibleName));
         widget->setFont(FontFor(design.font));

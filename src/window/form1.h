@@ -12,6 +12,7 @@
 #include "colour_button.h"
 #include "control_table.h"
 #include "design_text_box.h"
+#include "form1_controls.h"
 #include "picture_panel.h"
 
 namespace verakel {
