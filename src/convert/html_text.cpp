@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "ascii_case.h"
+#include "text_encoding.h"
 
 namespace verakel {
 
@@ -24,25 +25,13 @@ constexpr std::array<std::string_view, 17> kBlankTags = {"br", "p",  "div", "li"
                                                          "tr", "td", "th",  "table", "h1", "h2",
                                                          "h3", "h4", "h5",  "h6",    "hr"};
 
-void AppendUtf8(std::string& out, char32_t code) {
+// A code point an entity names, as UTF-8; one that no character has as
+// U+FFFD.
+void AppendCode(std::string& out, char32_t code) {
     if (code == 0 || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) {
         code = 0xFFFD;
     }
-    if (code < 0x80) {
-        out += static_cast<char>(code);
-    } else if (code < 0x800) {
-        out += static_cast<char>(0xC0 | (code >> 6));
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    } else if (code < 0x10000) {
-        out += static_cast<char>(0xE0 | (code >> 12));
-        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (code >> 18));
-        out += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    }
+    AppendUtf8(out, code);
 }
 
 bool IsLetter(char c) {
@@ -77,7 +66,7 @@ std::size_t Entity(std::string_view text, std::size_t i, std::string& out) {
     if (found == std::end(kEntities) || found->name != name) {
         return 0;
     }
-    AppendUtf8(out, found->code);
+    AppendCode(out, found->code);
     return end - i + 1;
 }
 

@@ -14,6 +14,8 @@ constexpr std::array<char16_t, 32> kHighControls = {
     0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
+}  // namespace
+
 void AppendUtf8(std::string& out, char32_t code) {
     if (code < 0x80) {
         out += static_cast<char>(code);
@@ -31,8 +33,6 @@ void AppendUtf8(std::string& out, char32_t code) {
         out += static_cast<char>(0x80 | (code & 0x3F));
     }
 }
-
-}  // namespace
 
 namespace {
 
@@ -81,22 +81,23 @@ std::size_t Utf8SequenceLength(std::string_view bytes, std::size_t i) {
     return length;
 }
 
-// Eight bytes from bytes[i] as one number, in whatever order: only their
-// high bits are looked at.
-std::uint64_t Load8(std::string_view bytes, std::size_t i) {
-    std::uint64_t word = 0;
-    std::memcpy(&word, bytes.data() + i, sizeof word);
-    return word;
+// Past plain ASCII from bytes[i], eight bytes at a time: most of any quiz.
+std::size_t SkipAscii(std::string_view bytes, std::size_t i) {
+    for (; i + 8 <= bytes.size(); i += 8) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, bytes.data() + i, sizeof word);
+        if ((word & 0x8080808080808080u) != 0) {
+            break;
+        }
+    }
+    return i;
 }
 
 }  // namespace
 
 TextEncoding DetectEncoding(std::string_view bytes) {
     for (std::size_t i = 0; i < bytes.size();) {
-        // Plain ASCII, eight bytes at a time: most of any quiz.
-        while (i + 8 <= bytes.size() && (Load8(bytes, i) & 0x8080808080808080u) == 0) {
-            i += 8;
-        }
+        i = SkipAscii(bytes, i);
         if (i >= bytes.size()) {
             break;
         }
@@ -112,9 +113,7 @@ TextEncoding DetectEncoding(std::string_view bytes) {
 std::vector<std::size_t> InvalidUtf8Offsets(std::string_view bytes) {
     std::vector<std::size_t> offsets;
     for (std::size_t i = 0; i < bytes.size();) {
-        while (i + 8 <= bytes.size() && (Load8(bytes, i) & 0x8080808080808080u) == 0) {
-            i += 8;
-        }
+        i = SkipAscii(bytes, i);
         if (i >= bytes.size()) {
             break;
         }

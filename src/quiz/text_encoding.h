@@ -62,4 +62,7 @@ std::string DecodeCut(std::string_view text, TextEncoding encoding, std::size_t 
 
 const char* EncodingName(TextEncoding encoding);
 
+// Appends a code point as UTF-8.
+void AppendUtf8(std::string& out, char32_t code);
+
 }  // namespace verakel
