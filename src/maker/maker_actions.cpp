@@ -73,9 +73,9 @@ void MakerWindow::BuildActions() {
         file, "quit", tr("&Quit"), QKeySequence::Quit, [this] { close(); }, false);
 
     QMenu* edit = menuBar()->addMenu(tr("&Edit"));
-    QAction* undo = undo_.createUndoAction(this, tr("&Undo"));
+    QAction* undo = undo_.createUndoAction(this, tr("&Undo:"));
     undo->setShortcut(QKeySequence::Undo);
-    QAction* redo = undo_.createRedoAction(this, tr("&Redo"));
+    QAction* redo = undo_.createRedoAction(this, tr("&Redo:"));
     redo->setShortcut(QKeySequence::Redo);
     edit->addAction(undo);
     edit->addAction(redo);

@@ -141,7 +141,7 @@ bool MakerWindow::TakeInDiskChanges() {
         SayFailure(tr("The quiz on disk cannot be read: %1").arg(Q(error.what())));
         return false;
     }
-    model_->Change(std::move(reloaded.merged), tr("Take in the changes made on disk"));
+    model_->Change(std::move(reloaded.merged), tr("take in the changes made on disk"));
     diskWatch_->Watch(Q(document_->Folder().Path()), Q(document_->Folder().BankPath()));
     diskWatch_->Look();
     Recheck();

@@ -249,8 +249,8 @@ bool MakerWindow::Mend(std::size_t index) {
         return false;
     }
     mended_.insert(static_cast<int>(index));
-    model_->Change(*result.state,
-                   tr("Mend: %1").arg(QString::fromLatin1(RowOf(finding.kind).mend)));
+    // The mend's own words name the step: "Undo: write the right answer as ...".
+    model_->Change(*result.state, tr(RowOf(finding.kind).mend));
     if (QListWidgetItem* item = findings_->item(static_cast<int>(index))) {
         item->setData(Qt::UserRole + 1, false);
         item->setText(tr("Mended (save to keep it): ") +
@@ -309,7 +309,7 @@ bool MakerWindow::ReplaceFixedFile(const std::string& name, const QString& file)
     }
     QuizState state = document_->State();
     state.fixedFiles[name] = std::make_shared<const std::string>(std::move(bytes));
-    model_->Change(std::move(state), tr("Replace %1").arg(Q(name)));
+    model_->Change(std::move(state), tr("replace %1").arg(Q(name)));
     return true;
 }
 

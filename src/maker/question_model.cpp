@@ -189,7 +189,7 @@ bool QuestionModel::setData(const QModelIndex& index, const QVariant& value, int
     if (state == document_.State()) {
         return false;
     }
-    Change(std::move(state), tr("Edit question %1").arg(index.row() + 1));
+    Change(std::move(state), tr("edit question %1").arg(index.row() + 1));
     return true;
 }
 
@@ -234,7 +234,7 @@ void QuestionModel::Insert(int row) {
     QuizState state = document_.State();
     row = std::clamp(row, 0, static_cast<int>(state.questions.size()));
     state.questions.insert(state.questions.begin() + row, MakerQuestion{});
-    Change(std::move(state), tr("Add a question"));
+    Change(std::move(state), tr("add a question"));
 }
 
 void QuestionModel::Remove(const std::vector<int>& rows) {
@@ -246,7 +246,7 @@ void QuestionModel::Remove(const std::vector<int>& rows) {
             state.questions.erase(state.questions.begin() + row);
         }
     }
-    Change(std::move(state), rows.size() == 1 ? tr("Delete a question") : tr("Delete questions"));
+    Change(std::move(state), rows.size() == 1 ? tr("delete a question") : tr("delete questions"));
 }
 
 void QuestionModel::Duplicate(int row) {
@@ -257,7 +257,7 @@ void QuestionModel::Duplicate(int row) {
     MakerQuestion copy = state.questions[static_cast<std::size_t>(row)];
     copy.id = NewQuestionId();
     state.questions.insert(state.questions.begin() + row + 1, std::move(copy));
-    Change(std::move(state), tr("Duplicate a question"));
+    Change(std::move(state), tr("duplicate a question"));
 }
 
 void QuestionModel::Move(int row, int to) {
@@ -270,7 +270,7 @@ void QuestionModel::Move(int row, int to) {
     MakerQuestion moved = state.questions[static_cast<std::size_t>(row)];
     state.questions.erase(state.questions.begin() + row);
     state.questions.insert(state.questions.begin() + to, std::move(moved));
-    Change(std::move(state), tr("Move a question"));
+    Change(std::move(state), tr("move a question"));
 }
 
 void QuestionModel::SetPicture(int row, PictureSource picture) {
@@ -279,7 +279,7 @@ void QuestionModel::SetPicture(int row, PictureSource picture) {
         return;
     }
     state.questions[static_cast<std::size_t>(row)].picture = std::move(picture);
-    Change(std::move(state), tr("Change a picture"));
+    Change(std::move(state), tr("change a picture"));
 }
 
 QString QuestionModel::Copy(const std::vector<int>& rows) const {
@@ -337,7 +337,7 @@ int QuestionModel::Paste(int row, const QString& text, int* leftOut) {
         return 0;
     }
     state.questions.insert(state.questions.begin() + row, pasted.begin(), pasted.end());
-    Change(std::move(state), tr("Paste questions"));
+    Change(std::move(state), tr("paste questions"));
     return static_cast<int>(pasted.size());
 }
 

@@ -474,7 +474,7 @@ class MakerTest : public QObject {
             QCOMPARE(records[0].Question, std::string("Mine"));
             QCOMPARE(records[2].Question, std::string("Theirs"));
             // The changes taken in are one step, which can be undone.
-            QCOMPARE(mine->Undo().undoText(), QStringLiteral("Take in the changes made on disk"));
+            QCOMPARE(mine->Undo().undoText(), QStringLiteral("take in the changes made on disk"));
         } else {
             QVERIFY(!saved);
             QCOMPARE(Contents(folder + QStringLiteral("/data.txt")), theirBank);
