@@ -73,12 +73,27 @@ void MakerWindow::BuildActions() {
         file, "quit", tr("&Quit"), QKeySequence::Quit, [this] { close(); }, false);
 
     QMenu* edit = menuBar()->addMenu(tr("&Edit"));
-    QAction* undo = undo_.createUndoAction(this, tr("&Undo:"));
-    undo->setShortcut(QKeySequence::Undo);
-    QAction* redo = undo_.createRedoAction(this, tr("&Redo:"));
-    redo->setShortcut(QKeySequence::Redo);
-    edit->addAction(undo);
-    edit->addAction(redo);
+    // "Undo: write the right answer as its choice's text": the step in its
+    // own words, or just "Undo" when there is none.
+    const auto step = [this, edit](const char* name, const QString& label, const QString& named,
+                                   const QKeySequence& key, void (QUndoStack::*go)(),
+                                   void (QUndoStack::*textChanged)(const QString&),
+                                   void (QUndoStack::*canChanged)(bool)) {
+        QAction* made = edit->addAction(label);
+        made->setObjectName(QString::fromLatin1(name));
+        made->setShortcut(key);
+        made->setEnabled(false);
+        connect(made, &QAction::triggered, this, Guarded([this, go] { (undo_.*go)(); }));
+        connect(&undo_, textChanged, made, [made, label, named](const QString& text) {
+            made->setText(text.isEmpty() ? label : named.arg(text));
+        });
+        connect(&undo_, canChanged, made, &QAction::setEnabled);
+        return made;
+    };
+    step("undo", tr("&Undo"), tr("&Undo: %1"), QKeySequence::Undo, &QUndoStack::undo,
+         &QUndoStack::undoTextChanged, &QUndoStack::canUndoChanged);
+    step("redo", tr("&Redo"), tr("&Redo: %1"), QKeySequence::Redo, &QUndoStack::redo,
+         &QUndoStack::redoTextChanged, &QUndoStack::canRedoChanged);
     edit->addSeparator();
     action(edit, "add", tr("&Add a question"), QKeySequence(Qt::Key_Insert), [this] {
         const int row = CurrentRow() + 1;
