@@ -4,20 +4,58 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFileDialog>
+#include <QIcon>
 #include <QMenuBar>
 #include <QStatusBar>
+#include <QStyle>
 #include <QToolBar>
+#include <string_view>
 
 #include "maker_support.h"
 #include "maker_window.h"
 
 namespace verakel {
 
+namespace {
+
+// A freedesktop theme icon, or, on a desktop without an icon theme, the
+// style's own icon for the same thing.
+QIcon ThemeIcon(const char* name) {
+    static const std::pair<const char*, QStyle::StandardPixmap> kFallbacks[] = {
+        {"document-new", QStyle::SP_FileIcon},
+        {"document-open", QStyle::SP_DialogOpenButton},
+        {"document-save", QStyle::SP_DialogSaveButton},
+        {"document-save-as", QStyle::SP_DialogSaveButton},
+        {"document-close", QStyle::SP_DialogCloseButton},
+        {"media-playback-start", QStyle::SP_MediaPlay},
+        {"edit-undo", QStyle::SP_ArrowBack},
+        {"edit-redo", QStyle::SP_ArrowForward},
+        {"list-add", QStyle::SP_FileDialogNewFolder},
+        {"list-remove", QStyle::SP_TrashIcon},
+        {"application-exit", QStyle::SP_DialogCloseButton},
+    };
+    QIcon fallback;
+    for (const auto& [theme, pixmap] : kFallbacks) {
+        if (std::string_view(theme) == name) {
+            fallback = QApplication::style()->standardIcon(pixmap);
+        }
+    }
+    return QIcon::fromTheme(QString::fromLatin1(name), fallback);
+}
+
+}  // namespace
+
 void MakerWindow::BuildActions() {
+    // A command: its menu, its name (for tests), its words with a mnemonic,
+    // a freedesktop theme icon where one fits, its shortcut, what it does.
     auto action = [this](QMenu* menu, const char* name, const QString& text,
-                         const QKeySequence& key, auto slot, bool needsQuiz = true) {
+                         const QKeySequence& key, auto slot, bool needsQuiz = true,
+                         const char* icon = nullptr) {
         QAction* made = menu->addAction(text);
         made->setObjectName(QString::fromLatin1(name));
+        if (icon != nullptr) {
+            made->setIcon(ThemeIcon(icon));
+        }
         if (!key.isEmpty()) {
             made->setShortcut(key);
         }
@@ -38,9 +76,9 @@ void MakerWindow::BuildActions() {
                 NewQuiz(folder);
             }
         },
-        false);
+        false, "document-new");
     action(
-        file, "open", tr("&Open quiz folder…"), QKeySequence::Open,
+        file, "open", tr("&Open a quiz…"), QKeySequence::Open,
         [this] {
             const QString folder =
                 QFileDialog::getExistingDirectory(this, tr("Open a quiz folder"));
@@ -48,7 +86,7 @@ void MakerWindow::BuildActions() {
                 OpenQuiz(folder);
             }
         },
-        false);
+        false, "document-open");
     recent_ = std::make_unique<RecentQuizzes>(file->addMenu(tr("Open &recent")),
                                               [this](const QString& folder) {
                                                   Guarded([this, folder] {
@@ -57,35 +95,54 @@ void MakerWindow::BuildActions() {
                                                       }
                                                   })();
                                               });
-    action(file, "save", tr("&Save"), QKeySequence::Save, [this] { Save(); });
-    action(file, "saveCopy", tr("Save a &copy…"), QKeySequence::SaveAs,
-           [this] { ChooseCopyFolder(); });
+    action(
+        file, "save", tr("&Save"), QKeySequence::Save, [this] { Save(); }, true, "document-save");
+    action(
+        file, "saveCopy", tr("Save a &copy…"), QKeySequence::SaveAs, [this] { ChooseCopyFolder(); },
+        true, "document-save-as");
+    action(
+        file, "close", tr("C&lose the quiz"), QKeySequence::Close,
+        [this] {
+            if (AskToSave()) {
+                CloseQuiz();
+            }
+        },
+        true, "document-close");
     file->addSeparator();
     action(
         file, "import", tr("&Import a spreadsheet or Moodle quiz…"), QKeySequence(tr("Ctrl+I")),
-        [this] { ImportFile(); }, false);
-    action(file, "export", tr("&Export to Moodle, GIFT, Aiken or CSV…"), QKeySequence(tr("Ctrl+E")),
-           [this] { ExportFile(); });
-    file->addSeparator();
-    action(file, "play", tr("&Play"), QKeySequence(Qt::Key_F5), [this] { Play(); });
+        [this] { ImportFile(); }, false, "document-import");
+    action(
+        file, "export", tr("&Export to Moodle, GIFT, Aiken or CSV…"), QKeySequence(tr("Ctrl+E")),
+        [this] { ExportFile(); }, true, "document-export");
     file->addSeparator();
     action(
-        file, "quit", tr("&Quit"), QKeySequence::Quit, [this] { close(); }, false);
+        file, "play", tr("&Play"), QKeySequence(Qt::Key_F5), [this] { Play(); }, true,
+        "media-playback-start");
+    file->addSeparator();
+    action(
+        file, "quit", tr("&Quit"), QKeySequence::Quit, [this] { close(); }, false,
+        "application-exit");
 
     QMenu* edit = menuBar()->addMenu(tr("&Edit"));
     // "Undo: write the right answer as its choice's text": the step in its
     // own words, or just "Undo" when there is none.
+    // On the toolbar, where the words would shift the buttons, only "Undo".
     const auto step = [this, edit](const char* name, const QString& label, const QString& named,
                                    const QKeySequence& key, void (QUndoStack::*go)(),
                                    void (QUndoStack::*textChanged)(const QString&),
                                    void (QUndoStack::*canChanged)(bool)) {
         QAction* made = edit->addAction(label);
         made->setObjectName(QString::fromLatin1(name));
+        made->setIcon(ThemeIcon(std::string_view(name) == "undo" ? "edit-undo" : "edit-redo"));
+        made->setIconText(QString(label).remove(u'&'));
         made->setShortcut(key);
         made->setEnabled(false);
         connect(made, &QAction::triggered, this, Guarded([this, go] { (undo_.*go)(); }));
         connect(&undo_, textChanged, made, [made, label, named](const QString& text) {
             made->setText(text.isEmpty() ? label : named.arg(text));
+            made->setIconText(QString(label).remove(u'&'));
+            made->setToolTip(QString(made->text()).remove(u'&'));
         });
         connect(&undo_, canChanged, made, &QAction::setEnabled);
         return made;
@@ -95,18 +152,31 @@ void MakerWindow::BuildActions() {
     step("redo", tr("&Redo"), tr("&Redo: %1"), QKeySequence::Redo, &QUndoStack::redo,
          &QUndoStack::redoTextChanged, &QUndoStack::canRedoChanged);
     edit->addSeparator();
-    action(edit, "add", tr("&Add a question"), QKeySequence(Qt::Key_Insert), [this] {
-        const int row = CurrentRow() + 1;
-        model_->Insert(row);
-        SelectRow(row);
-    });
-    action(edit, "delete", tr("&Delete the question"), QKeySequence(Qt::Key_Delete), [this] {
-        const std::vector<int> rows = SelectedRows();
-        if (!rows.empty()) {
-            model_->Remove(rows);
-            SelectRow(std::min(rows.front(), model_->rowCount() - 1));
-        }
-    });
+    action(
+        edit, "add", tr("&Add a question"), QKeySequence(Qt::Key_Insert),
+        [this] {
+            // Straight into its text.
+            const int row = CurrentRow() + 1;
+            model_->Insert(row);
+            const QModelIndex text = model_->index(row, QuestionModel::Question);
+            table_->setCurrentIndex(text);
+            table_->edit(text);
+        },
+        true, "list-add");
+    action(
+        edit, "delete", tr("&Delete the question"), QKeySequence(tr("Ctrl+Del")),
+        [this] {
+            const std::vector<int> rows = SelectedRows();
+            if (!rows.empty()) {
+                model_->Remove(rows);
+                SelectRow(std::min(rows.front(), model_->rowCount() - 1));
+                statusBar()->showMessage(
+                    tr("%n question(s) deleted: Undo (%1) brings them back.", nullptr,
+                       static_cast<int>(rows.size()))
+                        .arg(QKeySequence(QKeySequence::Undo).toString(QKeySequence::NativeText)));
+            }
+        },
+        true, "list-remove");
     action(edit, "duplicate", tr("D&uplicate the question"), QKeySequence(tr("Ctrl+D")), [this] {
         if (CurrentRow() >= 0) {
             model_->Duplicate(CurrentRow());
@@ -150,18 +220,19 @@ void MakerWindow::BuildActions() {
     QMenu* pictures = menuBar()->addMenu(tr("&Pictures and sounds"));
     action(pictures, "choosePicture", tr("&Choose the question's picture…"),
            QKeySequence(tr("Ctrl+P")), [this] { ChoosePicture(); });
-    action(pictures, "removePicture", tr("&Remove the question's picture"), {}, [this] {
-        if (CurrentRow() >= 0) {
-            model_->SetPicture(CurrentRow(), {});
-        }
-    });
+    action(pictures, "removePicture", tr("&Remove the question's picture"),
+           QKeySequence(tr("Ctrl+Shift+P")), [this] {
+               if (CurrentRow() >= 0) {
+                   model_->SetPicture(CurrentRow(), {});
+               }
+           });
     pictures->addSeparator();
     const std::pair<std::string_view, QString> fixed[] = {
         {kWelcomePicture, tr("the &welcome picture")},
         {kNoPicture, tr("the &fallback picture")},
         {kEndPicture, tr("the c&losing picture")}};
     for (const auto& [name, what] : fixed) {
-        action(pictures, "replacePicture", tr("Replace %1…").arg(what), {},
+        action(pictures, ("replace " + std::string(name)).c_str(), tr("Replace %1…").arg(what), {},
                [this, name = std::string(name)] {
                    const QString file = QFileDialog::getOpenFileName(this, tr("Choose a picture"),
                                                                      {}, PictureFilter());
@@ -171,10 +242,18 @@ void MakerWindow::BuildActions() {
                });
     }
     pictures->addSeparator();
+    const QString soundKeys = tr("NRAW");  // mnemonics of the four sounds' commands
+    int sound = 0;
     for (const CueEvent& cue : kCues) {
-        action(pictures, "replaceSound",
-               tr("Replace the sound of %1…").arg(Q(std::string(cue.event))), {},
-               [this, name = std::string(cue.name)] {
+        QString event = Q(std::string(cue.event));
+        // The mnemonic on a letter of the event's words, one of its own each.
+        const QChar key = soundKeys.at(sound++);
+        const qsizetype at = event.indexOf(key, 0, Qt::CaseInsensitive);
+        if (at >= 0) {
+            event.insert(at, u'&');
+        }
+        action(pictures, ("replace " + std::string(cue.name)).c_str(),
+               tr("Replace the sound of %1…").arg(event), {}, [this, name = std::string(cue.name)] {
                    const QString file = QFileDialog::getOpenFileName(this, tr("Choose a sound"), {},
                                                                      tr("Sounds (*.wav *.WAV)"));
                    if (!file.isEmpty() && ReplaceFixedFile(name, file)) {
@@ -182,19 +261,24 @@ void MakerWindow::BuildActions() {
                    }
                });
     }
+    QMenu* view = menuBar()->addMenu(tr("&View"));
+    QAction* side = view->addAction(tr("The &preview and the findings"));
+    side->setObjectName(QStringLiteral("sidePanel"));
+    side->setCheckable(true);
+    side->setChecked(true);
+    side->setShortcut(QKeySequence(Qt::Key_F9));
+    connect(side, &QAction::toggled, side_, &QWidget::setVisible);
+    QAction* mendAll = view->addAction(tr("&Mend all that can be mended"));
+    mendAll->setObjectName(QStringLiteral("mendAll"));
+    mendAll->setShortcut(QKeySequence(tr("Ctrl+M")));
+    connect(mendAll, &QAction::triggered, this, Guarded([this] { MendAll(); }));
+    quizActions_.push_back(mendAll);
+
     QToolBar* tools = addToolBar(tr("Quiz"));
     tools->setObjectName(QStringLiteral("Tools"));
-    tools->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    for (QMenu* menu : {file, edit}) {
-        for (QAction* each : menu->actions()) {
-            const QKeySequence key = each->shortcut();
-            if (key == QKeySequence::New || key == QKeySequence::Open ||
-                key == QKeySequence::Save || key == QKeySequence(Qt::Key_F5) ||
-                key == QKeySequence::Undo || key == QKeySequence::Redo ||
-                key == QKeySequence(Qt::Key_Insert) || key == QKeySequence(Qt::Key_Delete)) {
-                tools->addAction(each);
-            }
-        }
+    tools->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    for (const char* name : {"new", "open", "save", "play", "undo", "redo", "add", "delete"}) {
+        tools->addAction(Command(QString::fromLatin1(name)));
     }
     for (QAction* each : quizActions_) {
         each->setEnabled(false);

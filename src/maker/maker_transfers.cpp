@@ -58,8 +58,8 @@ void MakerWindow::ExportFile() {
     QStringList filters;
     for (const QuizFormat& format : kQuizFormats) {
         if (format.written) {
-            filters << QStringLiteral("%1 (*%2)").arg(QString::fromUtf8(format.name),
-                                                     Q(format.extension));
+            filters << QStringLiteral("%1 (*%2)")
+                           .arg(QString::fromUtf8(format.name), Q(format.extension));
         }
     }
     const QString file =

@@ -16,8 +16,12 @@
 #include <QMimeData>
 #include <QProcess>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSettings>
 #include <QSplitter>
+#include <QStackedWidget>
 #include <QStandardPaths>
 #include <QStatusBar>
 #include <QStyledItemDelegate>
@@ -25,6 +29,7 @@
 #include <QThreadPool>
 #include <QToolBar>
 #include <filesystem>
+#include <map>
 
 #include "ascii_case.h"
 #include "folder_probes.h"
@@ -53,30 +58,95 @@ MakerWindow::MakerWindow(MakerPaths paths, QWidget* parent)
     : QMainWindow(parent), paths_(std::move(paths)) {
     setObjectName(QStringLiteral("MakerWindow"));
     setAcceptDrops(true);
-    auto* central = new QWidget(this);
-    auto* centralLayout = new QVBoxLayout(central);
-    centralLayout->setContentsMargins(0, 0, 0, 0);
-    diskWatch_ = new DiskWatch(central);
+    pages_ = new QStackedWidget(this);
+    auto* startScroll = new QScrollArea(pages_);  // small screens scroll it
+    startScroll->setWidgetResizable(true);
+    startScroll->setFrameShape(QFrame::NoFrame);
+    start_ = new StartPage(startScroll);
+    startScroll->setWidget(start_);
+    pages_->addWidget(startScroll);
+    connect(start_, &StartPage::NewQuiz, this,
+            Guarded([this] { Command(QStringLiteral("new"))->trigger(); }));
+    connect(start_, &StartPage::OpenQuiz, this,
+            Guarded([this] { Command(QStringLiteral("open"))->trigger(); }));
+    connect(start_, &StartPage::Import, this, Guarded([this] { ImportFile(); }));
+    connect(start_, &StartPage::OpenFolder, this,
+            [this](const QString& folder) { Guarded([this, folder] { OpenQuiz(folder); })(); });
+    auto* editor = new QWidget(pages_);
+    pages_->addWidget(editor);
+    auto* editorLayout = new QVBoxLayout(editor);
+    editorLayout->setContentsMargins(0, 0, 0, 0);
+    diskWatch_ = new DiskWatch(editor);
     diskWatch_->changed = [this] {
         return document_ ? document_->ChangedOnDisk() : std::vector<std::string>{};
     };
     connect(diskWatch_, &DiskWatch::TakeIn, this, Guarded([this] { TakeInDiskChanges(); }));
     connect(diskWatch_, &DiskWatch::SaveCopy, this, Guarded([this] { ChooseCopyFolder(); }));
-    centralLayout->addWidget(diskWatch_);
-    auto* splitter = new QSplitter(central);
-    centralLayout->addWidget(splitter, 1);
+    editorLayout->addWidget(diskWatch_);
+    auto* splitter = new QSplitter(editor);
+    splitter->setObjectName(QStringLiteral("Panes"));
+    editorLayout->addWidget(splitter, 1);
     table_ = new QuestionTable(splitter);
     table_->setObjectName(QStringLiteral("Questions"));
     table_->setAccessibleName(tr("Questions"));
-    table_->setSelectionBehavior(QAbstractItemView::SelectRows);
-    table_->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
-                            QAbstractItemView::AnyKeyPressed);
-    table_->verticalHeader()->hide();
-    table_->verticalHeader()->setDefaultSectionSize(Thumbnails::kHeight + 4);
-    auto* side = new QWidget(splitter);
+    connect(table_, &QuestionTable::PickAnswer, this, [this](int row, int choice) {
+        Guarded([this, row, choice] { model_->PickAnswer(row, choice); })();
+    });
+    connect(table_, &QuestionTable::ClearCell, this,
+            [this](const QModelIndex& cell) { Guarded([this, cell] { model_->Clear(cell); })(); });
+    side_ = BuildSidePanel(splitter);
+    splitter->addWidget(table_);
+    splitter->addWidget(side_);
+    splitter->setStretchFactor(0, 1);
+    splitter->setStretchFactor(1, 0);
+    splitter->setCollapsible(0, false);
+    setCentralWidget(pages_);
+    BuildActions();
+    connect(&undo_, &QUndoStack::indexChanged, this, [this] {
+        UpdateTitle();
+        ShowPreview();
+        UpdateRoom();
+    });
+    UpdateTitle();
+    ShowStart();
+    RestoreLayout();
+}
+
+void MakerWindow::RestoreLayout() {
+    const QSettings settings;
+    resize(1200, 680);
+    restoreGeometry(settings.value(QStringLiteral("layout/window")).toByteArray());
+    restoreState(settings.value(QStringLiteral("layout/bars")).toByteArray());
+    findChild<QSplitter*>(QStringLiteral("Panes"))
+        ->restoreState(settings.value(QStringLiteral("layout/panes")).toByteArray());
+    Command(QStringLiteral("sidePanel"))
+        ->setChecked(settings.value(QStringLiteral("layout/side"), true).toBool());
+    // Never larger than the screen it opens on.
+    if (const QScreen* shown = screen()) {
+        resize(size().boundedTo(shown->availableSize()));
+    }
+}
+
+void MakerWindow::SaveLayout() const {
+    QSettings settings;
+    settings.setValue(QStringLiteral("layout/window"), saveGeometry());
+    settings.setValue(QStringLiteral("layout/bars"), saveState());
+    settings.setValue(QStringLiteral("layout/panes"),
+                      findChild<QSplitter*>(QStringLiteral("Panes"))->saveState());
+    settings.setValue(QStringLiteral("layout/side"),
+                      Command(QStringLiteral("sidePanel"))->isChecked());
+}
+
+QWidget* MakerWindow::BuildSidePanel(QWidget* parent) {
+    // In a scroll area, so that on a small screen nothing lies out of reach.
+    auto* scroll = new QScrollArea(parent);
+    scroll->setObjectName(QStringLiteral("SidePanel"));
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto* side = new QWidget(scroll);
     auto* layout = new QVBoxLayout(side);
-    auto* previewTitle = new QLabel(tr("As a pupil sees it:"), side);
-    layout->addWidget(previewTitle);
+    layout->addWidget(new QLabel(tr("As a pupil sees it:"), side));
     game_ = new Form1(QuizFolder(""), {}, side);
     game_->setWindowFlags(Qt::Widget);
     game_->setAccessibleName(tr("Preview of the question in the game's window"));
@@ -88,6 +158,7 @@ MakerWindow::MakerWindow(MakerPaths paths, QWidget* parent)
     layout->addWidget(game_);
     auto* penalty = new QLabel(side);
     penalty->setObjectName(QStringLiteral("Penalty"));
+    penalty->setWordWrap(true);
     layout->addWidget(penalty);
     preview_ = std::make_unique<QuizPreview>(*game_, *penalty);
     readOnly_ = new QLabel(tr("This quiz cannot be saved where it is: its folder, or the folder "
@@ -98,17 +169,27 @@ MakerWindow::MakerWindow(MakerPaths paths, QWidget* parent)
     readOnly_->setStyleSheet(QStringLiteral("background: #fff3b0; padding: 4px;"));
     readOnly_->hide();
     layout->addWidget(readOnly_);
-    auto* findingsTitle = new QLabel(tr("What the checker finds in the saved quiz:"), side);
+    auto* findingsTitle = new QLabel(tr("What the checker &finds in the saved quiz:"), side);
     layout->addWidget(findingsTitle);
     findings_ = new QListWidget(side);
     findings_->setObjectName(QStringLiteral("Findings"));
     findings_->setAccessibleName(tr("Findings"));
     findings_->setWordWrap(true);
+    findings_->setMinimumHeight(80);
+    findingsTitle->setBuddy(findings_);
     layout->addWidget(findings_, 1);
+    auto* buttons = new QHBoxLayout;
     auto* mend = new QPushButton(tr("&Mend"), side);
-    mend->setAccessibleName(tr("Mend the selected finding"));
+    mend->setObjectName(QStringLiteral("Mend"));
+    mend->setToolTip(tr("Mends the finding chosen above, as one step you can undo"));
     mend->setEnabled(false);
-    layout->addWidget(mend);
+    mendAll_ = new QPushButton(tr("Mend &all"), side);
+    mendAll_->setObjectName(QStringLiteral("MendAll"));
+    mendAll_->setToolTip(tr("Mends every finding that can be mended, as one step you can undo"));
+    mendAll_->setEnabled(false);
+    buttons->addWidget(mend);
+    buttons->addWidget(mendAll_);
+    layout->addLayout(buttons);
     connect(findings_, &QListWidget::currentRowChanged, this, [this, mend](int row) {
         Guarded([this, mend, row] {
             mend->setEnabled(row >= 0 && findings_->item(row)->data(Qt::UserRole + 1).toBool());
@@ -125,21 +206,32 @@ MakerWindow::MakerWindow(MakerPaths paths, QWidget* parent)
                     Mend(static_cast<std::size_t>(item->data(Qt::UserRole).toInt()));
                 }
             }));
-    splitter->addWidget(table_);
-    splitter->addWidget(side);
-    splitter->setStretchFactor(0, 1);
-    splitter->setStretchFactor(1, 0);
-    side->setMinimumWidth(game_->width() + 2 * layout->contentsMargins().left());
-    side->setMaximumWidth(game_->width() * 3 / 2);
-    setCentralWidget(central);
-    BuildActions();
-    connect(&undo_, &QUndoStack::indexChanged, this, [this] {
-        UpdateTitle();
-        ShowPreview();
-        UpdateRoom();
-    });
+    connect(mendAll_, &QPushButton::clicked, this, Guarded([this] { MendAll(); }));
+    scroll->setWidget(side);
+    scroll->setMinimumWidth(game_->width() + 2 * layout->contentsMargins().left() +
+                            scroll->verticalScrollBar()->sizeHint().width());
+    scroll->setMaximumWidth(game_->width() * 3 / 2);
+    return scroll;
+}
+
+void MakerWindow::CloseQuiz() {
+    undo_.clear();
+    table_->setModel(nullptr);
+    model_.reset();
+    document_.reset();
+    diskWatch_->Watch({}, {});
+    diskWatch_->hide();
+    for (QAction* each : quizActions_) {
+        each->setEnabled(false);
+    }
+    statusBar()->clearMessage();
     UpdateTitle();
-    resize(1200, 680);
+    ShowStart();
+}
+
+void MakerWindow::ShowStart() {
+    start_->ShowRecent(recent_->Folders());
+    pages_->setCurrentIndex(0);
 }
 
 MakerWindow::~MakerWindow() {
@@ -153,18 +245,13 @@ void MakerWindow::Adopt(std::unique_ptr<QuizDocument> document) {
     document_ = std::move(document);
     model_ = std::make_unique<QuestionModel>(*document_, undo_);
     table_->setModel(model_.get());
-    table_->setColumnWidth(QuestionModel::Number, 40);
-    table_->setColumnWidth(QuestionModel::Picture, Thumbnails::kWidth + 12);
-    table_->setColumnWidth(QuestionModel::Question, 260);
-    for (int column = QuestionModel::ChoiceA; column <= QuestionModel::Answer; ++column) {
-        table_->setColumnWidth(column, 120);
-    }
-    table_->horizontalHeader()->setStretchLastSection(true);
+    table_->ShareWidth();
     connect(table_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this] { ShowPreview(); });
     for (QAction* each : quizActions_) {
         each->setEnabled(true);
     }
+    pages_->setCurrentIndex(1);
     readOnly_->setVisible(!document_->Writable());
     diskWatch_->Watch(Q(document_->Folder().Path()), Q(document_->Folder().BankPath()));
     diskWatch_->Look();
@@ -211,6 +298,8 @@ void MakerWindow::Recheck() {
 
 void MakerWindow::ShowReport() {
     findings_->clear();
+    mendAll_->setEnabled(std::any_of(report_.findings.begin(), report_.findings.end(),
+                                     [](const QuizFinding& f) { return Mendable(f.kind); }));
     for (std::size_t i = 0; i < report_.findings.size(); ++i) {
         const QuizFinding& finding = report_.findings[i];
         const bool mendable = Mendable(finding.kind);
@@ -227,10 +316,7 @@ void MakerWindow::ShowReport() {
     }
 }
 
-bool MakerWindow::Mend(std::size_t index) {
-    if (index >= report_.findings.size() || !document_) {
-        return false;
-    }
+MendResult MakerWindow::MendOn(std::size_t index, const QuizState& state) {
     const QuizFinding& finding = report_.findings[index];
     // The finding's question as the grid has it now: a removed header row
     // moves every question up by one.
@@ -239,24 +325,76 @@ bool MakerWindow::Mend(std::size_t index) {
         shift += report_.findings[static_cast<std::size_t>(done)].kind == FindingKind::HeaderRow;
     }
     const int row = finding.question - 1 - shift;
-    const MendResult result =
-        MendFinding(finding, finding.kind == FindingKind::TypographicQuotes ? kNoRow : row,
-                    document_->State(), [this](int question) { return PhotoOf(question); });
-    if (!result.state) {
-        if (!result.why.empty()) {
-            SayFailure(Q(result.why));
-        }
-        return false;
-    }
+    return MendFinding(finding, finding.kind == FindingKind::TypographicQuotes ? kNoRow : row,
+                       state, [this](int question) { return PhotoOf(question); });
+}
+
+void MakerWindow::MarkMended(std::size_t index) {
     mended_.insert(static_cast<int>(index));
-    // The mend's own words name the step: "Undo: write the right answer as ...".
-    model_->Change(*result.state, tr(RowOf(finding.kind).mend));
     if (QListWidgetItem* item = findings_->item(static_cast<int>(index))) {
         item->setData(Qt::UserRole + 1, false);
         item->setText(tr("Mended (save to keep it): ") +
                       item->text().remove(tr(" [can be mended]")));
         item->setForeground(Qt::gray);
     }
+    mendAll_->setEnabled(std::any_of(
+        report_.findings.begin(), report_.findings.end(), [this](const QuizFinding& finding) {
+            const auto at = static_cast<int>(&finding - report_.findings.data());
+            return Mendable(finding.kind) && mended_.count(at) == 0;
+        }));
+}
+
+bool MakerWindow::Mend(std::size_t index) {
+    if (index >= report_.findings.size() || !document_ || mended_.count(static_cast<int>(index))) {
+        return false;
+    }
+    const QuizFinding& finding = report_.findings[index];
+    const MendResult result = MendOn(index, document_->State());
+    if (!result.state) {
+        if (!result.why.empty()) {
+            SayFailure(Q(result.why));
+        }
+        return false;
+    }
+    MarkMended(index);
+    // The mend's own words name the step: "Undo: write the right answer as ...".
+    model_->Change(*result.state, tr(RowOf(finding.kind).mend));
+    return true;
+}
+
+bool MakerWindow::MendAll() {
+    if (!document_) {
+        return false;
+    }
+    QuizState state = document_->State();
+    std::map<FindingKind, int> done;
+    QStringList cannot;
+    for (std::size_t i = 0; i < report_.findings.size(); ++i) {
+        const FindingKind kind = report_.findings[i].kind;
+        if (!Mendable(kind) || mended_.count(static_cast<int>(i)) > 0) {
+            continue;
+        }
+        MendResult result = MendOn(i, state);
+        if (result.state) {
+            state = std::move(*result.state);
+            MarkMended(i);
+            ++done[kind];
+        } else if (!result.why.empty()) {
+            cannot << Q(result.why);
+        }
+    }
+    if (done.empty()) {
+        Say(cannot.isEmpty() ? tr("Nothing here can be mended: the findings left need you.")
+                             : cannot.join(u'\n'));
+        return false;
+    }
+    model_->Change(std::move(state), tr("mend all that can be mended"));
+    QStringList lines;
+    for (const auto& [kind, count] : done) {
+        lines << tr("%n time(s): %1", nullptr, count).arg(tr(RowOf(kind).mend));
+    }
+    Say(tr("Mended, as one step that Undo takes back:") + u'\n' + lines.join(u'\n') +
+        (cannot.isEmpty() ? QString() : u'\n' + cannot.join(u'\n')));
     return true;
 }
 
@@ -350,6 +488,7 @@ void MakerWindow::closeEvent(QCloseEvent* event) {
     bool close = false;
     Guarded([this, &close] { close = AskToSave(); })();
     if (close) {
+        SaveLayout();
         event->accept();
     } else {
         event->ignore();
@@ -420,8 +559,10 @@ std::vector<int> MakerWindow::SelectedRows() const {
     if (!table_->selectionModel()) {
         return rows;
     }
-    for (const QModelIndex& index : table_->selectionModel()->selectedRows()) {
-        rows.push_back(index.row());
+    for (const QModelIndex& index : table_->selectionModel()->selectedIndexes()) {
+        if (std::find(rows.begin(), rows.end(), index.row()) == rows.end()) {
+            rows.push_back(index.row());
+        }
     }
     if (rows.empty() && CurrentRow() >= 0) {
         rows.push_back(CurrentRow());
@@ -439,8 +580,10 @@ void MakerWindow::SelectRow(int row) {
         ShowPreview();
         return;
     }
-    table_->setCurrentIndex(model_->index(row, QuestionModel::Question));
-    table_->selectRow(row);
+    // The same column, so that a keyboard user stays where they were.
+    const int column = table_->currentIndex().isValid() ? table_->currentIndex().column()
+                                                        : int(QuestionModel::Question);
+    table_->setCurrentIndex(model_->index(row, column));
     ShowPreview();
 }
 

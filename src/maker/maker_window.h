@@ -3,6 +3,8 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMainWindow>
+#include <QPushButton>
+#include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QUndoStack>
 #include <functional>
@@ -20,6 +22,7 @@
 #include "quiz_mends.h"
 #include "quiz_preview.h"
 #include "recent_quizzes.h"
+#include "start_page.h"
 
 namespace verakel {
 
@@ -65,6 +68,9 @@ class MakerWindow : public QMainWindow {
     // Mends the finding at this place of Report(), when its mend is
     // certain; false when it has none.
     bool Mend(std::size_t finding);
+    // Mends every finding whose mend is certain, as one step; says what
+    // changed. False when there was nothing to mend.
+    bool MendAll();
     // Makes the picture file the selected question's picture.
     bool SetPictureFromFile(int row, const QString& file);
     // Replaces a fixed picture (beg.gif, not.gif, end.gif) or a cue.
@@ -88,6 +94,17 @@ class MakerWindow : public QMainWindow {
 
   private:
     void BuildActions();
+    QWidget* BuildSidePanel(QWidget* parent);
+    // The window's size and panes as the user left them, per user.
+    void RestoreLayout();
+    void SaveLayout() const;
+    // The start page, while no quiz is open.
+    void ShowStart();
+    // Closes the quiz (saved or discarded already) for the start page.
+    void CloseQuiz();
+    // A finding's mend on a state of the quiz; and the finding marked mended.
+    MendResult MendOn(std::size_t finding, const QuizState& state);
+    void MarkMended(std::size_t finding);
     void PlayCue(const std::string& name, const std::string& bytes);
     // The question's photo beside the quiz as its GIF (mends).
     PhotoGif PhotoOf(int question) const;
@@ -130,7 +147,11 @@ class MakerWindow : public QMainWindow {
     std::unique_ptr<QuizDocument> document_;
     std::unique_ptr<QuestionModel> model_;
     QuizReport report_;
-    std::set<int> mended_;  // findings of report_ mended since it was made
+    std::set<int> mended_;             // findings of report_ mended since it was made
+    QStackedWidget* pages_ = nullptr;  // the start page, or the quiz
+    StartPage* start_ = nullptr;
+    QWidget* side_ = nullptr;  // the preview and the findings, which can be hidden
+    QPushButton* mendAll_ = nullptr;
     QuestionTable* table_ = nullptr;
     DiskWatch* diskWatch_ = nullptr;
     Form1* game_ = nullptr;  // the preview's picture of the game

@@ -1,7 +1,9 @@
 #include "question_model.h"
 
+#include <QApplication>
 #include <QPixmap>
 #include <QStringList>
+#include <QStyle>
 #include <algorithm>
 
 #include "answer_keys.h"
@@ -99,14 +101,8 @@ QVariant QuestionModel::data(const QModelIndex& index, int role) const {
                 return letters.join(QStringLiteral(", ")) + QStringLiteral(": ") +
                        Q(question.Answer());
             }
-            case Findings: {
-                QStringList lines;
-                for (const QuizFinding& finding : FindingsOf(index.row())) {
-                    lines << QStringLiteral("%1: %2").arg(
-                        QString::fromLatin1(SeverityName(finding.severity)), Q(finding.message));
-                }
-                return lines.join(u'\n');
-            }
+            case Findings:
+                return {};  // an icon says how bad, its tooltip what
             default:
                 return {};
         }
@@ -114,8 +110,24 @@ QVariant QuestionModel::data(const QModelIndex& index, int role) const {
     if (role == kRightRole && column == Answer) {
         return question.right;
     }
-    if (role == Qt::ToolTipRole && column == Findings) {
-        return data(index, Qt::DisplayRole);
+    if (column == Findings && (role == Qt::ToolTipRole || role == Qt::AccessibleTextRole)) {
+        QStringList lines;
+        for (const QuizFinding& finding : FindingsOf(index.row())) {
+            lines << QStringLiteral("%1: %2").arg(
+                QString::fromLatin1(SeverityName(finding.severity)), Q(finding.message));
+        }
+        return lines.isEmpty() ? QVariant() : QVariant(lines.join(u'\n'));
+    }
+    if (column == Findings && role == Qt::DecorationRole) {
+        const std::vector<QuizFinding>& found = FindingsOf(index.row());
+        if (found.empty()) {
+            return {};
+        }
+        const Severity worst = found.front().severity;  // worst first
+        return QApplication::style()->standardIcon(
+            worst == Severity::Error   ? QStyle::SP_MessageBoxCritical
+            : worst == Severity::Fault ? QStyle::SP_MessageBoxWarning
+                                       : QStyle::SP_MessageBoxInformation);
     }
     if (role == Qt::DecorationRole && column == Picture) {
         if (const std::optional<QImage> thumbnail = thumbnails_.Of(question.picture)) {
@@ -130,6 +142,9 @@ QVariant QuestionModel::data(const QModelIndex& index, int role) const {
 }
 
 QVariant QuestionModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (orientation == Qt::Horizontal && role == Qt::ToolTipRole && section == Findings) {
+        return tr("What the checker finds in the question, as you type");
+    }
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole) {
         return QAbstractTableModel::headerData(section, orientation, role);
     }
@@ -151,7 +166,7 @@ QVariant QuestionModel::headerData(int section, Qt::Orientation orientation, int
         case Answer:
             return tr("Right answer");
         case Findings:
-            return tr("What the checker finds");
+            return tr("Check");
         default:
             return {};
     }
@@ -271,6 +286,18 @@ void QuestionModel::Move(int row, int to) {
     state.questions.erase(state.questions.begin() + row);
     state.questions.insert(state.questions.begin() + to, std::move(moved));
     Change(std::move(state), tr("move a question"));
+}
+
+void QuestionModel::PickAnswer(int row, int choice) {
+    setData(index(row, Answer), choice, Qt::EditRole);
+}
+
+void QuestionModel::Clear(const QModelIndex& cell) {
+    if (cell.column() == Picture) {
+        SetPicture(cell.row(), {});
+    } else if (cell.column() >= Question && cell.column() <= ChoiceD) {
+        setData(cell, QString(), Qt::EditRole);
+    }
 }
 
 void QuestionModel::SetPicture(int row, PictureSource picture) {

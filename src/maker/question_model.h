@@ -50,6 +50,10 @@ class QuestionModel : public QAbstractTableModel {
     void Duplicate(int row);
     void Move(int row, int to);
     void SetPicture(int row, PictureSource picture);
+    // Picks a row's right answer: choice 0 to 3.
+    void PickAnswer(int row, int choice);
+    // Empties a cell: a text, or the picture.
+    void Clear(const QModelIndex& cell);
     // Rows as tab-separated text (question, choices, answer), as a
     // spreadsheet copies them; and such text pasted in before row, as many
     // rows as the quiz has room for. Returns how many came in, and in

@@ -1,13 +1,46 @@
 #include "question_table.h"
 
 #include <QComboBox>
+#include <QHeaderView>
+#include <QHelpEvent>
+#include <QKeyEvent>
+#include <QTextDocument>
+#include <QToolTip>
 
+#include "answer_keys.h"
 #include "question_model.h"
+#include "thumbnails.h"
+#include "utf8_text.h"
 
 namespace verakel {
 
+namespace {
+
+// How the width left after the narrow columns is shared, in percent: the
+// question a good part, each choice and the answer the same.
+constexpr int kQuestionShare = 28;
+constexpr int kChoiceShare = 12;  // and the answer's
+constexpr int kNumberWidth = 36;
+constexpr int kFindingsWidth = 34;
+
+}  // namespace
+
 QuestionTable::QuestionTable(QWidget* parent) : QTableView(parent) {
+    setItemDelegate(new CellDelegate(this));
     setItemDelegateForColumn(QuestionModel::Answer, new AnswerDelegate(this));
+    // Cells, not rows: the current cell is the one that shows.
+    setSelectionBehavior(QAbstractItemView::SelectItems);
+    setSelectionMode(QAbstractItemView::ExtendedSelection);
+    setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                    QAbstractItemView::AnyKeyPressed);
+    setTabKeyNavigation(false);  // Tab goes on to the findings and Mend
+    setWordWrap(true);
+    setTextElideMode(Qt::ElideRight);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    verticalHeader()->hide();
+    verticalHeader()->setDefaultSectionSize(Thumbnails::kHeight + 4);
+    horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    horizontalHeader()->setStretchLastSection(false);
 }
 
 void QuestionTable::CommitEdit() {
@@ -23,6 +56,66 @@ void QuestionTable::CommitEdit() {
             return;
         }
     }
+}
+
+void QuestionTable::keyPressEvent(QKeyEvent* event) {
+    const QModelIndex current = currentIndex();
+    if (state() != QAbstractItemView::EditingState && current.isValid() &&
+        event->modifiers() == Qt::NoModifier) {
+        if (current.column() == QuestionModel::Answer) {
+            if (const std::optional<int> choice = AnyAnswerKey(Utf8(event->text()))) {
+                emit PickAnswer(current.row(), *choice);
+                return;
+            }
+        }
+        if (event->key() == Qt::Key_Delete || event->key() == Qt::Key_Backspace) {
+            emit ClearCell(current);
+            return;
+        }
+    }
+    QTableView::keyPressEvent(event);
+}
+
+void QuestionTable::resizeEvent(QResizeEvent* event) {
+    QTableView::resizeEvent(event);
+    ShareWidth();
+}
+
+void QuestionTable::ShareWidth() {
+    if (!model()) {
+        return;
+    }
+    const int fixed = kNumberWidth + Thumbnails::kWidth + 8 + kFindingsWidth;
+    const int left = std::max(0, viewport()->width() - fixed);
+    setColumnWidth(QuestionModel::Number, kNumberWidth);
+    setColumnWidth(QuestionModel::Picture, Thumbnails::kWidth + 8);
+    setColumnWidth(QuestionModel::Findings, kFindingsWidth);
+    const int question = left * kQuestionShare / 100;
+    const int choice = (left - question) / 5;
+    setColumnWidth(QuestionModel::Question, left - 5 * choice);
+    for (int column = QuestionModel::ChoiceA; column <= QuestionModel::Answer; ++column) {
+        setColumnWidth(column, choice);
+    }
+}
+
+bool CellDelegate::helpEvent(QHelpEvent* event, QAbstractItemView* view,
+                             const QStyleOptionViewItem& option, const QModelIndex& index) {
+    if (event->type() == QEvent::ToolTip && !index.data(Qt::ToolTipRole).isValid()) {
+        // Only where the text does not fit: as the cell lays it out, wrapped.
+        const QString text = index.data(Qt::DisplayRole).toString();
+        QTextDocument layout;
+        layout.setDefaultFont(option.font);
+        layout.setDocumentMargin(0);
+        layout.setTextWidth(std::max(1, option.rect.width() - 6));
+        layout.setPlainText(text);
+        if (!text.isEmpty() && layout.size().height() > option.rect.height()) {
+            QToolTip::showText(event->globalPos(), text.toHtmlEscaped(), view);
+        } else {
+            QToolTip::hideText();
+        }
+        return true;
+    }
+    return QStyledItemDelegate::helpEvent(event, view, option, index);
 }
 
 QWidget* AnswerDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&,

@@ -5,9 +5,13 @@
 
 namespace verakel {
 
-// The grid of questions. Whatever reads the quiz (save, play, a new row,
-// a mend ...) first calls CommitEdit, so that it sees what the teacher is
-// still typing or picking in a cell.
+// The grid of questions, as a keyboard user needs it: the current cell
+// shows, Tab leaves the grid, Delete clears a cell, and in the right
+// answer's column one key (1 to 4, A to D) picks the answer. Its columns
+// share the width it has, so that none lies beyond its edge; a text cut
+// off shows whole in a tooltip. Whatever reads the quiz (save, play, a new
+// row, a mend ...) first calls CommitEdit, so that it sees what the teacher
+// is still typing or picking in a cell.
 class QuestionTable : public QTableView {
     Q_OBJECT
 
@@ -16,14 +20,40 @@ class QuestionTable : public QTableView {
 
     // Puts an open cell editor's text or choice into the quiz and closes it.
     void CommitEdit();
+    // Whether a cell's editor is open.
+    bool Editing() const { return state() == QAbstractItemView::EditingState; }
+    // Shares the width among the columns (again after a new model).
+    void ShareWidth();
+
+  signals:
+    // A key picked the right answer of a row: choice 0 to 3.
+    void PickAnswer(int row, int choice);
+    // Delete on a cell that is not being edited.
+    void ClearCell(const QModelIndex& cell);
+
+  protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 };
 
-// The right answer as one of the four choices, picked from a list.
-class AnswerDelegate : public QStyledItemDelegate {
+// The texts of the grid: a text cut off at its cell's edge shows whole in
+// a tooltip.
+class CellDelegate : public QStyledItemDelegate {
     Q_OBJECT
 
   public:
     using QStyledItemDelegate::QStyledItemDelegate;
+
+    bool helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
+                   const QModelIndex& index) override;
+};
+
+// The right answer as one of the four choices, picked from a list.
+class AnswerDelegate : public CellDelegate {
+    Q_OBJECT
+
+  public:
+    using CellDelegate::CellDelegate;
 
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&,
                           const QModelIndex&) const override;

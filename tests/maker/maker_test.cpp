@@ -8,10 +8,11 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
-#include <QStandardPaths>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QStackedWidget>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <csignal>
@@ -640,6 +641,106 @@ class MakerTest : public QObject {
         QCOMPARE(maker->Model()->rowCount(), 500);
         maker->Undo().undo();
         QVERIFY(maker->Command(QStringLiteral("add"))->isEnabled());
+    }
+
+    // With no quiz open, the ways in; a quiz once opened comes back among
+    // the recent ones, with its questions counted.
+    void theStartPageOffersTheWaysIn() {
+        auto maker = Maker();
+        auto* pages = maker->findChild<QStackedWidget*>();
+        auto* start = maker->findChild<verakel::StartPage*>();
+        QCOMPARE(pages->currentIndex(), 0);
+        QVERIFY(start->isVisibleTo(pages->currentWidget()));
+        const QString folder = Quiz(QStringLiteral("recent"));
+        QVERIFY(maker->OpenQuiz(folder));
+        QCOMPARE(pages->currentIndex(), 1);
+        maker->Command(QStringLiteral("close"))->trigger();
+        QCOMPARE(pages->currentIndex(), 0);
+        QVERIFY(start->Recent()->count() >= 1);
+        QCOMPARE(start->Recent()->item(0)->data(Qt::UserRole).toString(), folder);
+        QVERIFY(start->Recent()->item(0)->text().contains(QStringLiteral("2 question")));
+        emit start->Recent()->itemActivated(start->Recent()->item(0));
+        QCOMPARE(pages->currentIndex(), 1);
+    }
+
+    // The keyboard: a new question's text takes the typing, Delete empties
+    // a cell, one key picks the right answer, and Tab leaves the grid.
+    void theGridWorksFromTheKeyboard() {
+        auto maker = Maker();
+        QVERIFY(maker->OpenQuiz(Quiz(QStringLiteral("keys"), "Q1,Paris,Rome,Oslo,Bern,Rome\r\n")));
+        maker->show();
+        verakel::QuestionTable* table = maker->Table();
+        table->setFocus();
+        maker->Command(QStringLiteral("add"))->trigger();
+        QVERIFY(table->Editing());
+        QCOMPARE(table->currentIndex().row(), 1);
+        QCOMPARE(table->currentIndex().column(), int(QuestionModel::Question));
+        QTest::keyClicks(table->indexWidget(table->currentIndex()),
+                         QStringLiteral("Typed at once"));
+        table->setCurrentIndex(maker->Model()->index(0, QuestionModel::ChoiceD));
+        QCOMPARE(maker->Model()->rowCount(), 2);
+        QCOMPARE(maker->Document()->State().questions[1].text, std::string("Typed at once"));
+        QTest::keyClick(table, Qt::Key_Delete);
+        QCOMPARE(maker->Document()->State().questions[0].choices[3], std::string());
+        QCOMPARE(maker->Model()->rowCount(), 2);  // the cell, not the question
+        table->setCurrentIndex(maker->Model()->index(0, QuestionModel::Answer));
+        QTest::keyClick(table, Qt::Key_3);
+        QCOMPARE(maker->Document()->State().questions[0].right, 2);
+        QTest::keyClick(table, Qt::Key_A);
+        QCOMPARE(maker->Document()->State().questions[0].right, 0);
+        QTest::keyClick(table, Qt::Key_Tab);
+        QVERIFY(!table->hasFocus());
+        for (QAction* command : maker->findChildren<QAction*>()) {
+            if (!command->text().isEmpty() && !command->isSeparator() &&
+                command->objectName() != QStringLiteral("undo") &&
+                command->objectName() != QStringLiteral("redo") && command->menu() == nullptr &&
+                !command->objectName().isEmpty()) {
+                QVERIFY2(command->text().contains(u'&'), qPrintable(command->text()));
+            }
+        }
+    }
+
+    // Every mend that is certain at once, as one step.
+    void mendAllMendsEverythingItCanAsOneStep() {
+        auto maker = Maker();
+        QVERIFY(maker->OpenQuiz(Quiz(QStringLiteral("mend all"),
+                                     "Question,A,B,C,D,Answer\r\nQ1,x,y,z,w,B\r\n"
+                                     "Q2,x,y,z,w,C\r\nQ3,x,y,z,w,D\r\n")));
+        QCOMPARE(maker->Report().Status(), 1);
+        said_.clear();
+        QVERIFY(maker->MendAll());
+        QCOMPARE(maker->Undo().count(), 1);
+        QVERIFY(said_.join(u' ').contains(QStringLiteral("write the right answer")));
+        QVERIFY(maker->Save());
+        QCOMPARE(maker->Report().Status(), 0);
+        QVERIFY(!maker->MendAll());  // nothing left to mend
+    }
+
+    // On a 1366 x 768 laptop every column is in view, and at twice the
+    // scale (683 x 384 logical) the window still fits: the preview and the
+    // findings scroll.
+    void theMakerFitsTheScreensTeachersHave() {
+        auto maker = Maker();
+        QVERIFY(maker->OpenQuiz(Quiz(QStringLiteral("screens"))));
+        maker->show();
+        maker->resize(1366, 700);
+        QApplication::processEvents();
+        QTableView* table = maker->Table();
+        int width = 0;
+        for (int column = 0; column < maker->Model()->columnCount(); ++column) {
+            width += table->columnWidth(column);
+        }
+        QVERIFY2(width <= table->viewport()->width(),
+                 qPrintable(QStringLiteral("%1 > %2").arg(width).arg(table->viewport()->width())));
+        QVERIFY(maker->minimumSizeHint().width() <= 683);
+        QVERIFY2(maker->minimumSizeHint().height() <= 384,
+                 qPrintable(QStringLiteral("%1 x %2, table %3, side %4")
+                                .arg(maker->minimumSizeHint().width())
+                                .arg(maker->minimumSizeHint().height())
+                                .arg(maker->Table()->minimumSizeHint().height())
+                                .arg(maker->findChild<QWidget*>(QStringLiteral("SidePanel"))
+                                         ->minimumSizeHint()
+                                         .height())));
     }
 
     // A disk that fills up half way through a save: writes past a few

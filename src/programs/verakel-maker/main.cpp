@@ -2,7 +2,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QIcon>
-#include <QScreen>
 #include <cstdio>
 
 #include "command_line.h"
@@ -37,10 +36,6 @@ int main(int argc, char* argv[]) {
     verakel::MakerWindow window(Paths());
     if (const auto folder = commandLine.Folder()) {
         window.OpenQuiz(QString::fromLocal8Bit(folder->c_str()));
-    }
-    // Not larger than the screen it opens on.
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        window.resize(window.size().boundedTo(screen->availableSize() * 9 / 10));
     }
     window.show();
     try {

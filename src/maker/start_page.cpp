@@ -1,0 +1,125 @@
+#include "start_page.h"
+
+#include <QBoxLayout>
+#include <QDir>
+#include <QFileInfo>
+#include <QIcon>
+#include <QPushButton>
+
+#include "maker_support.h"
+#include "question_bank.h"
+#include "quiz_error.h"
+#include "quiz_formats.h"
+
+namespace verakel {
+
+namespace {
+
+// Counting the questions reads no more of a quiz than this.
+constexpr std::size_t kMostCountedBytes = std::size_t{4} << 20;
+
+QPushButton* Way(const QString& icon, const QString& text, const QString& why, QWidget* parent,
+                 QBoxLayout* layout) {
+    auto* button = new QPushButton(QIcon::fromTheme(icon), text, parent);
+    button->setToolTip(why);
+    button->setMinimumHeight(36);
+    layout->addWidget(button);
+    auto* words = new QLabel(why, parent);
+    words->setWordWrap(true);
+    words->setContentsMargins(12, 0, 0, 8);
+    layout->addWidget(words);
+    return button;
+}
+
+}  // namespace
+
+QString QuestionsIn(const QString& folder) {
+    if (!QFileInfo(folder).isDir()) {
+        return StartPage::tr("not there any more");
+    }
+    try {
+        const QuizFile file = ReadQuizFile(QuizFolder(Local(folder)).BankPath(), kMostCountedBytes);
+        QuestionBank bank;
+        ParseQuestionBank(file.bytes, file.path, bank);
+        return StartPage::tr("%n question(s)", nullptr, bank.QuestionCount);
+    } catch (const QuizError&) {
+        return StartPage::tr("the game cannot read its data.txt");
+    }
+}
+
+StartPage::StartPage(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("StartPage"));
+    auto* outer = new QHBoxLayout(this);
+    outer->addStretch(1);
+    auto* column = new QVBoxLayout;
+    outer->addLayout(column, 4);
+    outer->addStretch(1);
+    column->addStretch(1);
+    auto* title = new QLabel(tr("Verakel Quiz Maker"), this);
+    QFont big = title->font();
+    big.setPointSizeF(big.pointSizeF() * 1.6);
+    big.setBold(true);
+    title->setFont(big);
+    column->addWidget(title);
+    auto* intro = new QLabel(tr("Quizzes for the Verakel game: questions with four choices, a "
+                                "picture each, and sounds. Choose how to begin."),
+                             this);
+    intro->setWordWrap(true);
+    column->addWidget(intro);
+    column->addSpacing(12);
+    QStringList formats;
+    for (const QuizFormat& format : kQuizFormats) {
+        if (format.read && format.extension != ".txt") {
+            formats << QString::fromUtf8(format.name);
+        }
+    }
+    connect(Way(QStringLiteral("document-new"), tr("&New quiz…"),
+                tr("A new quiz folder with two example questions to change, the welcome and "
+                   "closing pictures and the sounds."),
+                this, column),
+            &QPushButton::clicked, this, &StartPage::NewQuiz);
+    connect(Way(QStringLiteral("document-open"), tr("&Open a quiz…"),
+                tr("A quiz folder, or its data.txt."), this, column),
+            &QPushButton::clicked, this, &StartPage::OpenQuiz);
+    connect(Way(QStringLiteral("document-import"), tr("&Import a spreadsheet or Moodle file…"),
+                tr("Made in another program: %1.").arg(formats.join(QStringLiteral(", "))), this,
+                column),
+            &QPushButton::clicked, this, &StartPage::Import);
+    column->addSpacing(12);
+    auto* recentTitle = new QLabel(tr("&Recent quizzes:"), this);
+    column->addWidget(recentTitle);
+    recent_ = new QListWidget(this);
+    recent_->setObjectName(QStringLiteral("RecentQuizzes"));
+    recent_->setAccessibleName(tr("Recent quizzes"));
+    recentTitle->setBuddy(recent_);
+    column->addWidget(recent_, 1);
+    noRecent_ = new QLabel(tr("None yet: the quizzes you open show here."), this);
+    column->addWidget(noRecent_);
+    connect(recent_, &QListWidget::itemActivated, this, [this](QListWidgetItem* item) {
+        emit OpenFolder(item->data(Qt::UserRole).toString());
+    });
+    auto* kept = new QLabel(tr("New quizzes are kept in %1, each in a folder of its own. Share "
+                               "a quiz by copying its folder.")
+                                .arg(QDir::toNativeSeparators(DocumentsFolder())),
+                            this);
+    kept->setWordWrap(true);
+    column->addWidget(kept);
+    column->addStretch(1);
+}
+
+void StartPage::ShowRecent(const QStringList& folders) {
+    recent_->clear();
+    for (const QString& folder : folders) {
+        auto* item = new QListWidgetItem(
+            tr("%1 — %2").arg(QFileInfo(folder).fileName(), QuestionsIn(folder)), recent_);
+        item->setData(Qt::UserRole, folder);
+        item->setToolTip(QDir::toNativeSeparators(folder));
+    }
+    recent_->setVisible(!folders.isEmpty());
+    noRecent_->setVisible(folders.isEmpty());
+    if (!folders.isEmpty()) {
+        recent_->setCurrentRow(0);
+    }
+}
+
+}  // namespace verakel
