@@ -2,7 +2,9 @@
 // Prints the time from opening the quiz to the grid painted, the time an
 // edit takes to show (its row's findings and the preview, repainted), and
 // the resident memory with the quiz open.
-//   maker_bench [EDITS]        (default 50; offscreen unless QT_QPA_PLATFORM is set)
+//   maker_bench [EDITS] [no-pictures]    (default 50; offscreen unless QT_QPA_PLATFORM is set)
+// With no-pictures, the same quiz without its question pictures: run both
+// to compare.
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
@@ -17,6 +19,7 @@
 
 int main(int argc, char* argv[]) {
     const int edits = argc > 1 ? std::atoi(argv[1]) : 50;
+    const bool pictures = !(argc > 2 && std::string(argv[2]) == "no-pictures");
     qputenv("QT_QPA_PLATFORM", qEnvironmentVariable("QT_QPA_PLATFORM", "offscreen").toUtf8());
     QApplication app(argc, argv);
     QApplication::setStyle(QStringLiteral("Fusion"));
@@ -25,9 +28,11 @@ int main(int argc, char* argv[]) {
     for (int n = 1; n <= 500; ++n) {
         bank += "\"Question number " + std::to_string(n) +
                 " of the long quiz?\",\"Alpha\",\"Beta\",\"Gamma\",\"Delta\",\"Beta\"\r\n";
-        std::filesystem::copy_file(
-            VERAKEL_SOURCE_DIR "/assets/" + std::to_string(101 + n % 20) + ".gif",
-            quiz.File(std::to_string(100 + n) + ".gif"));
+        if (pictures) {
+            std::filesystem::copy_file(
+                VERAKEL_SOURCE_DIR "/assets/" + std::to_string(101 + n % 20) + ".gif",
+                quiz.File(std::to_string(100 + n) + ".gif"));
+        }
     }
     quiz.Write("data.txt", bank);
     for (const char* name : {"beg.gif", "not.gif", "end.gif"}) {
@@ -46,8 +51,11 @@ int main(int argc, char* argv[]) {
     }
     window.show();
     window.repaint();
-    QApplication::processEvents();
+    // The first frame: the grid and the preview. The checker's findings
+    // follow from the event loop.
     const double openMs = static_cast<double>(clock.nsecsElapsed()) / 1e6;
+    QApplication::processEvents();
+    const double findingsMs = static_cast<double>(clock.nsecsElapsed()) / 1e6;
 
     std::vector<double> editMs;
     verakel::QuestionModel* model = window.Model();
@@ -66,7 +74,10 @@ int main(int argc, char* argv[]) {
         QApplication::processEvents();
     }
     std::sort(editMs.begin(), editMs.end());
-    std::printf("open 500 questions with 500 pictures to the grid painted: %.1f ms\n", openMs);
+    std::printf(
+        "open 500 questions %s to the grid painted: %.1f ms (the checker's findings listed at "
+        "%.1f ms)\n",
+        pictures ? "with 500 pictures" : "without pictures", openMs, findingsMs);
     std::printf(
         "an edit to its row's findings and the preview repainted: median %.2f ms, "
         "slowest %.2f ms (%d edits)\n",

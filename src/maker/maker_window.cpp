@@ -27,6 +27,7 @@
 #include <QStyledItemDelegate>
 #include <QTemporaryDir>
 #include <QThreadPool>
+#include <QTimer>
 #include <QToolBar>
 #include <filesystem>
 #include <map>
@@ -271,6 +272,24 @@ void MakerWindow::Adopt(std::unique_ptr<QuizDocument> document) {
 }
 
 void MakerWindow::Recheck() {
+    // After the window has shown: reading every picture as the game does
+    // takes longer than the first frame should wait.
+    if (!reportStale_) {
+        reportStale_ = true;
+        QTimer::singleShot(0, this, [this] { Guarded([this] { FreshReport(); })(); });
+    }
+}
+
+const QuizReport& MakerWindow::Report() {
+    FreshReport();
+    return report_;
+}
+
+void MakerWindow::FreshReport() {
+    if (!reportStale_ || !document_) {
+        return;
+    }
+    reportStale_ = false;
     report_ = CheckQuizFolder(document_->Folder());
     // A picture the maker could not open is named with why, and kept.
     const std::vector<MakerQuestion>& questions = document_->State().questions;
@@ -345,6 +364,7 @@ void MakerWindow::MarkMended(std::size_t index) {
 }
 
 bool MakerWindow::Mend(std::size_t index) {
+    FreshReport();
     if (index >= report_.findings.size() || !document_ || mended_.count(static_cast<int>(index))) {
         return false;
     }
@@ -366,6 +386,7 @@ bool MakerWindow::MendAll() {
     if (!document_) {
         return false;
     }
+    FreshReport();
     QuizState state = document_->State();
     std::map<FindingKind, int> done;
     QStringList cannot;

@@ -64,7 +64,7 @@ class MakerWindow : public QMainWindow {
     Form1& Preview() const { return *game_; }
     DiskWatch& DiskChanges() const { return *diskWatch_; }
     // The findings of the quiz as last saved or opened.
-    const QuizReport& Report() const { return report_; }
+    const QuizReport& Report();
     // Mends the finding at this place of Report(), when its mend is
     // certain; false when it has none.
     bool Mend(std::size_t finding);
@@ -110,7 +110,10 @@ class MakerWindow : public QMainWindow {
     PhotoGif PhotoOf(int question) const;
     void Adopt(std::unique_ptr<QuizDocument> document);
     void ShowPreview();
+    // Has the checker look at the quiz on disk again, soon; FreshReport
+    // does it at once when it is due.
     void Recheck();
+    void FreshReport();
     void ShowReport();
     bool AskToSave();
     void Say(const QString& message);
@@ -147,6 +150,7 @@ class MakerWindow : public QMainWindow {
     std::unique_ptr<QuizDocument> document_;
     std::unique_ptr<QuestionModel> model_;
     QuizReport report_;
+    bool reportStale_ = false;
     std::set<int> mended_;             // findings of report_ mended since it was made
     QStackedWidget* pages_ = nullptr;  // the start page, or the quiz
     StartPage* start_ = nullptr;

@@ -556,6 +556,7 @@ class MakerTest : public QObject {
         QImage(30, 20, QImage::Format_RGB32).save(photo, "JPG");
         auto maker = Maker();
         QVERIFY(maker->OpenQuiz(folder));
+        maker->Report();  // the findings listed
         // The photo to mend into a GIF turns into a folder meanwhile.
         QVERIFY(QFile::remove(photo));
         QVERIFY(QDir().mkdir(photo));
