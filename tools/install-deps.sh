@@ -8,8 +8,8 @@ packages=(
   cmake g++ make pkg-config nlohmann-json3-dev
   # the window, pictures and sound
   qt6-base-dev libgl-dev libpulse-dev libsndfile1-dev libasound2-dev
-  # the converter: spreadsheets and pictures
-  libzip-dev libgif-dev
+  # the converter: spreadsheets and pictures (WebP and the like through Qt's plugins)
+  libzip-dev libgif-dev qt6-image-formats-plugins
   # fonts standing in for Verdana and Impact
   fonts-dejavu-core fonts-roboto-unhinted
   # tests

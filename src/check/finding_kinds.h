@@ -40,6 +40,7 @@ enum class FindingKind {
     PictureUnreadable,
     PictureTooLarge,
     PictureTruncated,
+    PictureTiny,
     PictureFallback,
     PictureUnused,
     CueMissing,
@@ -68,7 +69,7 @@ struct FindingKindRow {
 };
 
 // clang-format off
-inline constexpr std::array<FindingKindRow, 31> kFindingKinds = {{
+inline constexpr std::array<FindingKindRow, 32> kFindingKinds = {{
     {FindingKind::CannotLoad,          "cannot-load",          Severity::Error,   nullptr},  // data.txt missing, unreadable or broken
     {FindingKind::NoQuestions,         "no-questions",         Severity::Error,   nullptr},
     {FindingKind::Utf16WithoutMark,    "utf16-without-mark",   Severity::Fault,   nullptr},
@@ -88,6 +89,7 @@ inline constexpr std::array<FindingKindRow, 31> kFindingKinds = {{
     {FindingKind::PictureUnreadable,   "picture-unreadable",   Severity::Fault,   nullptr},
     {FindingKind::PictureTooLarge,     "picture-too-large",    Severity::Warning, nullptr},  // only its top-left part shows
     {FindingKind::PictureTruncated,    "picture-truncated",    Severity::Fault,   nullptr},
+    {FindingKind::PictureTiny,         "picture-tiny",         Severity::Warning, nullptr},  // a dot on the screen
     {FindingKind::PictureFallback,     "picture-fallback",     Severity::Note,    nullptr},
     {FindingKind::PictureUnused,       "picture-unused",       Severity::Warning, nullptr},  // numbered for no question
     {FindingKind::CueMissing,          "cue-missing",          Severity::Warning, nullptr},

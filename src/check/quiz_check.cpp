@@ -9,8 +9,8 @@
 #include "ascii_case.h"
 #include "bank_layout.h"
 #include "game_rules.h"
-#include "quiz_formats.h"
 #include "quiz_error.h"
+#include "quiz_formats.h"
 #include "table_source.h"
 
 namespace verakel {
@@ -357,6 +357,12 @@ class Checker {
                     std::to_string(std::min(info.height, probes_.panelHeight)) +
                     " shows in the picture panel; make it " + std::to_string(probes_.panelWidth) +
                     " x " + std::to_string(probes_.panelHeight) + " pixels or smaller");
+        }
+        constexpr int kTiniest = 16;  // pixels; a picture no larger is hardly one
+        if (info.width <= kTiniest && info.height <= kTiniest) {
+            Add(FindingKind::PictureTiny, line, n,
+                name + " is " + std::to_string(info.width) + " x " + std::to_string(info.height) +
+                    " pixels: pupils will see a dot");
         }
         if (info.truncated) {
             Add(FindingKind::PictureTruncated, line, n,

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "control_table.h"
+#include "picture_bytes.h"
 
 namespace verakel {
 
@@ -110,6 +111,7 @@ GifResult PictureAsGif(std::string_view pictureBytes) {
     }
     result.width = static_cast<int>(width);
     result.height = static_cast<int>(height);
+    result.partial = !PictureEndsWhole(pictureBytes);
     return result;
 }
 

@@ -15,6 +15,7 @@ struct GifResult {
     std::string error;  // why, on failure
     int width = 0;
     int height = 0;
+    bool partial = false;  // the file ends before its picture: only its top part shows
 };
 
 GifResult PictureAsGif(std::string_view pictureBytes);

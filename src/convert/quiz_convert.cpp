@@ -161,6 +161,10 @@ std::optional<std::string> PictureOf(const AdmittedQuestion& question, int numbe
                          ": the fallback picture shows instead");
         return std::nullopt;
     }
+    if (gif.partial) {
+        report.push_back(Where(question.line, number) + "the end of " + name +
+                         " is missing (cut short in a copy?): only its top part shows");
+    }
     return std::move(gif.gif);
 }
 

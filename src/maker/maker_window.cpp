@@ -444,6 +444,10 @@ bool MakerWindow::SetPictureFromFile(int row, const QString& file) {
         return false;
     }
     model_->SetPicture(row, {std::make_shared<const std::string>(gif.gif), nullptr});
+    if (gif.partial) {
+        Say(tr("The end of %1 is missing (cut short in a copy?): only its top part shows.")
+                .arg(QFileInfo(file).fileName()));
+    }
     return true;
 }
 

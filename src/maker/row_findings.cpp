@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "bank_writer.h"
+#include "control_table.h"
 #include "folder_probes.h"
 
 namespace verakel {
@@ -18,7 +19,10 @@ std::vector<QuizFinding> RowFindings::Of(const MakerQuestion& question) const {
             .bytes;
     QuizProbes probes = measures_;
     probes.readFile = [&bytes](const std::string& path) { return QuizFile{path, bytes}; };
-    probes.picture = [](const std::string&) { return PictureInfo{FileState::Fine, 1, 1}; };
+    probes.picture = [](const std::string&) {
+        const PanelSize panel = PicturePanelSize();
+        return PictureInfo{FileState::Fine, panel.width, panel.height};
+    };
     probes.cue = [](std::string_view) { return CueInfo{FileState::Fine}; };
     probes.fileNames = [] { return std::vector<std::string>{}; };
     std::vector<QuizFinding> found;

@@ -2,7 +2,9 @@
 // them: see make-exports.py), and the round trip out and back in.
 #include <gtest/gtest.h>
 
+#include <QBuffer>
 #include <QGuiApplication>
+#include <QImage>
 #include <algorithm>
 #include <fstream>
 #include <functional>
@@ -17,6 +19,7 @@
 #include "bank_writer.h"
 #include "html_text.h"
 #include "moodle_xml.h"
+#include "picture_gif.h"
 #include "quiz_convert.h"
 #include "spreadsheet.h"
 #include "table_source.h"
@@ -68,6 +71,52 @@ bool AnyContains(const std::vector<std::string>& lines, const std::string& part)
     return std::any_of(lines.begin(), lines.end(), [&part](const std::string& line) {
         return line.find(part) != std::string::npos;
     });
+}
+
+std::string Encoded(const QImage& image, const char* format) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, format);
+    return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+}
+
+// Any picture a teacher has becomes the game's GIF, fitted to the panel; a
+// file cut short is said to be.
+TEST(PictureAsGif, EveryFormatBecomesAGifThatFitsAndACutFileIsNamed) {
+    QImage photo(800, 600, QImage::Format_RGB32);
+    for (int y = 0; y < photo.height(); ++y) {
+        for (int x = 0; x < photo.width(); ++x) {
+            photo.setPixel(x, y, qRgb(x % 256, y % 256, (x * y) % 256));
+        }
+    }
+    const std::string jpeg = Encoded(photo, "JPG");
+    QImage clear(100, 50, QImage::Format_ARGB32);
+    clear.fill(Qt::transparent);
+    const struct {
+        const char* name;
+        std::string bytes;
+        bool converts;
+        QSize size;
+        bool partial;
+    } rows[] = {
+        {"a photo", jpeg, true, {241, 180}, false},
+        {"a photo cut short", jpeg.substr(0, jpeg.size() * 2 / 3), true, {241, 180}, true},
+        {"a WebP", Encoded(photo, "WEBP"), true, {241, 180}, false},
+        {"a PNG with transparency", Encoded(clear, "PNG"), true, {100, 50}, false},
+        {"no picture at all", "not a picture", false, {}, false},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        ASSERT_FALSE(row.bytes.empty());
+        const GifResult gif = PictureAsGif(row.bytes);
+        EXPECT_EQ(!gif.gif.empty(), row.converts) << gif.error;
+        if (row.converts) {
+            EXPECT_EQ(gif.gif.substr(0, 4), "GIF8");
+            EXPECT_EQ(QSize(gif.width, gif.height), row.size);
+            EXPECT_EQ(gif.partial, row.partial);
+        }
+    }
 }
 
 // HTML as the text it shows, for every format that holds HTML.

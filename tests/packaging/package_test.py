@@ -45,7 +45,8 @@ class PackageTest(unittest.TestCase):
 
     def test_depends_on_the_libraries_and_fonts_it_uses(self):
         depends = subprocess.run(["dpkg-deb", "-f", self.deb, "Depends"], capture_output=True, text=True).stdout
-        for package in ("libqt6widgets6", "libpulse0", "libsndfile1", "libasound2", "fonts-dejavu-core"):
+        for package in ("libqt6widgets6", "libpulse0", "libsndfile1", "libasound2", "fonts-dejavu-core",
+                        "qt6-image-formats-plugins"):
             self.assertIn(package, depends)
 
     def test_lays_out_the_game_in_a_folder_of_its_own(self):
