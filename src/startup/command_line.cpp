@@ -8,6 +8,7 @@
 #include <string_view>
 #include <utility>
 
+#include "quiz_file.h"
 #include "quiz_folder.h"
 
 namespace verakel {
@@ -111,7 +112,12 @@ std::optional<std::string> ChosenQuizFolder(const CommandLine& commandLine,
         }
         return folder;
     }
-    std::optional<std::string> folder = QuizFolderOf(*commandLine.Folder());
+    std::error_code error;
+    const std::string given = *commandLine.Folder();
+    if (IsQuizFile(given) && std::filesystem::is_regular_file(given, error)) {
+        return std::filesystem::absolute(given, error).string();  // a quiz file, as it is
+    }
+    std::optional<std::string> folder = QuizFolderOf(given);
     if (!folder) {
         std::fprintf(stderr, "%s: no such folder or file: %s\n", name.constData(),
                      commandLine.Folder()->c_str());

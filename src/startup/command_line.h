@@ -50,8 +50,9 @@ class CommandLine {
 // The folder of the running executable, links resolved.
 std::string ExecutableDirectory();
 
-// The quiz folder named on the command line, or `fallback` without one, as
-// an absolute path. Nothing, after a one-line message on standard error,
+// The quiz named on the command line, or the folder `fallback` without
+// one, as an absolute path: a quiz file as it is, else the folder a folder
+// or file names. Nothing, after a one-line message on standard error,
 // when the argument names neither a folder nor a file, or when the fallback
 // cannot be read (a current folder that has been deleted).
 std::optional<std::string> ChosenQuizFolder(const CommandLine& commandLine,

@@ -22,6 +22,12 @@ bool HasScreen(const char* program);
 // and needs no display.
 std::unique_ptr<QGuiApplication> StartWithoutScreen(int& argc, char** argv);
 
+// Ends the event loop, as closing the window does, when the program is
+// asked to end (SIGTERM, SIGINT, SIGHUP: a logout, Ctrl+C), so that what
+// it cleans up on the way out is cleaned up then too. Needs the
+// application.
+void QuitOnTermination();
+
 // The program's last word on a failure nothing else caught (out of memory,
 // say): one line on standard error, "NAME: Error 7: ...", never an abort.
 void ReportLastFailure(const char* program, std::exception_ptr failure);

@@ -12,7 +12,9 @@ import shutil
 import subprocess
 import sys
 import time
+import tempfile
 import unittest
+import zipfile
 
 from game_runner import SANITIZER_REPORT, TITLE, GameTestCase, program_folder, remove_folder
 
@@ -127,6 +129,43 @@ class GameExecutableTest(GameTestCase):
                 self.assertTrue((game.stdout if status == 0 else game.stderr).strip())
                 if status:
                     self.assertEqual(len(game.stderr.splitlines()), 1, game.stderr)
+
+    def test_a_quiz_file_is_played_and_leaves_nothing_behind(self):
+        # A quiz file made by hand: the quiz folder's files zipped in a folder of their own.
+        quiz = self.folder()
+        temporary = tempfile.mkdtemp(prefix="verakel-tmpdir-")
+        self.addCleanup(shutil.rmtree, temporary, True)
+        file = os.path.join(temporary, "..", os.path.basename(temporary) + ".verakel")
+        self.addCleanup(lambda: os.path.exists(file) and os.remove(file))
+        with zipfile.ZipFile(file, "w") as archive:
+            for name in os.listdir(quiz):
+                if name != "verakel" and not name.endswith(".so"):
+                    archive.write(os.path.join(quiz, name), "My quiz/" + name)
+        env = dict(self.display.env, TMPDIR=temporary)
+        game = subprocess.Popen([GAME, file], env=env, stdout=subprocess.PIPE, stderr=subprocess.PIPE,
+                                text=True)
+        window = self.display.wait_for_window(game)
+        unpacked = os.listdir(temporary)
+        game.terminate()  # a logout: the game ends as if closed
+        _, err = game.communicate(timeout=20)
+        self.assertIsNotNone(window, err)
+        self.assertEqual(len([n for n in unpacked if n.startswith("verakel-quiz-")]), 1, unpacked)
+        self.assertEqual([n for n in os.listdir(temporary) if n.startswith("verakel-quiz-")], [])
+        # One that is not a quiz file: the error box names it, and nothing is left either.
+        with open(file, "wb") as f:
+            f.write(b"PK\x03\x04 cut off")
+        broken = self.start(quiz, file, game=GAME)
+        box = self.display.wait_for_window(broken)
+        self.assertIsNotNone(box)
+        for _ in range(10):
+            self.display.press_enter(box)
+            try:
+                _, err = broken.communicate(timeout=3)
+                break
+            except subprocess.TimeoutExpired:
+                continue
+        self.assertEqual(broken.returncode, 1)
+        self.assertIn(os.path.basename(file), err)
 
     def test_the_sample_quiz_opens_its_window(self):
         folder = self.folder()

@@ -16,6 +16,7 @@
 #include "question_bank.h"
 #include "quiz_check.h"
 #include "quiz_error.h"
+#include "quiz_file.h"
 #include "quiz_folder.h"
 #include "report_words.h"
 
@@ -125,8 +126,28 @@ void PrintText(const verakel::QuizReport& report) {
     std::puts(Summary(report).c_str());
 }
 
-int Check(const std::string& directory, bool json) {
-    const verakel::QuizReport report = verakel::CheckQuizFolder(verakel::QuizFolder(directory));
+// Paths inside the folder a quiz file was unpacked in, as the quiz file's
+// own: "QUIZ.verakel: data.txt".
+void AsInQuizFile(verakel::QuizReport& report, const verakel::QuizAt& quiz) {
+    if (quiz.File().empty()) {
+        return;
+    }
+    const std::string inside = quiz.Folder() + "/";
+    auto rename = [&](std::string& text) {
+        for (std::size_t at; (at = text.find(inside)) != std::string::npos;) {
+            text.replace(at, inside.size(), quiz.File() + ": ");
+        }
+    };
+    rename(report.bankPath);
+    for (verakel::QuizFinding& finding : report.findings) {
+        rename(finding.message);
+    }
+}
+
+int Check(const std::string& given, bool json) {
+    const verakel::QuizAt quiz(given);
+    verakel::QuizReport report = verakel::CheckQuizFolder(verakel::QuizFolder(quiz.Folder()));
+    AsInQuizFile(report, quiz);
     if (json) {
         PrintJson(report);
     } else {
@@ -143,7 +164,8 @@ int main(int argc, char* argv[]) {
         "Checks a quiz for the Verakel game and lists every problem with its line.\n"
         "Exit status: 0 the game plays the quiz as intended; 1 it plays to the end, but "
         "something shows or sounds wrong; 2 it cannot play the quiz through.",
-        "The quiz folder, or its data.txt (default: the current folder).");
+        "The quiz: a quiz file (.verakel), a quiz folder, or its data.txt (default: the "
+        "current folder).");
     commandLine.AddFlag("json", "Print the questions and findings as JSON.");
     if (const auto status = commandLine.Parse(argc, argv)) {
         return *status;

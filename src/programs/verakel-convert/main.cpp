@@ -9,6 +9,7 @@
 #include <filesystem>
 
 #include "command_line.h"
+#include "convert_quiz.h"
 #include "program_start.h"
 #include "quiz_convert.h"
 #include "quiz_error.h"
@@ -24,13 +25,15 @@ int main(int argc, char* argv[]) {
     verakel::NameProgram("verakel-convert");
     verakel::CommandLine commandLine(
         "Converts a quiz from a spreadsheet (CSV, TSV, .ods, .xlsx), Moodle XML, GIFT or Aiken "
-        "into a new quiz folder for the Verakel game, or a quiz folder out to one of those "
-        "formats.\n"
+        "into a new quiz folder or quiz file (.verakel) for the Verakel game, a quiz out to one "
+        "of those formats, and a quiz folder into a quiz file and back.\n"
         "Exit status: 0 every question came over; 1 some did not (each is named); 2 none did.",
-        {{"SOURCE", "The file to convert, or a quiz folder (or its data.txt) to write out."},
+        {{"SOURCE",
+          "The file to convert, or a quiz to write out: a quiz folder (or its data.txt) or a "
+          "quiz file."},
          {"DEST",
-          "The new quiz folder, or the file to write (.xml, .gift, .aiken, .txt, .csv, "
-          ".tsv)."}});
+          "The new quiz folder, or the file to write (.verakel, .xml, .gift, .aiken, .txt, "
+          ".csv, .tsv)."}});
     commandLine.AddFlag("force",
                         "Replace DEST when it exists: a quiz as a whole, once the new one is "
                         "complete (its data.txt kept as data.txt.bak), or a file.");
@@ -49,23 +52,12 @@ int main(int argc, char* argv[]) {
     const auto app = verakel::StartWithoutScreen(argc, argv);
     verakel::ConvertReport report;
     try {
-        std::error_code error;
-        const bool sourceIsQuiz =
-            fs::is_directory(source, error) ||
-            (fs::path(source).filename() == "data.txt" && verakel::IsExportFormat(destination));
-        if (sourceIsQuiz) {
-            const std::optional<std::string> folder = verakel::QuizFolderOf(source);
-            report = verakel::ExportQuiz(verakel::QuizFolder(folder.value_or(source)), destination,
-                                         commandLine.IsSet("force"));
-        } else {
-            verakel::ImportOptions options;
-            const std::string given = commandLine.Value("template");
-            options.templateFolder =
-                given.empty() ? verakel::TemplateFolderBeside(verakel::ExecutableDirectory())
-                              : given;
-            options.force = commandLine.IsSet("force");
-            report = verakel::ImportQuiz(source, destination, options);
-        }
+        verakel::ImportOptions options;
+        const std::string given = commandLine.Value("template");
+        options.templateFolder =
+            given.empty() ? verakel::TemplateFolderBeside(verakel::ExecutableDirectory()) : given;
+        options.force = commandLine.IsSet("force");
+        report = verakel::ConvertQuiz(source, destination, options);
     } catch (...) {
         // Out of memory, or a fault of the converter's own: one sentence,
         // never an abort. A quiz is written as a whole or not at all.

@@ -2,6 +2,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QSettings>
 #include <QStandardPaths>
 #include <chrono>
@@ -16,26 +17,32 @@
 #include "game_rules.h"
 #include "program_start.h"
 #include "quiz_error.h"
+#include "quiz_file.h"
 #include "quiz_folder.h"
 
 namespace {
 
-// Asks for the quiz folder to play, before the game's window opens,
-// starting where the last one was chosen. Nothing when the player cancels.
-std::optional<std::string> ChooseQuizFolder() {
+// Asks for the quiz to play, before the game's window opens: a quiz file,
+// or a quiz folder's data.txt, starting where the last one was chosen.
+// Nothing when the player cancels.
+std::optional<std::string> ChooseQuiz() {
     QSettings settings;
     QString start = settings.value(QStringLiteral("lastQuizFolder")).toString();
     if (start.isEmpty() || !QDir(start).exists()) {
         start = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
         start = QDir(start).exists() ? start : QDir::homePath();
     }
-    const QString chosen =
-        QFileDialog::getExistingDirectory(nullptr, QStringLiteral("Play a quiz folder"), start);
+    const QString chosen = QFileDialog::getOpenFileName(
+        nullptr, QCoreApplication::translate("verakel", "Play a quiz"), start,
+        QCoreApplication::translate("verakel",
+                                    "Quizzes: quiz files and quiz folders' data.txt "
+                                    "(*.verakel data.txt DATA.TXT)"));
     if (chosen.isEmpty()) {
         return std::nullopt;
     }
-    settings.setValue(QStringLiteral("lastQuizFolder"), chosen);
-    return verakel::QuizFolderOf(QFile::encodeName(chosen).toStdString());
+    settings.setValue(QStringLiteral("lastQuizFolder"), QFileInfo(chosen).absolutePath());
+    const std::string path = QFile::encodeName(chosen).toStdString();
+    return verakel::IsQuizFile(path) ? std::optional(path) : verakel::QuizFolderOf(path);
 }
 
 // Opens the window on the quiz in `directory` and runs it until it closes.
@@ -43,13 +50,24 @@ int Play(int argc, char* argv[], const std::string& gameFolder, std::string dire
          bool choose) {
     QApplication app(argc, argv);
     QApplication::setStyle(QString::fromLatin1(verakel::kStyleName));
+    verakel::QuitOnTermination();
     if (choose) {
-        const std::optional<std::string> chosen = ChooseQuizFolder();
+        const std::optional<std::string> chosen = ChooseQuiz();
         if (!chosen) {
             return 0;
         }
         directory = *chosen;
     }
+    // A quiz file is played from a private folder it is unpacked in, which
+    // goes when the game ends, whatever ends it.
+    std::optional<verakel::QuizAt> quiz;
+    try {
+        quiz.emplace(directory);
+    } catch (const verakel::QuizError& error) {
+        verakel::ReportFatalError(error);
+        return 1;
+    }
+    directory = quiz->Folder();
 
     verakel::CuePlayer cues(
         verakel::LoadSoundModules(verakel::SoundModulesIn(gameFolder)),
@@ -77,6 +95,7 @@ int Play(int argc, char* argv[], const std::string& gameFolder, std::string dire
     const int status = QApplication::exec();
     if (!cues.Shutdown(verakel::CuePlayer::kShutdownWait)) {
         // A stalled sound server must not hold the exit.
+        quiz->Remove();
         std::fflush(nullptr);
         std::_Exit(status);
     }
@@ -89,10 +108,10 @@ int main(int argc, char* argv[]) {
     verakel::NameProgram("verakel");
     verakel::CommandLine commandLine(
         "Plays a multiple-choice quiz: its data.txt, pictures and sound cues.",
-        "The quiz folder, or its data.txt (default: the folder the game lies in).");
+        "The quiz: a quiz file (.verakel), a quiz folder, or its data.txt (default: the folder "
+        "the game lies in).");
     commandLine.AddFlag("choose",
-                        "Asks for the quiz folder to play first (the desktop's \"Play a quiz "
-                        "folder\").");
+                        "Asks for the quiz to play first (the desktop's \"Play a quiz\").");
     if (const auto status = commandLine.Parse(argc, argv)) {
         return *status;
     }

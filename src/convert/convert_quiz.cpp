@@ -1,0 +1,151 @@
+#include "convert_quiz.h"
+
+#include <filesystem>
+#include <optional>
+
+#include "folder_save.h"
+#include "question_bank.h"
+#include "quiz_error.h"
+#include "quiz_file.h"
+#include "quiz_folder.h"
+#include "report_words.h"
+
+namespace verakel {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+ConvertReport Failed(std::string line) {
+    ConvertReport report;
+    report.lines.push_back(std::move(line));
+    report.status = 2;
+    return report;
+}
+
+// "20 questions" of a quiz folder, for the report.
+std::string QuestionsOf(const std::string& folder) {
+    QuestionBank bank;
+    try {
+        LoadQuestionBank(QuizFolder(folder), bank);
+    } catch (const QuizError&) {
+        return "a quiz whose data.txt the game cannot read";
+    }
+    return Counted(static_cast<std::size_t>(bank.QuestionCount), "question", "questions");
+}
+
+// A quiz folder into a quiz file.
+ConvertReport Pack(const std::string& folder, const std::string& quizFile, bool force) {
+    std::error_code error;
+    if (fs::exists(fs::symlink_status(quizFile, error)) && !force) {
+        return Failed(quizFile + " already exists: name a new file, or add --force to replace it");
+    }
+    try {
+        PackQuizFile(folder, quizFile);
+    } catch (const QuizError& failure) {
+        return Failed(std::string("the quiz file could not be written: ") + failure.what());
+    }
+    ConvertReport report;
+    report.lines.push_back(QuestionsOf(folder) + " went into the quiz file " + quizFile);
+    return report;
+}
+
+// A quiz file's quiz into a quiz folder: its files as they are.
+ConvertReport Unpack(const std::string& folder, const std::string& destination, bool force) {
+    std::error_code error;
+    const bool exists = fs::exists(fs::symlink_status(destination, error));
+    if (exists && !force) {
+        return Failed(destination +
+                      " already exists: name a new folder for the quiz, or add --force to "
+                      "replace the quiz in it");
+    }
+    FolderSave save;
+    save.folder = destination;
+    for (const std::string& name : QuizFolder(folder).FileNames()) {
+        save.files[name] = {nullptr, QuizFolder(folder).PathOf(name)};
+    }
+    if (exists) {
+        if (const auto bank = FindFileIgnoringCase(QuizFolder(destination).BankPath())) {
+            save.files[std::string(kBankFile) + ".bak"] = {nullptr, *bank};
+        }
+        save.leaveOut = [](const std::string& name) {
+            return RoleOf(name) == QuizFileRole::QuestionPicture;
+        };
+    }
+    const FolderSaveResult saved = SaveFolder(save);
+    if (saved.outcome != FolderSaveResult::Outcome::Saved) {
+        return Failed("the quiz could not be written: " + saved.why + "; " + destination +
+                      (exists ? " is as it was" : " was not made"));
+    }
+    ConvertReport report;
+    report.lines = saved.notes;
+    report.lines.push_back(QuestionsOf(destination) + " came over into " +
+                           QuizFolder(destination).BankPath());
+    return report;
+}
+
+}  // namespace
+
+ConvertReport ConvertQuiz(const std::string& source, const std::string& destination,
+                          const ImportOptions& options) {
+    std::error_code error;
+    const bool sourceFile = IsQuizFile(source) && fs::is_regular_file(source, error);
+    const bool toQuizFile = IsQuizFile(destination);
+    const bool sourceFolder =
+        fs::is_directory(source, error) ||
+        (fs::path(source).filename() == kBankFile && (IsExportFormat(destination) || toQuizFile));
+    // A quiz file is read from the folder it is unpacked in.
+    std::optional<QuizAt> quiz;
+    if (sourceFile) {
+        try {
+            quiz.emplace(source);
+        } catch (const QuizError& failure) {
+            return Failed(failure.what());
+        }
+    }
+    if (sourceFile || sourceFolder) {
+        const std::string folder = quiz ? quiz->Folder() : QuizFolderOf(source).value_or(source);
+        if (toQuizFile) {
+            return Pack(folder, destination, options.force);
+        }
+        if (IsExportFormat(destination)) {
+            return ExportQuiz(QuizFolder(folder), destination, options.force);
+        }
+        if (sourceFile) {
+            return Unpack(folder, destination, options.force);
+        }
+        return Failed(destination +
+                      ": name the file .verakel (a quiz file), .xml (Moodle XML), .gift, "
+                      ".aiken, .txt (Aiken), .csv or .tsv");
+    }
+    if (!toQuizFile) {
+        return ImportQuiz(source, destination, options);
+    }
+    // Another format into a quiz file: through a quiz folder of its own.
+    if (fs::exists(fs::symlink_status(destination, error)) && !options.force) {
+        return Failed(destination +
+                      " already exists: name a new file, or add --force to replace it");
+    }
+    std::string scratch = (fs::temp_directory_path(error) / "verakel-convert-XXXXXX").string();
+    if (error || ::mkdtemp(scratch.data()) == nullptr) {
+        return Failed("no temporary folder to convert in");
+    }
+    struct Remover {
+        std::string path;
+        ~Remover() {
+            std::error_code ignored;
+            fs::remove_all(path, ignored);
+        }
+    } remover{scratch};
+    ConvertReport report = ImportQuiz(source, scratch + "/quiz", options);
+    if (report.status == 2) {
+        return report;
+    }
+    report.lines.pop_back();  // the line naming the scratch folder
+    ConvertReport packed = Pack(scratch + "/quiz", destination, true);
+    report.lines.insert(report.lines.end(), packed.lines.begin(), packed.lines.end());
+    report.status = std::max(report.status, packed.status);
+    return report;
+}
+
+}  // namespace verakel

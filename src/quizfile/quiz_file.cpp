@@ -1,0 +1,385 @@
+#include "quiz_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <zip.h>
+
+#include <csignal>
+#include <cstdlib>
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <set>
+#include <vector>
+
+#include "ascii_case.h"
+#include "quiz_error.h"
+#include "quiz_folder.h"
+#include "report_words.h"
+
+namespace verakel {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr std::string_view kMimetypeMember = "mimetype";
+
+[[noreturn]] void Refuse(const std::string& quizFile, const std::string& why) {
+    throw QuizError(ErrorCode::PathFileAccessError, quizFile, 0, why);
+}
+
+// An open archive, discarded at the end of its scope.
+struct OpenArchive {
+    zip_t* archive = nullptr;
+    ~OpenArchive() {
+        if (archive != nullptr) {
+            zip_discard(archive);
+        }
+    }
+};
+
+// A member of the archive as the checks see it.
+struct Member {
+    zip_uint64_t index = 0;
+    std::string name;  // as stored
+    zip_uint64_t size = 0;
+};
+
+bool IsQuizOwn(std::string_view name) {
+    const QuizFileRole role = RoleOf(name);
+    return role == QuizFileRole::Bank || role == QuizFileRole::QuestionPicture ||
+           role == QuizFileRole::Fixed;
+}
+
+// Whether a member's name could reach outside the folder it is unpacked in.
+bool Climbs(std::string_view name) {
+    if (name.empty() || name.front() == '/' || name.find('\\') != std::string_view::npos ||
+        name.find(':') != std::string_view::npos || name.find('\0') != std::string_view::npos) {
+        return true;
+    }
+    std::size_t start = 0;
+    while (start <= name.size()) {
+        const std::size_t end = std::min(name.find('/', start), name.size());
+        if (name.substr(start, end - start) == "..") {
+            return true;
+        }
+        start = end + 1;
+    }
+    return false;
+}
+
+// The members to unpack, after every check: each named as in the folder
+// (one folder around them all stripped), the quiz's own files only.
+std::vector<Member> Checked(zip_t* archive, const std::string& quizFile) {
+    const zip_int64_t count = zip_get_num_entries(archive, 0);
+    if (count > kMostMembers) {
+        Refuse(quizFile, "it holds " + std::to_string(count) + " files, more than any quiz (" +
+                             std::to_string(kMostMembers) + ")");
+    }
+    std::vector<Member> members;
+    zip_uint64_t total = 0;
+    for (zip_uint64_t i = 0; i < static_cast<zip_uint64_t>(std::max<zip_int64_t>(count, 0)); ++i) {
+        zip_stat_t stat;
+        zip_stat_init(&stat);
+        if (zip_stat_index(archive, i, 0, &stat) != 0 || (stat.valid & ZIP_STAT_NAME) == 0) {
+            Refuse(quizFile, "it is damaged: a file in it cannot be read");
+        }
+        const std::string name = stat.name;
+        if (Climbs(name)) {
+            Refuse(quizFile, "its file \"" + name + "\" would lie outside the quiz folder");
+        }
+        if ((stat.valid & ZIP_STAT_ENCRYPTION_METHOD) != 0 &&
+            stat.encryption_method != ZIP_EM_NONE) {
+            Refuse(quizFile, "its file \"" + name + "\" is encrypted");
+        }
+        zip_uint8_t system = 0;
+        zip_uint32_t attributes = 0;
+        if (zip_file_get_external_attributes(archive, i, 0, &system, &attributes) == 0 &&
+            system == ZIP_OPSYS_UNIX && S_ISLNK(attributes >> 16)) {
+            Refuse(quizFile, "its file \"" + name + "\" is a link");
+        }
+        if (name.back() == '/') {
+            continue;  // a folder
+        }
+        const zip_uint64_t size = (stat.valid & ZIP_STAT_SIZE) != 0 ? stat.size : 0;
+        total += size;
+        if (total > kMostUnpacked) {
+            Refuse(quizFile, "it unpacks to more than " + std::to_string(kMostUnpacked >> 20) +
+                                 " MB, more than any quiz");
+        }
+        members.push_back({i, name, size});
+    }
+    // One folder around all the files, as a zip made of a quiz folder has.
+    std::string around;
+    for (const Member& member : members) {
+        if (member.name == kMimetypeMember) {
+            continue;
+        }
+        const std::size_t slash = member.name.find('/');
+        const std::string first =
+            slash == std::string::npos ? "" : member.name.substr(0, slash + 1);
+        if (first.empty() || (!around.empty() && first != around)) {
+            around.clear();
+            break;
+        }
+        around = first;
+    }
+    std::vector<Member> unpacked;
+    std::set<std::string> names;
+    for (Member& member : members) {
+        std::string name = member.name.substr(
+            !around.empty() && member.name.rfind(around, 0) == 0 ? around.size() : 0);
+        if (name.find('/') != std::string::npos || !IsQuizOwn(name)) {
+            continue;  // not part of the quiz: never unpacked
+        }
+        if (!names.insert(name).second) {
+            Refuse(quizFile, "it holds \"" + name + "\" twice");
+        }
+        const std::size_t cap =
+            RoleOf(name) == QuizFileRole::Bank ? kMostBankMemberBytes : kMostMemberBytes;
+        if (member.size > cap) {
+            Refuse(quizFile, "its file \"" + name + "\" is larger than " +
+                                 std::to_string(cap >> 20) + " MB, more than any quiz needs");
+        }
+        member.name = std::move(name);
+        unpacked.push_back(std::move(member));
+    }
+    return unpacked;
+}
+
+void WriteMember(zip_t* archive, const Member& member, const std::string& path,
+                 const std::string& quizFile) {
+    zip_file_t* file = zip_fopen_index(archive, member.index, 0);
+    if (file == nullptr) {
+        Refuse(quizFile, "its file \"" + member.name + "\" cannot be unpacked (" +
+                             zip_strerror(archive) + ")");
+    }
+    const int out = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    std::array<char, 1 << 16> chunk;
+    zip_uint64_t done = 0;
+    bool failed = out < 0;
+    while (!failed) {
+        const zip_int64_t got = zip_fread(file, chunk.data(), chunk.size());
+        if (got <= 0) {
+            failed = got < 0;
+            break;
+        }
+        done += static_cast<zip_uint64_t>(got);
+        // What the archive claims bounds what is read, whatever follows.
+        failed =
+            done > member.size || ::write(out, chunk.data(), static_cast<std::size_t>(got)) != got;
+    }
+    const std::string why = zip_file_strerror(file);
+    zip_fclose(file);
+    if (out >= 0) {
+        ::close(out);
+    }
+    if (failed || done != member.size) {
+        Refuse(quizFile, "its file \"" + member.name + "\" cannot be unpacked (" +
+                             (out < 0 ? std::string(std::strerror(errno)) : why) + ")");
+    }
+}
+
+void Unpack(zip_t* archive, const std::string& quizFile, const std::string& folder) {
+    for (const Member& member : Checked(archive, quizFile)) {
+        WriteMember(archive, member, QuizFolder(folder).PathOf(member.name), quizFile);
+    }
+}
+
+// Why libzip would not open an archive; begins tells whether it begins as
+// a zip archive does (one cut off has lost its end, where libzip looks).
+// Folders that a game killed outright left: their process is gone.
+void RemoveAbandoned() {
+    std::error_code error;
+    const fs::path temporary = fs::temp_directory_path(error);
+    constexpr std::string_view kPrefix = "verakel-quiz-";
+    for (fs::directory_iterator it(temporary, error), end; !error && it != end;
+         it.increment(error)) {
+        const std::string name = it->path().filename().string();
+        if (name.rfind(kPrefix, 0) != 0) {
+            continue;
+        }
+        const long process = std::strtol(name.c_str() + kPrefix.size(), nullptr, 10);
+        if (process > 0 && ::kill(static_cast<pid_t>(process), 0) != 0 && errno == ESRCH) {
+            std::error_code ignored;
+            fs::remove_all(it->path(), ignored);
+        }
+    }
+}
+
+std::string WhyNotOpen(int error, bool begins = false) {
+    zip_error_t details;
+    zip_error_init_with_code(&details, error);
+    std::string why = error == ZIP_ER_NOZIP && !begins ? "it is not a quiz file (not a zip archive)"
+                                                       : std::string("it is damaged or cut off (") +
+                                                             zip_error_strerror(&details) + ")";
+    zip_error_fini(&details);
+    return why;
+}
+
+}  // namespace
+
+bool IsQuizFile(std::string_view path) {
+    return path.size() > kQuizFileExtension.size() &&
+           EqualIgnoringAsciiCase(path.substr(path.size() - kQuizFileExtension.size()),
+                                  kQuizFileExtension);
+}
+
+UnpackedQuiz::UnpackedQuiz(const std::string& quizFile) {
+    std::error_code error;
+    const fs::file_status status = fs::status(quizFile, error);
+    if (!fs::exists(status)) {
+        throw QuizError(ErrorCode::FileNotFound, quizFile);
+    }
+    if (!fs::is_regular_file(status)) {
+        Refuse(quizFile, "it is not a file");
+    }
+    int code = 0;
+    OpenArchive archive{zip_open(quizFile.c_str(), ZIP_RDONLY, &code)};
+    if (archive.archive == nullptr) {
+        char head[4] = {};
+        std::ifstream(quizFile, std::ios::binary).read(head, sizeof head);
+        Refuse(quizFile, WhyNotOpen(code, std::string_view(head, 4) == "PK\x03\x04"));
+    }
+    RemoveAbandoned();
+    // The game's process id in the name tells whose folder it is.
+    std::string pattern = (fs::temp_directory_path(error) /
+                           ("verakel-quiz-" + std::to_string(::getpid()) + "-XXXXXX"))
+                              .string();
+    if (error || ::mkdtemp(pattern.data()) == nullptr) {
+        throw QuizError(
+            ErrorCode::PathFileAccessError, quizFile, 0,
+            "no temporary folder to unpack it in (" + std::string(std::strerror(errno)) + ")");
+    }
+    folder_ = pattern;
+    try {
+        Unpack(archive.archive, quizFile, folder_);
+    } catch (...) {
+        Remove();
+        throw;
+    }
+}
+
+UnpackedQuiz::~UnpackedQuiz() {
+    Remove();
+}
+
+void UnpackedQuiz::Remove() noexcept {
+    if (!folder_.empty()) {
+        std::error_code ignored;
+        fs::remove_all(folder_, ignored);
+        folder_.clear();
+    }
+}
+
+QuizAt::QuizAt(const std::string& folderOrFile) {
+    std::error_code error;
+    if (IsQuizFile(folderOrFile) && !fs::is_directory(folderOrFile, error)) {
+        file_ = folderOrFile;
+        unpacked_.emplace(folderOrFile);
+    } else {
+        folder_ = folderOrFile;
+    }
+}
+
+void UnpackQuizBytes(std::string_view bytes, const std::string& name, const std::string& folder) {
+    zip_error_t error;
+    zip_error_init(&error);
+    zip_source_t* source = zip_source_buffer_create(bytes.data(), bytes.size(), 0, &error);
+    OpenArchive archive;
+    if (source != nullptr) {
+        archive.archive = zip_open_from_source(source, ZIP_RDONLY, &error);
+        if (archive.archive == nullptr) {
+            zip_source_free(source);
+        }
+    }
+    const int code = zip_error_code_zip(&error);
+    zip_error_fini(&error);
+    if (archive.archive == nullptr) {
+        Refuse(name, WhyNotOpen(code, bytes.substr(0, 4) == "PK\x03\x04"));
+    }
+    Unpack(archive.archive, name, folder);
+}
+
+void PackQuizFile(const std::string& folder, const std::string& quizFile) {
+    std::vector<std::string> names;
+    for (const std::string& name : QuizFolder(folder).FileNames()) {
+        if (IsQuizOwn(name)) {
+            names.push_back(name);
+        }
+    }
+    std::sort(names.begin(), names.end());
+    if (std::none_of(names.begin(), names.end(),
+                     [](const std::string& name) { return RoleOf(name) == QuizFileRole::Bank; })) {
+        throw QuizError(ErrorCode::FileNotFound, QuizFolder(folder).BankPath());
+    }
+    // The files' bytes, read before anything is written.
+    std::vector<std::string> contents;
+    for (const std::string& name : names) {
+        contents.push_back(
+            ReadQuizFile(QuizFolder(folder).PathOf(name), kMostBankMemberBytes).bytes);
+    }
+    const std::string temporary = quizFile + ".saving";
+    ::unlink(temporary.c_str());
+    int code = 0;
+    zip_t* archive = zip_open(temporary.c_str(), ZIP_CREATE | ZIP_EXCL, &code);
+    if (archive == nullptr) {
+        throw QuizError(ErrorCode::PathFileAccessError, quizFile, 0, WhyNotOpen(code));
+    }
+    auto add = [archive](std::string_view name, std::string_view bytes, bool store) {
+        zip_source_t* source = zip_source_buffer(archive, bytes.data(), bytes.size(), 0);
+        const zip_int64_t index = source == nullptr
+                                      ? -1
+                                      : zip_file_add(archive, std::string(name).c_str(), source,
+                                                     ZIP_FL_ENC_UTF_8 | ZIP_FL_OVERWRITE);
+        if (index < 0) {
+            zip_source_free(source);
+            return false;
+        }
+        return zip_set_file_compression(archive, static_cast<zip_uint64_t>(index),
+                                        store ? ZIP_CM_STORE : ZIP_CM_DEFLATE, 0) == 0;
+    };
+    bool added = add(kMimetypeMember, kQuizFileType, true);
+    for (std::size_t i = 0; added && i < names.size(); ++i) {
+        // Pictures are compressed already.
+        added = add(names[i], contents[i], RoleOf(names[i]) == QuizFileRole::QuestionPicture);
+    }
+    if (!added || zip_close(archive) != 0) {
+        const std::string why = zip_strerror(archive);
+        zip_discard(archive);
+        ::unlink(temporary.c_str());
+        throw QuizError(ErrorCode::PathFileAccessError, quizFile, 0, why);
+    }
+    const int synced = ::open(temporary.c_str(), O_RDONLY | O_CLOEXEC);
+    const bool ok = synced >= 0 && ::fsync(synced) == 0;
+    if (synced >= 0) {
+        ::close(synced);
+    }
+    if (!ok) {
+        const int why = errno;
+        ::unlink(temporary.c_str());
+        throw QuizError(ErrorCode::PathFileAccessError, quizFile, 0, std::strerror(why));
+    }
+    std::error_code error;
+    if (fs::exists(quizFile, error)) {
+        const std::string backup = quizFile + ".bak";
+        fs::remove(backup, error);
+        if (::link(quizFile.c_str(), backup.c_str()) != 0) {
+            fs::copy_file(quizFile, backup, fs::copy_options::overwrite_existing, error);
+        }
+    }
+    if (::rename(temporary.c_str(), quizFile.c_str()) != 0) {
+        const int why = errno;
+        ::unlink(temporary.c_str());
+        throw QuizError(ErrorCode::PathFileAccessError, quizFile, 0, std::strerror(why));
+    }
+}
+
+}  // namespace verakel

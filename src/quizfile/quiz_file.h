@@ -1,0 +1,86 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace verakel {
+
+// A quiz as one file to share: a zip archive of the quiz folder's files at
+// its root (data.txt, the pictures, the cues, byte for byte as in the
+// folder), whose first member is an uncompressed "mimetype" holding
+// kQuizFileType, as OpenDocument files do, so that the type shows in the
+// content as well as in the name. Nothing else is required: a zip made by
+// hand from a quiz folder opens too, with its files at the root or in one
+// folder there.
+inline constexpr std::string_view kQuizFileExtension = ".verakel";
+inline constexpr std::string_view kQuizFileType = "application/x-verakel-quiz";
+
+// Whether a path names a quiz file: by its extension (letter case aside).
+bool IsQuizFile(std::string_view path);
+
+// What a quiz file may hold, whatever it claims: no more than a quiz folder
+// the game would read, and it is read within these bounds.
+inline constexpr int kMostMembers = 1000;
+inline constexpr std::size_t kMostUnpacked = std::size_t{256} << 20;
+inline constexpr std::size_t kMostMemberBytes = std::size_t{64} << 20;       // a picture or cue
+inline constexpr std::size_t kMostBankMemberBytes = std::size_t{256} << 20;  // data.txt
+
+// A quiz file unpacked into a private temporary folder (mode 0700, under
+// $TMPDIR), which is removed when this ends. Only the quiz's own files are
+// unpacked; nothing is written anywhere else, so a read-only home or file
+// does. Raises QuizError (PathFileAccessError, naming the quiz file) for a
+// file that is not a zip archive or is cut off, and for any member that
+// climbs out of the folder (".." or an absolute name), is a link, is
+// encrypted, appears twice, or is larger than its cap, and for an archive
+// of more members or bytes than the caps above.
+class UnpackedQuiz {
+  public:
+    explicit UnpackedQuiz(const std::string& quizFile);
+    ~UnpackedQuiz();
+    UnpackedQuiz(const UnpackedQuiz&) = delete;
+    UnpackedQuiz& operator=(const UnpackedQuiz&) = delete;
+
+    // The folder the quiz is in, without a trailing separator.
+    const std::string& Folder() const { return folder_; }
+    // Removes the folder now (before a program ends without unwinding).
+    void Remove() noexcept;
+
+  private:
+    std::string folder_;
+};
+
+// A quiz named by its folder or by a quiz file: the folder to read it
+// from, a quiz file's unpacked one while this lives. Raises what
+// UnpackedQuiz raises.
+class QuizAt {
+  public:
+    explicit QuizAt(const std::string& folderOrFile);
+
+    const std::string& Folder() const { return unpacked_ ? unpacked_->Folder() : folder_; }
+    // The quiz file it was unpacked from; empty for a folder.
+    const std::string& File() const { return file_; }
+    void Remove() noexcept {
+        if (unpacked_) {
+            unpacked_->Remove();
+        }
+    }
+
+  private:
+    std::string folder_;
+    std::string file_;
+    std::optional<UnpackedQuiz> unpacked_;
+};
+
+// The same checks and unpacking on a quiz file's bytes in memory, into an
+// existing empty folder (tests and the fuzz target read archives this way).
+void UnpackQuizBytes(std::string_view bytes, const std::string& name, const std::string& folder);
+
+// Packs a quiz folder's own files (data.txt, the question pictures, the
+// welcome, fallback and closing pictures and the cues) into a quiz file,
+// whole or not at all: written beside it, synced, then renamed into place;
+// a file it replaces stays as FILE.bak. Raises QuizError when it cannot,
+// leaving any file there as it was.
+void PackQuizFile(const std::string& folder, const std::string& quizFile);
+
+}  // namespace verakel

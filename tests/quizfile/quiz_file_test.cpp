@@ -1,0 +1,227 @@
+// Quiz files: a folder and its file hold the same bytes, and a hostile
+// archive gets its verdict at once, leaving nothing behind.
+#include "quiz_file.h"
+
+#include <sys/stat.h>
+#include <zip.h>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <list>
+#include <map>
+#include <sstream>
+
+#include "quiz_error.h"
+#include "temp_dir.h"
+
+namespace verakel {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::TempDir;
+
+std::map<std::string, std::string> Files(const std::string& folder) {
+    std::map<std::string, std::string> files;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        std::ifstream in(entry.path(), std::ios::binary);
+        std::ostringstream bytes;
+        bytes << in.rdbuf();
+        files[entry.path().filename().string()] = bytes.str();
+    }
+    return files;
+}
+
+std::string Bytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
+
+// A zip archive made member by member, as a hand or a hostile program makes
+// one.
+class Zip {
+  public:
+    explicit Zip(const std::string& path) {
+        int error = 0;
+        zip_ = zip_open(path.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &error);
+    }
+    Zip& Add(const std::string& name, const std::string& bytes,
+             std::function<void(zip_t*, zip_uint64_t)> more = {}) {
+        kept_.push_back(bytes);
+        zip_source_t* source = zip_source_buffer(zip_, kept_.back().data(), kept_.back().size(), 0);
+        const zip_int64_t index = zip_file_add(zip_, name.c_str(), source, ZIP_FL_OVERWRITE);
+        if (more && index >= 0) {
+            more(zip_, static_cast<zip_uint64_t>(index));
+        }
+        return *this;
+    }
+    void Close() { zip_close(zip_); }
+
+  private:
+    zip_t* zip_ = nullptr;
+    std::list<std::string> kept_;
+};
+
+// A quiz folder of its own files, and something of the teacher's beside.
+void MakeQuiz(const TempDir& quiz) {
+    quiz.Write("data.txt", "\"Q1?\",\"a\",\"b\",\"c\",\"d\",\"a\"\r\n");
+    quiz.Write("101.gif", std::string("GIF89a\x01\x00\x01\x00", 10) + std::string(500, '\x7F'));
+    quiz.Write("beg.gif", "GIF89a welcome");
+    quiz.Write("LASER.WAV", std::string(3000, '\x01'));
+    quiz.Write("notes.txt", "the teacher's own, not shared");
+}
+
+TEST(QuizFile, AFolderAndItsFileHoldTheSameBytes) {
+    TempDir quiz;
+    MakeQuiz(quiz);
+    TempDir out;
+    const std::string file = out.File("quiz.verakel");
+    PackQuizFile(quiz.Path(), file);
+    // The type shows in the content: an uncompressed "mimetype" first, where
+    // the desktop's magic looks for it.
+    const std::string bytes = Bytes(file);
+    EXPECT_EQ(bytes.substr(30, 8), "mimetype");
+    EXPECT_EQ(bytes.substr(38, kQuizFileType.size()), kQuizFileType);
+    const UnpackedQuiz unpacked(file);
+    auto expected = Files(quiz.Path());
+    expected.erase("notes.txt");
+    EXPECT_EQ(Files(unpacked.Folder()), expected);
+    // Saved again: the previous file stays as .bak, byte for byte.
+    quiz.Write("data.txt", "\"Q2?\",\"a\",\"b\",\"c\",\"d\",\"a\"\r\n");
+    PackQuizFile(quiz.Path(), file);
+    EXPECT_EQ(Bytes(file + ".bak"), bytes);
+    EXPECT_FALSE(fs::exists(file + ".saving"));
+}
+
+TEST(QuizFile, AHostileArchiveGetsItsVerdictAtOnceAndLeavesNothing) {
+    TempDir scratch;
+    // The temporary folders quizzes are unpacked in, where the test sees them.
+    TempDir temporary;
+    ::setenv("TMPDIR", temporary.Path().c_str(), 1);
+    const std::string bank = "\"Q1?\",\"a\",\"b\",\"c\",\"d\",\"a\"\r\n";
+    auto link = [](zip_t* zip, zip_uint64_t index) {
+        zip_file_set_external_attributes(zip, index, 0, ZIP_OPSYS_UNIX, (S_IFLNK | 0777) << 16);
+    };
+    auto encrypt = [](zip_t* zip, zip_uint64_t index) {
+        zip_file_set_encryption(zip, index, ZIP_EM_AES_256, "secret");
+    };
+    const struct {
+        const char* name;
+        std::function<std::string(const std::string& path)> make;
+        const char* verdict;  // part of why it is refused; empty: it opens
+        std::vector<std::string> unpacked;
+    } rows[] = {
+        {"a name that climbs out",
+         [&](const std::string& p) {
+             Zip(p).Add("data.txt", bank).Add("../101.gif", "x").Close();
+             return p;
+         },
+         "outside the quiz folder",
+         {}},
+        {"an absolute name",
+         [&](const std::string& p) {
+             Zip(p).Add("/tmp/data.txt", bank).Close();
+             return p;
+         },
+         "outside the quiz folder",
+         {}},
+        {"a link",
+         [&](const std::string& p) {
+             Zip(p).Add("data.txt", bank).Add("101.gif", "/etc/passwd", link).Close();
+             return p;
+         },
+         "is a link",
+         {}},
+        {"an encrypted member",
+         [&](const std::string& p) {
+             Zip(p).Add("data.txt", bank, encrypt).Close();
+             return p;
+         },
+         "encrypted",
+         {}},
+        {"300 MB in a few hundred kilobytes",
+         [](const std::string&) { return std::string(VERAKEL_HOSTILE "/bomb.verakel"); },
+         "more than any quiz",
+         {}},
+        {"20,000 members",
+         [&](const std::string& p) {
+             Zip zip(p);
+             for (int i = 0; i < 20000; ++i) {
+                 zip.Add("f" + std::to_string(i), "");
+             }
+             zip.Close();
+             return p;
+         },
+         "20000 files",
+         {}},
+        {"a file cut off",
+         [&](const std::string& p) {
+             Zip(p).Add("data.txt", bank).Add("101.gif", std::string(5000, 'g')).Close();
+             const std::string whole = Bytes(p);
+             std::ofstream(p, std::ios::binary | std::ios::trunc)
+                 << whole.substr(0, whole.size() / 2);
+             return p;
+         },
+         "damaged",
+         {}},
+        {"not a zip at all",
+         [&](const std::string& p) {
+             std::ofstream(p) << bank;
+             return p;
+         },
+         "not a zip archive",
+         {}},
+        {"one file at the root and one in a folder",
+         [&](const std::string& p) {
+             Zip(p).Add("data.txt", bank).Add("quiz/data.txt", bank).Close();
+             return p;
+         },
+         "",
+         {"data.txt"}},
+        {"names in another letter case, in one folder, beside other files",
+         [&](const std::string& p) {
+             Zip(p)
+                 .Add("My quiz/DATA.TXT", bank)
+                 .Add("My quiz/101.GIF", "GIF89a")
+                 .Add("My quiz/notes.txt", "mine")
+                 .Close();
+             return p;
+         },
+         "",
+         {"101.GIF", "DATA.TXT"}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        const std::string file = row.make(scratch.File("hostile.verakel"));
+        const auto start = std::chrono::steady_clock::now();
+        std::string verdict;
+        std::vector<std::string> unpacked;
+        try {
+            const UnpackedQuiz quiz(file);
+            for (const auto& [name, bytes] : Files(quiz.Folder())) {
+                unpacked.push_back(name);
+            }
+        } catch (const QuizError& error) {
+            verdict = error.what();
+            EXPECT_NE(verdict.find(file), std::string::npos) << verdict;  // names the file
+        }
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+        if (std::string(row.verdict).empty()) {
+            EXPECT_EQ(verdict, "");
+            EXPECT_EQ(unpacked, row.unpacked);
+        } else {
+            EXPECT_NE(verdict.find(row.verdict), std::string::npos) << verdict;
+        }
+        EXPECT_TRUE(fs::is_empty(temporary.Path()));  // removed, whatever the verdict
+        fs::remove(scratch.File("hostile.verakel"));
+    }
+    ::unsetenv("TMPDIR");
+}
+
+}  // namespace
+}  // namespace verakel
