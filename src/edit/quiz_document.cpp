@@ -48,9 +48,44 @@ std::string QuestionList(const std::vector<int>& numbers) {
 
 }  // namespace
 
+std::unique_ptr<QuizDocument> QuizDocument::OpenQuizFile(const std::string& file) {
+    // Stamped before it is read: a change while it is read shows later.
+    std::optional<FileStamp> stamp = StampOf(file);
+    auto unpacked = std::make_unique<UnpackedQuiz>(file);
+    auto document = std::make_unique<QuizDocument>(QuizFolder(unpacked->Folder()));
+    document->quizFile_ = file;
+    document->unpacked_ = std::move(unpacked);
+    document->quizFileStamp_ = std::move(stamp);
+    std::error_code error;
+    if (fs::exists(file + std::string(kUnfinishedPack), error)) {
+        document->notes_.push_back(
+            "a save of this quiz file was interrupted and left " + FileName(file) +
+            std::string(kUnfinishedPack) +
+            " beside it; the quiz file is as it was last saved whole, and the next save "
+            "removes what was left");
+    }
+    return document;
+}
+
+std::string QuizDocument::AsShown(std::string text) const {
+    return AsInQuizFile(std::move(text), folder_.Path(), quizFile_);
+}
+
 bool QuizDocument::Writable() const {
-    const fs::path folder(folder_.Path());
-    return ::access(folder.c_str(), W_OK) == 0 && ::access(folder.parent_path().c_str(), W_OK) == 0;
+    const fs::path place(Place());
+    return ::access(place.parent_path().c_str(), W_OK) == 0 &&
+           (::access(place.c_str(), W_OK) == 0 || (!quizFile_.empty() && errno == ENOENT));
+}
+
+bool QuizDocument::Pack(std::string& why) {
+    try {
+        PackQuizFile(folder_.Path(), quizFile_);
+    } catch (const QuizError& error) {
+        why = error.what();
+        return false;
+    }
+    quizFileStamp_ = StampOf(quizFile_);
+    return true;
 }
 
 void QuizDocument::Load() {
@@ -319,6 +354,13 @@ void QuizDocument::Saved(const std::map<std::string, std::shared_ptr<const std::
 
 SaveResult QuizDocument::Save() {
     SaveResult result;
+    if (!quizFile_.empty() && ChangedOnDisk().size() > 0) {
+        result.outcome = SaveResult::Outcome::Changed;
+        result.changed = {FileName(quizFile_)};
+        result.message =
+            "Nothing was saved: another program has changed " + quizFile_ + " since it was opened";
+        return result;
+    }
     FolderSave plan;
     try {
         plan = Plan(folder_.Path(), true);
@@ -354,17 +396,41 @@ SaveResult QuizDocument::Save() {
     }
     std::map<std::string, std::shared_ptr<const std::string>> written;
     written[std::string(kBankFile)] = plan.files[std::string(kBankFile)].bytes;
+    QuizState before = saved_;
     Saved(written);
+    if (std::string why; !quizFile_.empty() && !Pack(why)) {
+        saved_ = std::move(before);  // still to be saved
+        result.message = "Nothing was saved, and the quiz file is as it was: " + why;
+        return result;
+    }
     result.outcome = SaveResult::Outcome::Saved;
     result.saved = true;
-    result.message = "Saved " + Counted(state_.questions.size(), "question", "questions") + " in " +
-                     folder_.Path();
+    result.message =
+        "Saved " + Counted(state_.questions.size(), "question", "questions") + " in " + Place();
     return result;
 }
 
 SaveResult QuizDocument::SaveCopy(const std::string& folder) {
     SaveResult result;
     std::error_code error;
+    if (IsQuizFile(folder)) {
+        try {
+            const PrivateFolder scratch(folder);
+            const std::string unpacked = scratch.Folder() + "/quiz";
+            result = SaveCopy(unpacked);
+            if (result.saved) {
+                PackQuizFile(unpacked, folder);
+                result.message = "Saved a copy of " +
+                                 Counted(state_.questions.size(), "question", "questions") +
+                                 " in " + folder;
+            }
+        } catch (const QuizError& failure) {
+            result.saved = false;
+            result.outcome = SaveResult::Outcome::Failed;
+            result.message = std::string("Nothing was saved: ") + failure.what();
+        }
+        return result;
+    }
     if (fs::exists(folder, error) && !fs::is_empty(folder, error)) {
         result.message =
             "Nothing was saved: " + folder + " is not empty; choose a new folder for the copy";
@@ -391,10 +457,25 @@ SaveResult QuizDocument::SaveCopy(const std::string& folder) {
 }
 
 std::vector<std::string> QuizDocument::ChangedOnDisk() const {
+    if (!quizFile_.empty()) {
+        if (quizFileStamp_ && Unchanged(quizFile_, *quizFileStamp_)) {
+            return {};
+        }
+        return {FileName(quizFile_)};
+    }
     return ChangedQuizFiles(folder_.Path(), stamps_);
 }
 
 ReloadResult QuizDocument::Reload() {
+    if (!quizFile_.empty()) {
+        // The file as it is now, in a folder of its own; the one before
+        // goes once the edits are on top of it.
+        std::optional<FileStamp> stamp = StampOf(quizFile_);
+        auto fresh = std::make_unique<UnpackedQuiz>(quizFile_);
+        folder_ = QuizFolder(fresh->Folder());
+        std::swap(unpacked_, fresh);
+        quizFileStamp_ = std::move(stamp);
+    }
     QuizDocument theirs(folder_);
     theirs.Load();
     ReloadResult result = MergeQuizStates(saved_, state_, theirs.saved_);

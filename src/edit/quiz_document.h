@@ -9,7 +9,9 @@
 #include <vector>
 
 #include "bank_writer.h"
+#include "file_stamp.h"
 #include "folder_save.h"
+#include "quiz_file.h"
 #include "quiz_folder.h"
 #include "quiz_state.h"
 
@@ -36,10 +38,16 @@ struct ReloadResult {
                                // the teacher's version is kept
 };
 
-// A quiz folder open in the maker.
+// A quiz folder open in the maker, or a quiz file: that one is unpacked
+// into a private folder, edited there, and each save packs it back into
+// the file whole (quiz_file.h), never over a file another program changed.
 class QuizDocument {
   public:
     explicit QuizDocument(QuizFolder folder) : folder_(std::move(folder)) {}
+    // Unpacks a quiz file for editing; Load reads it then. Raises what
+    // UnpackedQuiz raises. An unfinished save of the file left beside it
+    // is noted.
+    static std::unique_ptr<QuizDocument> OpenQuizFile(const std::string& file);
 
     // The most bytes of a data.txt and of a picture the maker reads.
     static constexpr std::size_t kMostBankBytes = std::size_t{256} << 20;
@@ -71,8 +79,9 @@ class QuizDocument {
     // another program changed since it was read or saved is not
     // overwritten (Changed). A failure leaves the quiz on disk as it was.
     SaveResult Save();
-    // Writes the quiz into a new folder, all its files with it, and goes
-    // on there. Fails when the folder exists and is not empty.
+    // Writes the quiz into a new folder, all its files with it. Fails when
+    // the folder exists and is not empty. A name ending in .verakel makes
+    // a quiz file instead; one there already stays as its .bak.
     SaveResult SaveCopy(const std::string& folder);
     // Reads the quiz as it is on disk now and puts the teacher's edits on
     // top of it: what the teacher changed, added or removed stays so, what
@@ -82,7 +91,15 @@ class QuizDocument {
     // The quiz files changed on disk since they were read or saved.
     std::vector<std::string> ChangedOnDisk() const;
 
+    // The folder it is read from and saved in: for a quiz file, the
+    // private one it is unpacked in.
     const QuizFolder& Folder() const { return folder_; }
+    // The quiz file, or empty for a folder.
+    const std::string& QuizFilePath() const { return quizFile_; }
+    // The quiz as the teacher knows it: its quiz file or its folder.
+    const std::string& Place() const { return quizFile_.empty() ? folder_.Path() : quizFile_; }
+    // A text that names files in Folder(), naming them as in Place().
+    std::string AsShown(std::string text) const;
     const QuizState& State() const { return state_; }
     void SetState(QuizState state) { state_ = std::move(state); }
     bool Modified() const { return state_ != saved_; }
@@ -108,7 +125,16 @@ class QuizDocument {
     FolderSave Plan(const std::string& target, bool inPlace) const;
     void Saved(const std::map<std::string, std::shared_ptr<const std::string>>& written);
 
+    // For a quiz file: packs the saved folder into it; false, with why,
+    // when it cannot.
+    bool Pack(std::string& why);
+
     QuizFolder folder_;
+    // A quiz file: where it is unpacked, and the file as last read or
+    // written.
+    std::string quizFile_;
+    std::unique_ptr<UnpackedQuiz> unpacked_;
+    std::optional<FileStamp> quizFileStamp_;
     QuizState state_;
     QuizState saved_;
     // What the files hold, as last loaded or saved: by file name.

@@ -80,10 +80,14 @@ void MakerWindow::BuildActions() {
     action(
         file, "open", tr("&Open a quiz…"), QKeySequence::Open,
         [this] {
-            const QString folder =
-                QFileDialog::getExistingDirectory(this, tr("Open a quiz folder"));
-            if (!folder.isEmpty() && AskToSave()) {
-                OpenQuiz(folder);
+            // A quiz folder opens by its data.txt, as the game's own
+            // chooser has it.
+            const QString quiz = QFileDialog::getOpenFileName(
+                this, tr("Open a quiz file, or the data.txt of a quiz folder"), DocumentsFolder(),
+                tr("Quizzes (*.verakel *.VERAKEL data.txt DATA.TXT Data.txt);;%1")
+                    .arg(QuizFileFilter()));
+            if (!quiz.isEmpty() && AskToSave()) {
+                OpenQuiz(quiz);
             }
         },
         false, "document-open");
@@ -100,6 +104,9 @@ void MakerWindow::BuildActions() {
     action(
         file, "saveCopy", tr("Save a &copy…"), QKeySequence::SaveAs, [this] { ChooseCopyFolder(); },
         true, "document-save-as");
+    action(
+        file, "share", tr("S&hare with pupils…"), QKeySequence(tr("Ctrl+Shift+E")),
+        [this] { ShareWithPupils(); }, true, "document-send");
     action(
         file, "close", tr("C&lose the quiz"), QKeySequence::Close,
         [this] {

@@ -1,36 +1,59 @@
 // The maker's quiz on disk: opening, making, saving (never over what
-// another program changed meanwhile), saving a copy elsewhere, and taking
-// in what changed on disk.
+// another program changed meanwhile), saving a copy elsewhere, taking in
+// what changed on disk, and sharing it with pupils as a quiz file.
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QStatusBar>
 #include <QTemporaryDir>
 
+#include "folder_probes.h"
 #include "maker_support.h"
 #include "maker_window.h"
+#include "quiz_check.h"
 #include "quiz_convert.h"
 #include "quiz_error.h"
+#include "quiz_file.h"
 
 namespace verakel {
 
-bool MakerWindow::OpenQuiz(const QString& given) {
-    const std::optional<std::string> folder = QuizFolderOf(Local(given));
+namespace {
+
+// The quiz at a path: a quiz file, or a folder (or its data.txt); null
+// when there is none. Raises QuizError when it cannot be opened.
+std::unique_ptr<QuizDocument> DocumentAt(const std::string& path) {
+    if (IsQuizFile(path) && !QFileInfo(Q(path)).isDir()) {
+        return QuizDocument::OpenQuizFile(path);
+    }
+    const std::optional<std::string> folder = QuizFolderOf(path);
     if (!folder) {
-        SayFailure(tr("There is no quiz at %1.").arg(given));
-        return false;
+        return nullptr;
     }
     auto document = std::make_unique<QuizDocument>(QuizFolder(*folder));
+    document->Recover();
+    return document;
+}
+
+}  // namespace
+
+bool MakerWindow::OpenQuiz(const QString& given) {
+    std::unique_ptr<QuizDocument> document;
     try {
-        document->Recover();
+        document = DocumentAt(Local(given));
     } catch (const QuizError& error) {
         SayFailure(tr("The quiz cannot be opened: %1").arg(Q(error.what())));
+        return false;
+    }
+    if (!document) {
+        SayFailure(tr("There is no quiz at %1.").arg(given));
         return false;
     }
     try {
         document->Load();
     } catch (const QuizError& error) {
         // Not a bank the game reads: offer to read it as the converter does.
-        const QString why = tr("The game cannot read this quiz: %1").arg(Q(error.what()));
+        const QString why =
+            tr("The game cannot read this quiz: %1").arg(Q(document->AsShown(error.what())));
         if (Ask(why + u'\n' +
                     tr("Import reads it as a spreadsheet, GIFT or Aiken file would be read; "
                        "saving then writes it as the game reads it, keeping the old file as "
@@ -83,7 +106,7 @@ bool MakerWindow::Save() {
         return false;
     }
     const SaveResult result = document_->Save();
-    diskWatch_->Watch(Q(document_->Folder().Path()), Q(document_->Folder().BankPath()));
+    WatchDisk();
     QStringList notes;
     for (const std::string& note : result.notes) {
         notes << Q(note);
@@ -142,7 +165,7 @@ bool MakerWindow::TakeInDiskChanges() {
         return false;
     }
     model_->Change(std::move(reloaded.merged), tr("take in the changes made on disk"));
-    diskWatch_->Watch(Q(document_->Folder().Path()), Q(document_->Folder().BankPath()));
+    WatchDisk();
     diskWatch_->Look();
     Recheck();
     UpdateTitle();
@@ -159,12 +182,91 @@ bool MakerWindow::TakeInDiskChanges() {
 }
 
 bool MakerWindow::ChooseCopyFolder() {
-    const QString folder = QFileDialog::getSaveFileName(
-        this, tr("Name the folder for the copy"),
-        DocumentsFolder() + u'/' +
-            (document_ ? QFileInfo(Q(document_->Folder().Path())).fileName() + tr(" (copy)")
-                       : QString()));
+    if (!document_) {
+        return false;
+    }
+    const QFileInfo place(Q(document_->Place()));
+    const bool file = !document_->QuizFilePath().empty();
+    const QString name = (file ? place.completeBaseName() : place.fileName()) + tr(" (copy)") +
+                         (file ? Q(kQuizFileExtension) : QString());
+    const QString folder =
+        file ? QFileDialog::getSaveFileName(this, tr("Name the copy"),
+                                            place.absolutePath() + u'/' + name, QuizFileFilter())
+             : QFileDialog::getSaveFileName(this, tr("Name the folder for the copy"),
+                                            DocumentsFolder() + u'/' + name);
     return !folder.isEmpty() && SaveCopy(folder);
+}
+
+bool MakerWindow::ShareWithPupils(const QString& given) {
+    table_->CommitEdit();
+    if (!document_) {
+        return false;
+    }
+    const QFileInfo place(Q(document_->Place()));
+    const QString shownName = place.fileName();
+    // The quiz exactly as it will be shared, checked as the game reads it.
+    const PrivateFolder scratch(document_->Place());
+    const std::string folder = scratch.Folder() + "/quiz";
+    const SaveResult copy = document_->SaveCopy(folder);
+    if (!copy.saved) {
+        SayFailure(Q(document_->AsShown(copy.message)));
+        return false;
+    }
+    const QuizReport report = CheckQuizFolder(QuizFolder(folder));
+    const auto listed = [&](Severity severity) {
+        QStringList lines;
+        for (const QuizFinding& finding : report.findings) {
+            if (finding.severity != severity) {
+                continue;
+            }
+            if (lines.size() == kMostListed) {
+                lines << tr("… and more: the findings beside the grid list them all.");
+                break;
+            }
+            lines << (finding.question > 0 ? tr("Question %1: ").arg(finding.question)
+                                           : QString()) +
+                         Q(AsInQuizFile(finding.message, folder, Local(shownName)));
+        }
+        return lines.join(u'\n');
+    };
+    if (report.Count(Severity::Error) > 0) {
+        SayFailure(tr("This quiz cannot be shared yet: the game could not play it through.") +
+                   u'\n' + listed(Severity::Error));
+        return false;
+    }
+    if (report.Count(Severity::Fault) > 0 &&
+        Ask(tr("Pupils would see something other than you meant in %n place(s):", nullptr,
+               report.Count(Severity::Fault)) +
+                u'\n' + listed(Severity::Fault) + u'\n' + tr("Share the quiz all the same?"),
+            {tr("Share it all the same"), tr("Cancel")}) != 0) {
+        return false;
+    }
+    QString file = given;
+    if (file.isEmpty()) {
+        const QString base =
+            document_->QuizFilePath().empty() ? place.fileName() : place.completeBaseName();
+        file = QFileDialog::getSaveFileName(
+            this, tr("Share with pupils"),
+            place.absolutePath() + u'/' + base + Q(kQuizFileExtension), QuizFileFilter());
+        if (file.isEmpty()) {
+            return false;
+        }
+    }
+    if (!IsQuizFile(Local(file))) {
+        file += Q(kQuizFileExtension);
+    }
+    if (QFileInfo(file) == QFileInfo(Q(document_->QuizFilePath()))) {
+        return Save();  // the quiz file itself
+    }
+    try {
+        PackQuizFile(folder, Local(file));
+    } catch (const QuizError& error) {
+        SayFailure(tr("The quiz file could not be written: %1").arg(Q(error.what())));
+        return false;
+    }
+    statusBar()->showMessage(tr("Shared as %1: pupils play it with a double-click.")
+                                 .arg(QDir::toNativeSeparators(file)));
+    return true;
 }
 
 bool MakerWindow::SaveCopy(const QString& folder) {
@@ -177,7 +279,10 @@ bool MakerWindow::SaveCopy(const QString& folder) {
         SayFailure(Q(result.message));
         return false;
     }
-    auto copy = std::make_unique<QuizDocument>(QuizFolder(Local(folder)));
+    std::unique_ptr<QuizDocument> copy = DocumentAt(Local(folder));
+    if (!copy) {
+        return false;
+    }
     copy->Load();
     Adopt(std::move(copy));
     statusBar()->showMessage(Q(result.message));

@@ -31,4 +31,9 @@ inline QString PictureFilter() {
         "Pictures (*.jpg *.jpeg *.png *.bmp *.webp *.gif *.JPG *.JPEG *.PNG *.BMP *.WEBP *.GIF)");
 }
 
+// The file dialogs' filter for quiz files.
+inline QString QuizFileFilter() {
+    return QCoreApplication::translate("MakerWindow", "Quiz files (*.verakel *.VERAKEL)");
+}
+
 }  // namespace verakel

@@ -254,9 +254,9 @@ void MakerWindow::Adopt(std::unique_ptr<QuizDocument> document) {
     }
     pages_->setCurrentIndex(1);
     readOnly_->setVisible(!document_->Writable());
-    diskWatch_->Watch(Q(document_->Folder().Path()), Q(document_->Folder().BankPath()));
+    WatchDisk();
     diskWatch_->Look();
-    recent_->Remember(Q(document_->Folder().Path()));
+    recent_->Remember(Q(document_->Place()));
     statusBar()->clearMessage();
     SelectRow(0);
     Recheck();
@@ -268,6 +268,16 @@ void MakerWindow::Adopt(std::unique_ptr<QuizDocument> document) {
             notes << Q(note);
         }
         Say(notes.join(u'\n'));
+    }
+}
+
+void MakerWindow::WatchDisk() {
+    if (document_->QuizFilePath().empty()) {
+        diskWatch_->Watch(Q(document_->Folder().Path()), Q(document_->Folder().BankPath()));
+    } else {
+        // A save replaces the file: its folder tells.
+        const QFileInfo file(Q(document_->QuizFilePath()));
+        diskWatch_->Watch(file.absolutePath(), file.absoluteFilePath());
     }
 }
 
@@ -291,6 +301,9 @@ void MakerWindow::FreshReport() {
     }
     reportStale_ = false;
     report_ = CheckQuizFolder(document_->Folder());
+    for (QuizFinding& finding : report_.findings) {
+        finding.message = document_->AsShown(std::move(finding.message));
+    }
     // A picture the maker could not open is named with why, and kept.
     const std::vector<MakerQuestion>& questions = document_->State().questions;
     for (std::size_t i = 0; i < questions.size(); ++i) {
@@ -520,17 +533,39 @@ void MakerWindow::closeEvent(QCloseEvent* event) {
     }
 }
 
+namespace {
+
+// A quiz file or folder dropped on the window opens; a picture becomes the
+// question's.
+bool OpensAsQuiz(const QString& path) {
+    return IsQuizFile(Local(path)) || QFileInfo(path).isDir();
+}
+
+}  // namespace
+
 void MakerWindow::dragEnterEvent(QDragEnterEvent* event) {
-    if (event->mimeData()->hasUrls() && document_) {
+    const QList<QUrl> urls = event->mimeData()->urls();
+    if (!urls.isEmpty() && urls.front().isLocalFile() &&
+        (document_ || OpensAsQuiz(urls.front().toLocalFile()))) {
         event->acceptProposedAction();
     }
 }
 
 void MakerWindow::dropEvent(QDropEvent* event) {
     const QList<QUrl> urls = event->mimeData()->urls();
-    if (!urls.isEmpty() && urls.front().isLocalFile()) {
-        Guarded([this, &urls] { SetPictureFromFile(CurrentRow(), urls.front().toLocalFile()); })();
-        event->acceptProposedAction();
+    if (urls.isEmpty() || !urls.front().isLocalFile()) {
+        return;
+    }
+    const QString path = urls.front().toLocalFile();
+    event->acceptProposedAction();
+    if (OpensAsQuiz(path)) {
+        Guarded([this, path] {
+            if (AskToSave()) {
+                OpenQuiz(path);
+            }
+        })();
+    } else if (document_) {
+        Guarded([this, path] { SetPictureFromFile(CurrentRow(), path); })();
     }
 }
 
@@ -629,7 +664,7 @@ void MakerWindow::UpdateRoom() {
 void MakerWindow::UpdateTitle() {
     QString title = tr("Verakel Quiz Maker");
     if (document_) {
-        title = QFileInfo(Q(document_->Folder().Path())).fileName() +
+        title = QFileInfo(Q(document_->Place())).fileName() +
                 (document_->Modified() ? QStringLiteral(" *") : QString()) + QStringLiteral(" — ") +
                 title;
     }

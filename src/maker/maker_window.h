@@ -51,8 +51,13 @@ class MakerWindow : public QMainWindow {
     // disk meanwhile is not overwritten: the teacher chooses to take the
     // changes in, to save a copy elsewhere, or to leave it.
     bool Save();
-    // Saves the quiz into another folder and goes on there.
+    // Saves the quiz into another folder, or a quiz file, and goes on
+    // there.
     bool SaveCopy(const QString& folder);
+    // Saves the quiz as it stands as a quiz file for pupils, once the
+    // checker has looked at it: errors stop it, faults ask whether to go
+    // on. Without a file, asks for one when the checks pass.
+    bool ShareWithPupils(const QString& file = {});
     // Takes in what another program changed on disk, the teacher's edits on
     // top: one step that can be undone.
     bool TakeInDiskChanges();
@@ -110,6 +115,8 @@ class MakerWindow : public QMainWindow {
     PhotoGif PhotoOf(int question) const;
     void Adopt(std::unique_ptr<QuizDocument> document);
     void ShowPreview();
+    // Watches the quiz on disk for changes by other programs.
+    void WatchDisk();
     // Has the checker look at the quiz on disk again, soon; FreshReport
     // does it at once when it is due.
     void Recheck();
@@ -163,6 +170,8 @@ class MakerWindow : public QMainWindow {
     QLabel* readOnly_ = nullptr;
     QListWidget* findings_ = nullptr;
     std::unique_ptr<RecentQuizzes> recent_;
+    // The most findings a message lists.
+    static constexpr int kMostListed = 8;
     std::vector<QAction*> quizActions_;  // those that need an open quiz
     // A chosen cue plays through the game's own cue player, from a folder
     // of its own.

@@ -9,6 +9,7 @@
 #include "maker_support.h"
 #include "question_bank.h"
 #include "quiz_error.h"
+#include "quiz_file.h"
 #include "quiz_formats.h"
 
 namespace verakel {
@@ -33,12 +34,16 @@ QPushButton* Way(const QString& icon, const QString& text, const QString& why, Q
 
 }  // namespace
 
-QString QuestionsIn(const QString& folder) {
-    if (!QFileInfo(folder).isDir()) {
+QString QuestionsIn(const QString& place) {
+    const QFileInfo info(place);
+    const bool packed = IsQuizFile(Local(place)) && info.isFile();
+    if (!packed && !info.isDir()) {
         return StartPage::tr("not there any more");
     }
     try {
-        const QuizFile file = ReadQuizFile(QuizFolder(Local(folder)).BankPath(), kMostCountedBytes);
+        const QuizFile file =
+            packed ? ReadBankOfQuizFile(Local(place), kMostCountedBytes)
+                   : ReadQuizFile(QuizFolder(Local(place)).BankPath(), kMostCountedBytes);
         QuestionBank bank;
         ParseQuestionBank(file.bytes, file.path, bank);
         return StartPage::tr("%n question(s)", nullptr, bank.QuestionCount);
@@ -98,8 +103,9 @@ StartPage::StartPage(QWidget* parent) : QWidget(parent) {
     connect(recent_, &QListWidget::itemActivated, this, [this](QListWidgetItem* item) {
         emit OpenFolder(item->data(Qt::UserRole).toString());
     });
-    auto* kept = new QLabel(tr("New quizzes are kept in %1, each in a folder of its own. Share "
-                               "a quiz by copying its folder.")
+    auto* kept = new QLabel(tr("New quizzes are kept in %1, each in a folder of its own. To give "
+                               "a quiz to pupils, choose Quiz → Share with pupils: it becomes "
+                               "one file that plays with a double-click.")
                                 .arg(QDir::toNativeSeparators(DocumentsFolder())),
                             this);
     kept->setWordWrap(true);

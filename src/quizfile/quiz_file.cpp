@@ -16,6 +16,7 @@
 #include <fstream>
 #include <memory>
 #include <set>
+#include <utility>
 #include <vector>
 
 #include "ascii_case.h"
@@ -38,6 +39,9 @@ constexpr std::string_view kMimetypeMember = "mimetype";
 // An open archive, discarded at the end of its scope.
 struct OpenArchive {
     zip_t* archive = nullptr;
+    explicit OpenArchive(zip_t* opened = nullptr) : archive(opened) {}
+    OpenArchive(OpenArchive&& other) noexcept : archive(std::exchange(other.archive, nullptr)) {}
+    OpenArchive& operator=(OpenArchive&&) = delete;
     ~OpenArchive() {
         if (archive != nullptr) {
             zip_discard(archive);
@@ -193,8 +197,6 @@ void Unpack(zip_t* archive, const std::string& quizFile, const std::string& fold
     }
 }
 
-// Why libzip would not open an archive; begins tells whether it begins as
-// a zip archive does (one cut off has lost its end, where libzip looks).
 // Folders that a game killed outright left: their process is gone.
 void RemoveAbandoned() {
     std::error_code error;
@@ -214,6 +216,8 @@ void RemoveAbandoned() {
     }
 }
 
+// Why libzip would not open an archive; begins tells whether it begins as
+// a zip archive does (one cut off has lost its end, where libzip looks).
 std::string WhyNotOpen(int error, bool begins = false) {
     zip_error_t details;
     zip_error_init_with_code(&details, error);
@@ -224,15 +228,7 @@ std::string WhyNotOpen(int error, bool begins = false) {
     return why;
 }
 
-}  // namespace
-
-bool IsQuizFile(std::string_view path) {
-    return path.size() > kQuizFileExtension.size() &&
-           EqualIgnoringAsciiCase(path.substr(path.size() - kQuizFileExtension.size()),
-                                  kQuizFileExtension);
-}
-
-UnpackedQuiz::UnpackedQuiz(const std::string& quizFile) {
+OpenArchive Open(const std::string& quizFile) {
     std::error_code error;
     const fs::file_status status = fs::status(quizFile, error);
     if (!fs::exists(status)) {
@@ -248,34 +244,47 @@ UnpackedQuiz::UnpackedQuiz(const std::string& quizFile) {
         std::ifstream(quizFile, std::ios::binary).read(head, sizeof head);
         Refuse(quizFile, WhyNotOpen(code, std::string_view(head, 4) == "PK\x03\x04"));
     }
+    return archive;
+}
+
+}  // namespace
+
+bool IsQuizFile(std::string_view path) {
+    return path.size() > kQuizFileExtension.size() &&
+           EqualIgnoringAsciiCase(path.substr(path.size() - kQuizFileExtension.size()),
+                                  kQuizFileExtension);
+}
+
+PrivateFolder::PrivateFolder(const std::string& forWhat) {
     RemoveAbandoned();
-    // The game's process id in the name tells whose folder it is.
+    std::error_code error;
+    // The process id in the name tells whose folder it is.
     std::string pattern = (fs::temp_directory_path(error) /
                            ("verakel-quiz-" + std::to_string(::getpid()) + "-XXXXXX"))
                               .string();
     if (error || ::mkdtemp(pattern.data()) == nullptr) {
         throw QuizError(
-            ErrorCode::PathFileAccessError, quizFile, 0,
-            "no temporary folder to unpack it in (" + std::string(std::strerror(errno)) + ")");
+            ErrorCode::PathFileAccessError, forWhat, 0,
+            "there is no temporary folder to work in (" + std::string(std::strerror(errno)) + ")");
     }
     folder_ = pattern;
-    try {
-        Unpack(archive.archive, quizFile, folder_);
-    } catch (...) {
-        Remove();
-        throw;
-    }
 }
 
-UnpackedQuiz::~UnpackedQuiz() {
-    Remove();
-}
-
-void UnpackedQuiz::Remove() noexcept {
+void PrivateFolder::Remove() noexcept {
     if (!folder_.empty()) {
         std::error_code ignored;
         fs::remove_all(folder_, ignored);
         folder_.clear();
+    }
+}
+
+UnpackedQuiz::UnpackedQuiz(const std::string& quizFile) : PrivateFolder(quizFile) {
+    try {
+        const OpenArchive archive = Open(quizFile);
+        Unpack(archive.archive, quizFile, Folder());
+    } catch (...) {
+        Remove();
+        throw;
     }
 }
 
@@ -326,7 +335,7 @@ void PackQuizFile(const std::string& folder, const std::string& quizFile) {
         contents.push_back(
             ReadQuizFile(QuizFolder(folder).PathOf(name), kMostBankMemberBytes).bytes);
     }
-    const std::string temporary = quizFile + ".saving";
+    const std::string temporary = quizFile + std::string(kUnfinishedPack);
     ::unlink(temporary.c_str());
     int code = 0;
     zip_t* archive = zip_open(temporary.c_str(), ZIP_CREATE | ZIP_EXCL, &code);
@@ -380,6 +389,40 @@ void PackQuizFile(const std::string& folder, const std::string& quizFile) {
         ::unlink(temporary.c_str());
         throw QuizError(ErrorCode::PathFileAccessError, quizFile, 0, std::strerror(why));
     }
+}
+
+QuizFile ReadBankOfQuizFile(const std::string& quizFile, std::size_t most) {
+    const OpenArchive archive = Open(quizFile);
+    for (const Member& member : Checked(archive.archive, quizFile)) {
+        if (RoleOf(member.name) != QuizFileRole::Bank) {
+            continue;
+        }
+        QuizFile bank{quizFile + ": " + member.name, {}, member.size > most};
+        bank.bytes.resize(std::min<zip_uint64_t>(member.size, most));
+        zip_file_t* file = zip_fopen_index(archive.archive, member.index, 0);
+        const zip_int64_t got =
+            file == nullptr ? -1 : zip_fread(file, bank.bytes.data(), bank.bytes.size());
+        if (file != nullptr) {
+            zip_fclose(file);
+        }
+        if (got != static_cast<zip_int64_t>(bank.bytes.size())) {
+            Refuse(quizFile, "its file \"" + member.name + "\" cannot be unpacked");
+        }
+        return bank;
+    }
+    throw QuizError(ErrorCode::FileNotFound, quizFile + ": " + std::string(kBankFile));
+}
+
+std::string AsInQuizFile(std::string text, const std::string& folder, const std::string& quizFile) {
+    if (folder.empty() || quizFile.empty()) {
+        return text;
+    }
+    const std::string inside = folder + "/";
+    for (std::size_t at = 0; (at = text.find(inside, at)) != std::string::npos;) {
+        text.replace(at, inside.size(), quizFile + ": ");
+        at += quizFile.size() + 2;
+    }
+    return text;
 }
 
 }  // namespace verakel

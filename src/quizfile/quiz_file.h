@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "quiz_folder.h"
+
 namespace verakel {
 
 // A quiz as one file to share: a zip archive of the quiz folder's files at
@@ -26,28 +28,37 @@ inline constexpr std::size_t kMostUnpacked = std::size_t{256} << 20;
 inline constexpr std::size_t kMostMemberBytes = std::size_t{64} << 20;       // a picture or cue
 inline constexpr std::size_t kMostBankMemberBytes = std::size_t{256} << 20;  // data.txt
 
-// A quiz file unpacked into a private temporary folder (mode 0700, under
-// $TMPDIR), which is removed when this ends. Only the quiz's own files are
-// unpacked; nothing is written anywhere else, so a read-only home or file
-// does. Raises QuizError (PathFileAccessError, naming the quiz file) for a
-// file that is not a zip archive or is cut off, and for any member that
-// climbs out of the folder (".." or an absolute name), is a link, is
-// encrypted, appears twice, or is larger than its cap, and for an archive
-// of more members or bytes than the caps above.
-class UnpackedQuiz {
+// A new empty private temporary folder (mode 0700, under $TMPDIR, named
+// for this process), removed with all it holds when this ends. Folders of
+// processes that have gone are removed when another is made.
+class PrivateFolder {
   public:
-    explicit UnpackedQuiz(const std::string& quizFile);
-    ~UnpackedQuiz();
-    UnpackedQuiz(const UnpackedQuiz&) = delete;
-    UnpackedQuiz& operator=(const UnpackedQuiz&) = delete;
+    // Raises QuizError, naming what it is for, when there is no place for it.
+    explicit PrivateFolder(const std::string& forWhat);
+    ~PrivateFolder() { Remove(); }
+    PrivateFolder(const PrivateFolder&) = delete;
+    PrivateFolder& operator=(const PrivateFolder&) = delete;
 
-    // The folder the quiz is in, without a trailing separator.
+    // The folder, without a trailing separator.
     const std::string& Folder() const { return folder_; }
     // Removes the folder now (before a program ends without unwinding).
     void Remove() noexcept;
 
   private:
     std::string folder_;
+};
+
+// A quiz file unpacked into a private temporary folder, which is removed
+// when this ends. Only the quiz's own files are
+// unpacked; nothing is written anywhere else, so a read-only home or file
+// does. Raises QuizError (PathFileAccessError, naming the quiz file) for a
+// file that is not a zip archive or is cut off, and for any member that
+// climbs out of the folder (".." or an absolute name), is a link, is
+// encrypted, appears twice, or is larger than its cap, and for an archive
+// of more members or bytes than the caps above.
+class UnpackedQuiz : public PrivateFolder {
+  public:
+    explicit UnpackedQuiz(const std::string& quizFile);
 };
 
 // A quiz named by its folder or by a quiz file: the folder to read it
@@ -75,6 +86,18 @@ class QuizAt {
 // The same checks and unpacking on a quiz file's bytes in memory, into an
 // existing empty folder (tests and the fuzz target read archives this way).
 void UnpackQuizBytes(std::string_view bytes, const std::string& name, const std::string& folder);
+
+// The data.txt of a quiz file, read straight from the archive after the
+// same checks as unpacking: no more than its first most bytes (cut tells).
+// Raises QuizError when there is none.
+QuizFile ReadBankOfQuizFile(const std::string& quizFile, std::size_t most);
+
+// Paths in the folder a quiz file was unpacked in, within a text, as the
+// quiz file's own: "QUIZ.verakel: data.txt".
+std::string AsInQuizFile(std::string text, const std::string& folder, const std::string& quizFile);
+
+// What PackQuizFile writes beside the quiz file before it takes its place.
+inline constexpr std::string_view kUnfinishedPack = ".saving";
 
 // Packs a quiz folder's own files (data.txt, the question pictures, the
 // welcome, fallback and closing pictures and the cues) into a quiz file,

@@ -21,6 +21,7 @@
 #include "maker_window.h"
 #include "picture_file.h"
 #include "question_bank.h"
+#include "quiz_file.h"
 #include "quiz_merge.h"
 
 using verakel::FindingKind;
@@ -47,6 +48,10 @@ void CopyFolder(const QString& from, const QString& to) {
     }
 }
 
+std::string Local(const QString& path) {
+    return QFile::encodeName(path).toStdString();
+}
+
 void Write(const QString& path, const QByteArray& bytes) {
     QFile file(path);
     file.open(QIODevice::WriteOnly | QIODevice::Truncate);
@@ -61,7 +66,7 @@ QByteArray Contents(const QString& path) {
 
 std::vector<verakel::QuestionRecord> GameReads(const QString& folder) {
     verakel::QuestionBank bank;
-    verakel::LoadQuestionBank(verakel::QuizFolder(QFile::encodeName(folder).toStdString()), bank);
+    verakel::LoadQuestionBank(verakel::QuizFolder(Local(folder)), bank);
     std::vector<verakel::QuestionRecord> records;
     for (int n = 1; n <= bank.QuestionCount; ++n) {
         records.push_back(bank.Record(n));
@@ -146,17 +151,13 @@ class MakerTest : public QObject {
             {"2 + 2 =", "3", "4", "5", "22", "4"},
             {"Who said \xE2\x80\x9Chi\xE2\x80\x9D?", "Ann", "Bob", "Cid", "Dee", "Dee"}};
         QVERIFY(GameReads(folder) == expected);
-        const QImage gif =
-            verakel::ReadPicture(QFile::encodeName(folder + "/101.gif").toStdString());
+        const QImage gif = verakel::ReadPicture(Local(folder + "/101.gif"));
         QCOMPARE(gif.size(), QSize(241, 180));  // 1200 x 900 scaled to fit, its shape kept
         QFile raw(folder + QStringLiteral("/101.gif"));
         QVERIFY(raw.open(QIODevice::ReadOnly));
         QVERIFY(raw.read(4) == "GIF8");
         QVERIFY(!QFile::exists(folder + QStringLiteral("/102.gif")));
-        QCOMPARE(
-            verakel::CheckQuizFolder(verakel::QuizFolder(QFile::encodeName(folder).toStdString()))
-                .Status(),
-            0);
+        QCOMPARE(verakel::CheckQuizFolder(verakel::QuizFolder(Local(folder))).Status(), 0);
         // The straight quotes were mended on save, and the teacher told.
         QVERIFY(said_.join(u' ').contains(QStringLiteral("mended")));
     }
@@ -435,19 +436,34 @@ class MakerTest : public QObject {
     // Two makers on one quiz, or a colleague on a shared drive: the later
     // save never throws the other's work away.
     void aQuizChangedByAnotherMakerIsNeverOverwritten_data() {
-        QTest::addColumn<int>("choice");  // take in, save a copy, cancel
-        QTest::newRow("take the changes in") << 0;
-        QTest::newRow("leave it") << 2;
+        QTest::addColumn<int>("choice");   // take in, save a copy, cancel
+        QTest::addColumn<bool>("packed");  // a quiz file, not a folder
+        QTest::newRow("take the changes in") << 0 << false;
+        QTest::newRow("leave it") << 2 << false;
+        QTest::newRow("quiz file: take the changes in") << 0 << true;
+        QTest::newRow("quiz file: leave it") << 2 << true;
     }
 
     void aQuizChangedByAnotherMakerIsNeverOverwritten() {
         QFETCH(int, choice);
-        const QString folder =
-            Quiz(QStringLiteral("two makers %1").arg(choice), "Q1,a,b,c,d,a\r\nQ2,a,b,c,d,a\r\n");
+        QFETCH(bool, packed);
+        const QString made = Quiz(QStringLiteral("two makers %1 %2").arg(choice).arg(packed),
+                                  "Q1,a,b,c,d,a\r\nQ2,a,b,c,d,a\r\n");
+        const QString place = packed ? made + QStringLiteral(".verakel") : made;
+        if (packed) {
+            verakel::PackQuizFile(Local(made), Local(place));
+        }
+        // The quiz on disk as a folder to look into.
+        std::unique_ptr<verakel::QuizAt> disk;
+        QString folder;
+        const auto look = [&] {
+            disk = std::make_unique<verakel::QuizAt>(Local(place));
+            folder = QFile::decodeName(disk->Folder().c_str());
+        };
         auto mine = Maker();
         auto theirs = Maker();
-        QVERIFY(mine->OpenQuiz(folder));
-        QVERIFY(theirs->OpenQuiz(folder));
+        QVERIFY(mine->OpenQuiz(place));
+        QVERIFY(theirs->OpenQuiz(place));
         mine->show();
         // Theirs adds a third question with a picture, and saves first.
         theirs->Model()->Insert(2);
@@ -456,6 +472,7 @@ class MakerTest : public QObject {
         QImage(20, 20, QImage::Format_RGB32).save(png);
         QVERIFY(theirs->SetPictureFromFile(2, png));
         QVERIFY(theirs->Save());
+        look();
         const QByteArray theirBank = Contents(folder + QStringLiteral("/data.txt"));
         // Mine is told as soon as it happens.
         QTRY_VERIFY(!mine->DiskChanges().isHidden());
@@ -467,6 +484,7 @@ class MakerTest : public QObject {
         };
         const bool saved = mine->Save();
         QCOMPARE(asked.size(), 3);
+        look();
         QVERIFY(QFile::exists(folder + QStringLiteral("/103.gif")));
         if (choice == 0) {
             QVERIFY(saved);
@@ -481,6 +499,86 @@ class MakerTest : public QObject {
             QCOMPARE(Contents(folder + QStringLiteral("/data.txt")), theirBank);
             QVERIFY(mine->Document()->Modified());
         }
+    }
+
+    // Sharing checks the quiz as it stands, unsaved edits and all: errors
+    // stop it, faults ask first.
+    void aQuizIsSharedOnlyAsTheTeacherDecides_data() {
+        QTest::addColumn<QByteArray>("bank");
+        QTest::addColumn<int>("answer");  // to "share it all the same?"
+        QTest::addColumn<bool>("asked");
+        QTest::addColumn<bool>("shared");
+        QTest::newRow("plays as meant") << QByteArray("Q1,a,b,c,d,a\r\n") << -1 << false << true;
+        QTest::newRow("a fault, shared all the same")
+            << QByteArray("Q1,a,b,c,d,e\r\n") << 0 << true << true;
+        QTest::newRow("a fault, not shared")
+            << QByteArray("Q1,a,b,c,d,e\r\n") << 1 << true << false;
+        QTest::newRow("an error") << QByteArray("\r\n") << 0 << false << false;
+    }
+
+    void aQuizIsSharedOnlyAsTheTeacherDecides() {
+        QFETCH(QByteArray, bank);
+        QFETCH(int, answer);
+        QFETCH(bool, asked);
+        QFETCH(bool, shared);
+        const QString folder = Quiz(QStringLiteral("share %1").arg(QTest::currentDataTag()), bank);
+        const QMap<QString, QByteArray> before = Fingerprint(folder);
+        auto maker = Maker();
+        QVERIFY(maker->OpenQuiz(folder));
+        bool wasAsked = false;
+        maker->ask = [&](const QString&, const QStringList&) {
+            wasAsked = true;
+            return answer;
+        };
+        if (maker->Model()->rowCount() > 0) {
+            StartEditing(*maker, 0, QuestionModel::Question, QStringLiteral("Typed, unsaved"));
+        }
+        const QString file = folder + QStringLiteral(" for pupils");  // the extension is added
+        QCOMPARE(maker->ShareWithPupils(file), shared);
+        QCOMPARE(wasAsked, asked);
+        QCOMPARE(QFile::exists(file + QStringLiteral(".verakel")), shared);
+        QVERIFY(Fingerprint(folder) == before);  // the folder is not saved by sharing
+        if (shared) {
+            const QByteArray bytes = Contents(file + QStringLiteral(".verakel"));
+            QCOMPARE(bytes.mid(30, 8), QByteArray("mimetype"));  // the type first, stored
+            QCOMPARE(bytes.mid(38, 26), QByteArray("application/x-verakel-quiz"));
+            const verakel::QuizAt pupils(Local(file + QStringLiteral(".verakel")));
+            const auto records = GameReads(QFile::decodeName(pupils.Folder().c_str()));
+            QCOMPARE(records.size(), std::size_t(1));
+            QCOMPARE(records[0].Question, std::string("Typed, unsaved"));
+        }
+    }
+
+    // A quiz file opens, saves back into itself whole with the one before
+    // kept, and leaves no unpacked files behind.
+    void aQuizFileIsEditedInPlaceAndLeavesNothingBehind() {
+        const auto unpacked = [] {
+            const QString mine =
+                QStringLiteral("verakel-quiz-%1-").arg(QCoreApplication::applicationPid());
+            return QDir(QDir::tempPath()).entryList({mine + u'*'}, QDir::Dirs).size();
+        };
+        const QString folder = Quiz(QStringLiteral("packed"), "Q1,a,b,c,d,a\r\nQ2,a,b,c,d,a\r\n");
+        const QString file = folder + QStringLiteral(".verakel");
+        verakel::PackQuizFile(Local(folder), Local(file));
+        Write(file + QStringLiteral(".saving"), "left by a save cut short");
+        const QByteArray first = Contents(file);
+        const qsizetype before = unpacked();
+        {
+            auto maker = Maker();
+            said_.clear();
+            QVERIFY(maker->OpenQuiz(file));
+            QVERIFY(said_.join(u' ').contains(QStringLiteral("interrupted")));
+            QCOMPARE(maker->windowTitle().section(u' ', 0, 0), QStringLiteral("packed.verakel"));
+            Type(*maker, 1, QuestionModel::Question, QStringLiteral("Edited"));
+            QVERIFY(maker->Save());
+            QCOMPARE(Contents(file + QStringLiteral(".bak")), first);
+            QVERIFY(!QFile::exists(file + QStringLiteral(".saving")));
+            const verakel::QuizAt saved(Local(file));
+            QCOMPARE(GameReads(QFile::decodeName(saved.Folder().c_str()))[1].Question,
+                     std::string("Edited"));
+            QVERIFY(!maker->Document()->Modified());
+        }
+        QCOMPARE(unpacked(), before);
     }
 
     // A picture the maker cannot open is named and kept as it is: moved

@@ -127,20 +127,11 @@ void PrintText(const verakel::QuizReport& report) {
 }
 
 // Paths inside the folder a quiz file was unpacked in, as the quiz file's
-// own: "QUIZ.verakel: data.txt".
+// own.
 void AsInQuizFile(verakel::QuizReport& report, const verakel::QuizAt& quiz) {
-    if (quiz.File().empty()) {
-        return;
-    }
-    const std::string inside = quiz.Folder() + "/";
-    auto rename = [&](std::string& text) {
-        for (std::size_t at; (at = text.find(inside)) != std::string::npos;) {
-            text.replace(at, inside.size(), quiz.File() + ": ");
-        }
-    };
-    rename(report.bankPath);
+    report.bankPath = verakel::AsInQuizFile(report.bankPath, quiz.Folder(), quiz.File());
     for (verakel::QuizFinding& finding : report.findings) {
-        rename(finding.message);
+        finding.message = verakel::AsInQuizFile(finding.message, quiz.Folder(), quiz.File());
     }
 }
 

@@ -1,4 +1,4 @@
-// The quiz maker: verakel-maker [FOLDER | FOLDER/data.txt]
+// The quiz maker: verakel-maker [QUIZ.verakel | FOLDER | FOLDER/data.txt]
 #include <QApplication>
 #include <QDir>
 #include <QIcon>
@@ -23,7 +23,7 @@ int main(int argc, char* argv[]) {
     verakel::NameProgram("verakel-maker");
     verakel::CommandLine commandLine(
         "Makes and mends quizzes for the Verakel game, and plays them.",
-        "The quiz folder to open, or its data.txt.");
+        "The quiz to open: a quiz file (.verakel), a quiz folder, or its data.txt.");
     if (const auto status = commandLine.Parse(argc, argv)) {
         return *status;
     }
