@@ -15,6 +15,8 @@ packages=(
   # tests
   googletest libgtest-dev libbenchmark-dev clang libclang-rt-dev valgrind
   dpkg-dev appstream lintian python3 sox xvfb xauth x11-utils xdotool libxtst-dev
+  # the desktop's view of the package: its entries, the quiz file's type
+  desktop-file-utils shared-mime-info xdg-utils libfile-mimeinfo-perl
   pulseaudio pulseaudio-utils
 )
 

@@ -120,6 +120,18 @@ for size in 16 32 48 64 128 256; do
     -fill '#ffff00' -font "$FONT" -gravity center -pointsize $((size * 5 / 8)) -annotate +0+0 '?' \
     -colors 16 -define png:exclude-chunks=date,time "PNG8:$out/maker-icon-$size.png"
 done
+# A quiz file's icon: a white sheet with a folded corner, the game's blue
+# square with its question mark on it.
+for size in 16 32 48 64 128 256; do
+  edge=$((size / 8)) fold=$((size / 4))
+  "$IM" -size ${size}x${size} xc:none -fill white -stroke '#606060' -strokewidth $(( size / 48 + 1 )) \
+    -draw "polygon $edge,0 $((size - edge - fold)),0 $((size - edge - 1)),$fold $((size - edge - 1)),$((size - 1)) $edge,$((size - 1))" \
+    -fill '#c0c0c0' -draw "polygon $((size - edge - fold)),0 $((size - edge - fold)),$fold $((size - edge - 1)),$fold" \
+    -stroke none -fill '#0000ff' \
+    -draw "rectangle $((size / 4)),$((size * 3 / 8)) $((size * 3 / 4 - 1)),$((size * 7 / 8 - 1))" \
+    -fill '#ffff00' -font "$FONT" -gravity center -pointsize $((size * 3 / 8)) -annotate +0+$((size / 8)) '?' \
+    -colors 16 -define png:exclude-chunks=date,time "PNG8:$out/quiz-file-icon-$size.png"
+done
 
 # Sound cues: short 16-bit PCM WAV files.
 sox -R -n -r 44100 -b 16 -c 1 "$out/LASER.WAV" synth 0.35 sine 2400-300 fade 0 0.35 0.05 vol 0.6

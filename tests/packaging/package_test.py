@@ -15,10 +15,12 @@ import unittest
 BUILD = None
 
 
-def starts_normally(game, *arguments, seconds=2.0):
+def starts_normally(game, *arguments, seconds=2.0, user=None, env=None):
     """True when the game is still running, with nothing reported, after a while."""
-    env = dict(os.environ, QT_QPA_PLATFORM="offscreen", PULSE_SERVER="unix:/nonexistent")
-    process = subprocess.Popen([game, *arguments], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True)
+    env = dict(env or os.environ, QT_QPA_PLATFORM="offscreen", PULSE_SERVER="unix:/nonexistent")
+    command = [game, *arguments] if user is None else ["runuser", "-u", user, "--", "env", *(
+        f"{key}={value}" for key, value in env.items()), game, *arguments]
+    process = subprocess.Popen(command, env=env, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True)
     time.sleep(seconds)
     running = process.poll() is None
     process.terminate()
@@ -92,6 +94,54 @@ class PackageTest(unittest.TestCase):
                 desktop = os.path.join(self.root, "usr/share/applications", app + ".desktop")
                 result = subprocess.run(["desktop-file-validate", desktop], capture_output=True, text=True)
                 self.assertEqual(result.stdout + result.stderr, "", app)
+
+    def desktop_environment(self):
+        """The extracted package seen as installed: its types and entries in the desktop's caches."""
+        for tool in ("update-mime-database", "update-desktop-database", "xdg-mime", "mimetype"):
+            if not shutil.which(tool):
+                self.skipTest(tool + " is not installed")
+        share = os.path.join(self.root, "usr/share")
+        subprocess.run(["update-mime-database", os.path.join(share, "mime")], check=True, capture_output=True)
+        subprocess.run(["update-desktop-database", os.path.join(share, "applications")], check=True,
+                       capture_output=True)
+        return dict(os.environ, XDG_DATA_DIRS=share + ":/usr/share", XDG_DATA_HOME=os.path.join(self.scratch, "data"),
+                    XDG_CONFIG_HOME=os.path.join(self.scratch, "config"), XDG_CURRENT_DESKTOP="")
+
+    def test_a_quiz_file_is_known_by_name_and_content_and_the_game_opens_it(self):
+        env = self.desktop_environment()
+        usr = os.path.join(self.root, "usr")
+        quiz = os.path.join(self.scratch, "shared.verakel")
+        subprocess.run([os.path.join(usr, "games/verakel-convert"), os.path.join(usr, "share/games/verakel/template"),
+                        quiz], check=True, capture_output=True)
+        unnamed = os.path.join(self.scratch, "attachment.bin")
+        shutil.copy(quiz, unnamed)
+        query = lambda *arguments: subprocess.run(["xdg-mime", "query", *arguments], env=env, capture_output=True,
+                                                  text=True).stdout.strip()
+        self.assertEqual(query("filetype", quiz), "application/x-verakel-quiz")
+        self.assertEqual(subprocess.run(["mimetype", "-b", unnamed], env=env, capture_output=True,
+                                        text=True).stdout.strip(), "application/x-verakel-quiz")
+        self.assertEqual(query("default", "application/x-verakel-quiz"), "net.tolvane.Verakel.desktop")
+        with open(os.path.join(usr, "share/applications/net.tolvane.VerakelMaker.desktop")) as entry:
+            self.assertIn("MimeType=application/x-verakel-quiz;", entry.read().splitlines())
+        self.assertTrue(os.path.isfile(os.path.join(usr, "share/icons/hicolor/48x48/mimetypes",
+                                                    "application-x-verakel-quiz.png")))
+        # A double-click: the entry's command with the file, from another account whose home cannot be
+        # written to.
+        with open(os.path.join(usr, "share/applications/net.tolvane.Verakel.desktop")) as entry:
+            command = next(line for line in entry.read().splitlines() if line.startswith("Exec=")).split("=", 1)[1]
+        self.assertEqual(command, "verakel %f")
+        user = None
+        if os.geteuid() == 0 and shutil.which("runuser"):
+            user = "nobody"
+            for folder in (self.scratch, self.root):
+                os.chmod(folder, 0o755)
+            os.chmod(quiz, 0o444)
+        temporary = tempfile.mkdtemp(prefix="verakel-tmp-", dir=self.scratch)
+        os.chmod(temporary, 0o1777)
+        play = dict(env, HOME="/nonexistent", TMPDIR=temporary)
+        ok, errors = starts_normally(os.path.join(usr, "games", command.split()[0]), quiz, user=user, env=play)
+        self.assertTrue(ok, errors)
+        self.assertEqual([name for name in os.listdir(temporary) if name.startswith("verakel")], [])
 
     def test_the_installed_game_starts_on_its_sample_quiz(self):
         ok, errors = starts_normally(os.path.join(self.root, "usr/games/verakel"))
