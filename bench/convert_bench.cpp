@@ -1,11 +1,14 @@
 // verakel-convert on hostile and damaged files, as a teacher's machine
 // would meet them: huge exports, a million rows, one endless line, archive
-// bombs, a file cut off. Prints the time to the verdict, the peak resident
-// memory and the exit status of each conversion.
+// bombs, a file cut off; and quiz files, hostile ones read as the game
+// reads them (through verakel-check) and a full one packed and read.
+// Prints the time to the verdict, the peak resident memory and the exit
+// status of each.
 //   convert_bench [SCALE]      (default 1: the full sizes; 0.1 for a tenth)
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <zip.h>
 
 #include <algorithm>
 #include <chrono>
@@ -43,13 +46,24 @@ void Fill(const std::string& path, const std::string& head, const std::string& p
     out << tail;
 }
 
+// A zip archive of empty members of these names.
+void Zip(const std::string& path, const std::vector<std::string>& names) {
+    int error = 0;
+    zip_t* archive = zip_open(path.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &error);
+    for (const std::string& name : names) {
+        zip_file_add(archive, name.c_str(), zip_source_buffer(archive, "", 0, 0), 0);
+    }
+    zip_close(archive);
+}
+
 struct Run {
     double seconds = 0;
     long peakKb = 0;
     int status = -1;
 };
 
-Run Convert(const std::string& source, const std::string& destination) {
+// Runs one of the programs beside the game on its arguments.
+Run Convert(const char* program, const std::string& source, const std::string& destination) {
     std::fflush(stdout);
     const auto start = std::chrono::steady_clock::now();
     const pid_t child = fork();
@@ -58,8 +72,13 @@ Run Convert(const std::string& source, const std::string& destination) {
             _exit(127);
         }
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
-        execl(VERAKEL_GAME_DIR "/verakel-convert", "verakel-convert", source.c_str(),
-              destination.c_str(), static_cast<char*>(nullptr));
+        const std::string path = std::string(VERAKEL_GAME_DIR "/") + program;
+        if (destination.empty()) {
+            execl(path.c_str(), program, source.c_str(), static_cast<char*>(nullptr));
+        } else {
+            execl(path.c_str(), program, source.c_str(), destination.c_str(),
+                  static_cast<char*>(nullptr));
+        }
         _exit(127);
     }
     int status = 0;
@@ -84,45 +103,81 @@ int main(int argc, char* argv[]) {
     const std::string aiken = "What is 2 + 2?\nA. 4\nB. 3\nC. 5\nD. 22\nANSWER: A\n\n";
     const std::string csv = "\"What is 2 + 2?\",\"4\",\"3\",\"5\",\"22\",\"4\"\r\n";
     const std::string hostile = VERAKEL_SOURCE_DIR "/tests/convert/hostile/";
+    // The sample quiz grown to 500 questions, each with a picture.
+    const std::string big = folder.File("big quiz");
+    fs::create_directory(big);
+    for (const char* name :
+         {"beg.gif", "not.gif", "end.gif", "LASER.WAV", "HORN1.WAV", "CHIMES.WAV", "EXPLODE.WAV"}) {
+        fs::copy_file(VERAKEL_SOURCE_DIR "/assets/" + std::string(name), big + "/" + name);
+    }
+    Fill(big + "/data.txt", "", csv, csv.size() * 500);
+    for (int n = 101; n <= 600; ++n) {
+        fs::copy_file(VERAKEL_SOURCE_DIR "/assets/" + std::to_string(101 + n % 20) + ".gif",
+                      big + "/" + std::to_string(n) + ".gif");
+    }
+    const char* convert = "verakel-convert";
+    const char* check = "verakel-check";  // reads a quiz file as the game does
     const struct {
         std::string name;
+        const char* extension;
         std::function<void(const std::string&)> make;
+        const char* program = "verakel-convert";
     } cases[] = {
-        {"a 100 MB GIFT file", [&](auto p) { Fill(p, "", gift, mb(100)); }},
-        {"a 100 MB Aiken file", [&](auto p) { Fill(p, "", aiken, mb(100)); }},
-        {"a 100 MB CSV file", [&](auto p) { Fill(p, "", csv, mb(100)); }},
-        {"a 300 MB CSV file", [&](auto p) { Fill(p, "", csv, mb(300)); }},
-        {"a 1 GB GIFT file", [&](auto p) { Fill(p, "", gift, mb(1024)); }},
-        {"a 2 GB CSV file", [&](auto p) { Fill(p, "", csv, mb(2048)); }},
-        {"a CSV file of a million rows",
+        {"a 100 MB GIFT file", ".gift", [&](auto p) { Fill(p, "", gift, mb(100)); }},
+        {"a 100 MB Aiken file", ".aiken", [&](auto p) { Fill(p, "", aiken, mb(100)); }},
+        {"a 100 MB CSV file", ".csv", [&](auto p) { Fill(p, "", csv, mb(100)); }},
+        {"a 300 MB CSV file", ".csv", [&](auto p) { Fill(p, "", csv, mb(300)); }},
+        {"a 1 GB GIFT file", ".gift", [&](auto p) { Fill(p, "", gift, mb(1024)); }},
+        {"a 2 GB CSV file", ".csv", [&](auto p) { Fill(p, "", csv, mb(2048)); }},
+        {"a CSV file of a million rows", ".csv",
          [&](auto p) { Fill(p, "", "Q,a,b,c,d,a\n", static_cast<std::uintmax_t>(12e6 * scale)); }},
-        {"a GIFT file of one 200 MB line",
+        {"a GIFT file of one 200 MB line", ".gift",
          [&](auto p) { Fill(p, "::Q:: ", "x", mb(200), " {=a ~b ~c ~d}\n"); }},
-        {"an Aiken file of one 200 MB line",
+        {"an Aiken file of one 200 MB line", ".aiken",
          [&](auto p) { Fill(p, "", "x", mb(200), "\nA. a\nB. b\nC. c\nD. d\nANSWER: A\n"); }},
-        {"an unquoted CSV cell of 1 MB",
+        {"an unquoted CSV cell of 1 MB", ".csv",
          [&](auto p) { Fill(p, "Q,", "y", 1 << 20, ",b,c,d,b\n"); }},
-        {"a quoted CSV cell of 1 MB",
+        {"a quoted CSV cell of 1 MB", ".csv",
          [&](auto p) { Fill(p, "Q,\"", "y", 1 << 20, "\",b,c,d,b\n"); }},
-        {"an .ods repeat bomb (505 bytes)",
+        {"an .ods repeat bomb (505 bytes)", ".ods",
          [&](auto p) { fs::copy_file(hostile + "repeat-bomb.ods", p); }},
-        {"an .xlsx of one shared text in every cell (9 KB)",
+        {"an .xlsx of one shared text in every cell (9 KB)", ".xlsx",
          [&](auto p) { fs::copy_file(hostile + "shared-bomb.xlsx", p); }},
-        {"a Moodle XML file cut off", [&](auto p) { fs::copy_file(hostile + "cut-off.xml", p); }},
+        {"a Moodle XML file cut off", ".xml",
+         [&](auto p) { fs::copy_file(hostile + "cut-off.xml", p); }},
+        {"quiz file: 300 MB compression bomb (306 KB)", ".verakel",
+         [&](auto p) {
+             fs::copy_file(VERAKEL_SOURCE_DIR "/tests/quizfile/hostile/bomb.verakel", p);
+         },
+         check},
+        {"quiz file: 20,000 members", ".verakel",
+         [&](auto p) {
+             std::vector<std::string> names;
+             for (int i = 0; i < 20000; ++i) {
+                 names.push_back("f" + std::to_string(i));
+             }
+             Zip(p, names);
+         },
+         check},
+        {"quiz file: 500 questions, 500 pictures (pack)", ".verakel",
+         [&](auto p) { fs::copy(big, p); }, convert},
+        {"quiz file: 500 questions, 500 pictures (check)", ".verakel",
+         [&](auto p) { Convert(convert, big, p); }, check},
     };
-    const char* extensions[] = {".gift", ".aiken", ".csv", ".csv", ".gift", ".csv",  ".csv",
-                                ".gift", ".aiken", ".csv", ".csv", ".ods",  ".xlsx", ".xml"};
     std::printf("%-50s %10s %12s %6s\n", "source", "verdict", "peak RSS", "exit");
-    int index = 0;
     for (const auto& each : cases) {
-        const std::string source = folder.File("source" + std::string(extensions[index++]));
+        const std::string source = folder.File("source" + std::string(each.extension));
         each.make(source);
-        const Run run = Convert(source, folder.File("quiz"));
+        const bool packs = each.name.find("(pack)") != std::string::npos;
+        const Run run =
+            packs ? Convert(each.program, source, folder.File("packed.verakel"))
+                  : Convert(each.program, source, each.program == check ? "" : folder.File("quiz"));
         std::printf("%-50s %8.0f ms %9.0f MB %6d\n", each.name.c_str(), run.seconds * 1000,
                     static_cast<double>(run.peakKb) / 1024, run.status);
         std::fflush(stdout);
-        fs::remove(source);
+        fs::remove_all(source);
         fs::remove_all(folder.File("quiz"));
+        fs::remove(folder.File("packed.verakel"));
     }
     return 0;
 }

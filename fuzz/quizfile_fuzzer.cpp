@@ -46,8 +46,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const fs::file_status status = fs::symlink_status(entry.path());
         const verakel::QuizFileRole role = verakel::RoleOf(entry.path().filename().string());
         if (!fs::is_regular_file(status) || (role != verakel::QuizFileRole::Bank &&
-                                              role != verakel::QuizFileRole::QuestionPicture &&
-                                              role != verakel::QuizFileRole::Fixed)) {
+                                             role != verakel::QuizFileRole::QuestionPicture &&
+                                             role != verakel::QuizFileRole::Fixed)) {
             std::abort();  // only the quiz's own files, never a link or a folder
         }
         total += fs::file_size(entry.path());

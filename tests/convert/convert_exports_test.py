@@ -7,6 +7,7 @@ an existing folder is never written into without --force.
 """
 import json
 import os
+import re
 import shutil
 import subprocess
 import sys
@@ -65,17 +66,30 @@ class ConvertExportsTest(unittest.TestCase):
 
     def test_a_quiz_goes_out_to_every_format_and_comes_back(self):
         sample = self.checked(SAMPLE)
-        for extension, status in ((".xml", 0), (".gift", 1), (".aiken", 1), (".csv", 1), (".tsv", 1)):
+        for extension, status in ((".xml", 0), (".gift", 1), (".aiken", 1), (".csv", 1), (".tsv", 1),
+                                  (".verakel", 0)):
             with self.subTest(extension):
                 exported = os.path.join(self.root, "sample" + extension)
                 out = run(CONVERT, SAMPLE, exported)
                 self.assertEqual(out.returncode, status, out.stdout)
-                folder = os.path.join(self.root, "back" + extension)
+                folder = os.path.join(self.root, "back" + extension.replace(".", "-"))
                 back = run(CONVERT, exported, folder)
                 self.assertEqual(back.returncode, 0, back.stdout)
                 self.assertEqual(self.checked(folder), sample)
-        # Moodle XML carries the pictures along.
-        self.assertEqual(len([n for n in os.listdir(os.path.join(self.root, "back.xml")) if n[0].isdigit()]), 20)
+        # Moodle XML carries the pictures along; a quiz file carries every file byte for byte, and is
+        # checked as its folder is.
+        self.assertEqual(len([n for n in os.listdir(os.path.join(self.root, "back-xml")) if n[0].isdigit()]), 20)
+        quiz_own = [n for n in os.listdir(SAMPLE) if re.fullmatch(r"data\.txt|\d+\.gif|(beg|not|end)\.gif|[A-Z0-9]+\.WAV", n)]
+        self.assertEqual(sorted(os.listdir(os.path.join(self.root, "back-verakel"))), sorted(quiz_own))
+        for name in quiz_own:
+            with open(os.path.join(SAMPLE, name), "rb") as a, \
+                    open(os.path.join(self.root, "back-verakel", name), "rb") as b:
+                self.assertEqual(a.read(), b.read(), name)
+        self.assertEqual(self.checked(os.path.join(self.root, "sample.verakel")), sample)
+        # Any format goes straight into a quiz file, pictures and all.
+        pupils = os.path.join(self.root, "from moodle.verakel")
+        self.assertEqual(run(CONVERT, os.path.join(EXPORTS, "moodle.xml"), pupils).returncode, 1)
+        self.assertEqual(self.checked(pupils), CASES["moodle.xml"][1])
 
     def test_an_existing_folder_is_written_into_only_when_asked(self):
         folder = os.path.join(self.root, "mine")
