@@ -33,6 +33,9 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationDisplayName(QStringLiteral("Verakel Quiz Maker"));
     QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("net.tolvane.VerakelMaker")));
+    // Asked to end: the window goes as the program ends, and with it the
+    // folder a quiz file is unpacked in.
+    verakel::QuitOnTermination();
     verakel::MakerWindow window(Paths());
     if (const auto folder = commandLine.Folder()) {
         window.OpenQuiz(QString::fromLocal8Bit(folder->c_str()));
