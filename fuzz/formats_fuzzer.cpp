@@ -2,12 +2,20 @@
 // byte picks CSV or TSV, Aiken or GIFT) and admits what they read. Nothing
 // may throw or crash, and every admitted question must be one the game can
 // ask (admission_check.h).
+#include <QGuiApplication>
 #include <cstdint>
 #include <string_view>
 
 #include "admission_check.h"
 #include "table_source.h"
 #include "text_formats.h"
+
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+    // Markdown texts go through Qt's text document, which needs fonts.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    static QGuiApplication app(*argc, *argv);
+    return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size == 0) {

@@ -10,6 +10,8 @@ packages=(
   qt6-base-dev libgl-dev libpulse-dev libsndfile1-dev libasound2-dev
   # the converter: spreadsheets and pictures (WebP and the like through Qt's plugins)
   libzip-dev libgif-dev qt6-image-formats-plugins
+  # answers compared as the teacher sees them (Unicode's composed form, letter case)
+  libutf8proc-dev
   # fonts standing in for Verdana and Impact
   fonts-dejavu-core fonts-roboto-unhinted
   # tests

@@ -289,7 +289,7 @@ class Checker {
             const std::string& choice = *choices[static_cast<std::size_t>(i)];
             if (IsRightAnswer(choice, answer)) {
                 matches.push_back(i);
-            } else if (WithoutCaseOrBlanks(choice) == WithoutCaseOrBlanks(answer)) {
+            } else if (LooseAnswerText(choice) == LooseAnswerText(answer)) {
                 slips.push_back(i);
             }
         }
@@ -304,7 +304,8 @@ class Checker {
             AddForQuestion(n, FindingKind::AnswerSlip,
                            "the right answer " + Quoted(answer) + " differs from choice " +
                                kLetters[i] + " " + Quoted(*choices[i]) +
-                               " only in letter case or blanks, so as it stands no answer is "
+                               " only in letter case, blanks or how an accent is written, so as it "
+                               "stands no answer is "
                                "right: the answer must match its choice exactly");
         } else if (matches.empty()) {
             AddForQuestion(n, FindingKind::AnswerMatchesNone,

@@ -89,8 +89,8 @@ MendResult MendFinding(const QuizFinding& finding, int row, const QuizState& bef
             break;
         case FindingKind::AnswerSlip:
             for (int i = 0; i < 4 && q.right < 0 && !mended; ++i) {
-                if (WithoutCaseOrBlanks(q.choices[static_cast<std::size_t>(i)]) ==
-                    WithoutCaseOrBlanks(q.answer)) {
+                if (LooseAnswerText(q.choices[static_cast<std::size_t>(i)]) ==
+                    LooseAnswerText(q.answer)) {
                     mended = AnswerAs(q, i);
                 }
             }

@@ -1,20 +1,28 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace verakel {
 
+// How teachers write a question's right answer, read one way for the
+// converter, the checker, its mends and the maker: the one rule of answers.
+
 // Answers that name their choice by a key instead of writing its text, as
-// spreadsheets, Aiken files and pasted rows often do. The one rule for the
-// converter, the checker, its mends and the maker.
+// spreadsheets, Aiken files and pasted rows often do.
 enum class AnswerKeyKind {
     Letter,  // A to D, either case
     Number,  // 1 to 4
 };
 
-// The choice (0 to 3) an answer written as such a key names, blanks around
-// it aside; nothing for any other answer.
+// The choice (0 to 3) an answer written as such a key names: the key alone
+// ("B", "2"), with a bracket or a dot ("c)", "(A)", "d.", "2)"), or after
+// the word for answer in one of the teachers' languages ("Antwort B",
+// "Answer: b", "Réponse B", "Respuesta B", "Risposta B", "Antwoord B",
+// "Odpowiedź B", "Resposta B", "Lösung B"); blanks around it aside.
+// Nothing for any other answer.
 std::optional<int> AnswerKey(std::string_view answer, AnswerKeyKind kind);
 
 // The choice an answer names as either kind of key.
@@ -22,5 +30,31 @@ inline std::optional<int> AnyAnswerKey(std::string_view answer) {
     const std::optional<int> letter = AnswerKey(answer, AnswerKeyKind::Letter);
     return letter ? letter : AnswerKey(answer, AnswerKeyKind::Number);
 }
+
+// A text as answers are compared when the teacher cannot see a difference:
+// in Unicode's composed form (NFC), letter case folded, and blanks of every
+// kind (no-break spaces among them) left out.
+std::string LooseAnswerText(std::string_view text);
+
+// The choices an answer equals loosely (LooseAnswerText), 0-based.
+std::vector<int> LooseMatches(std::string_view answer, const std::vector<std::string>& choices);
+
+// What an answer names among its choices, and how it was read.
+struct AnswerReading {
+    enum class How {
+        Text,   // the very text of a choice (blanks at its ends aside)
+        Key,    // a letter or a number
+        Loose,  // the one choice it equals loosely
+        None,   // none: no choice, or several loosely
+    };
+    How how = How::None;
+    int choice = -1;         // with Text, Key and Loose
+    std::vector<int> loose;  // with None: the choices it equals loosely, when several
+};
+
+// Reads an answer: a choice's text first, then a key (of the kind given
+// first, for a column of such keys), then the one choice it equals loosely.
+AnswerReading ReadAnswer(std::string_view answer, const std::vector<std::string>& choices,
+                         AnswerKeyKind preferred = AnswerKeyKind::Letter);
 
 }  // namespace verakel

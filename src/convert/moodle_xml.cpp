@@ -4,11 +4,12 @@
 #include <QByteArray>
 #include <QRegularExpression>
 #include <QString>
-#include <QTextDocument>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
+#include <algorithm>
 
-#include "html_text.h"
+#include "quiz_folder.h"
+#include "rich_text.h"
 #include "utf8_text.h"
 
 namespace verakel {
@@ -20,22 +21,10 @@ namespace {
 constexpr qsizetype kMostPictureBytes = 16 << 20;
 constexpr qsizetype kMostPicturesBytes = 128 << 20;
 
-// A text as the plain text it shows, by the format Moodle names for it:
-// HTML (Moodle's own, and what names none), text taken as written,
-// Moodle's auto-format (entities only) or Markdown.
+// A text as the plain text it shows, by the format Moodle names for it
+// (HTML where it names none).
 std::string PlainText(const QString& text, const QString& format) {
-    if (format == u"plain_text") {
-        return Simplified(Utf8(text));
-    }
-    if (format == u"moodle_auto_format") {
-        return Simplified(DecodeEntities(Utf8(text)));
-    }
-    if (format == u"markdown") {
-        QTextDocument document;
-        document.setMarkdown(text);
-        return Simplified(Utf8(document.toPlainText()));
-    }
-    return HtmlToText(Utf8(text));
+    return TextAsShown(Utf8(text), TextFormatNamed(Utf8(format)).value_or(TextFormat::Html));
 }
 
 QString FormatOf(const QXmlStreamReader& reader) {
@@ -58,9 +47,37 @@ QString ChildText(QXmlStreamReader& reader) {
 struct Picture {
     std::string name;
     std::string data;
-    bool empty = false;     // the file element holds no bytes
-    bool tooLarge = false;  // larger than a picture may be
+    bool empty = false;               // the file element holds no bytes
+    bool tooLarge = false;            // larger than a picture may be
+    std::vector<std::string> others;  // files that are no pictures (a sound, a PDF)
 };
+
+// Whether a file's name is that of a picture the converter turns into GIF.
+bool IsPictureName(const QString& name) {
+    const QString lower = name.toLower();
+    if (lower.endsWith(QLatin1String(".gif"))) {
+        return true;
+    }
+    return std::any_of(
+        kPhotoExtensions.begin(), kPhotoExtensions.end(), [&lower](std::string_view extension) {
+            return lower.endsWith(
+                QLatin1String(extension.data(), static_cast<qsizetype>(extension.size())));
+        });
+}
+
+// Takes a file as the question's picture, unless it has one.
+void Offer(Picture& picture, const QString& name, const QByteArray& data, bool tooLarge) {
+    if (!IsPictureName(name)) {
+        picture.others.push_back(Utf8(name));
+        return;
+    }
+    if (picture.data.empty() && !picture.empty && !picture.tooLarge) {
+        picture.name = Utf8(name);
+        picture.data = std::string(data.constData(), static_cast<std::size_t>(data.size()));
+        picture.empty = data.isEmpty() && !tooLarge;
+        picture.tooLarge = tooLarge;
+    }
+}
 
 // The base64 text of a <file>, read as it streams: no more is kept than
 // the largest picture takes.
@@ -95,12 +112,7 @@ QString QuestionText(QXmlStreamReader& reader, Picture& picture) {
             const QString name = reader.attributes().value(QLatin1String("name")).toString();
             bool tooLarge = false;
             const QByteArray data = FileData(reader, tooLarge);
-            if (picture.data.empty() && !picture.empty && !picture.tooLarge) {
-                picture.name = Utf8(name);
-                picture.data = std::string(data.constData(), static_cast<std::size_t>(data.size()));
-                picture.empty = data.isEmpty() && !tooLarge;
-                picture.tooLarge = tooLarge;
-            }
+            Offer(picture, name, data, tooLarge);
         } else {
             reader.skipCurrentElement();
         }
@@ -113,7 +125,6 @@ QString QuestionText(QXmlStreamReader& reader, Picture& picture) {
 SourceQuiz ReadMoodleXml(QIODevice& input) {
     SourceQuiz quiz;
     QXmlStreamReader reader(&input);
-    int number = 0;
     qsizetype pictureBytes = 0;
     while (!reader.atEnd()) {
         // Not readNextStartElement: past the document's end it reads on
@@ -134,23 +145,27 @@ SourceQuiz ReadMoodleXml(QIODevice& input) {
             reader.skipCurrentElement();
             continue;
         }
-        ++number;
         if (quiz.questions.size() >= static_cast<std::size_t>(kMostSourceQuestions)) {
             ++quiz.moreQuestions;
             reader.skipCurrentElement();
             continue;
         }
         if (type != u"multichoice") {
-            quiz.skipped.push_back(
-                {line, number,
-                 "it is a question of the kind \"" + Utf8(type) + "\", not multiple choice"});
+            SkipQuestion(
+                quiz, line,
+                "it is a question of the kind \"" + Utf8(type) + "\", not multiple choice");
             reader.skipCurrentElement();
             continue;
         }
         SourceQuestion question;
         question.line = line;
         Picture picture;
+        // A picture the old way: its name, and its bytes beside it.
+        QString oldName;
+        QByteArray oldData;
+        bool oldTooLarge = false;
         bool single = true;
+        std::vector<std::string> partial;
         while (reader.readNextStartElement()) {
             if (reader.name() == u"questiontext") {
                 const QString format = FormatOf(reader);
@@ -159,10 +174,17 @@ SourceQuiz ReadMoodleXml(QIODevice& input) {
                 const QString format = FormatOf(reader);
                 const double fraction =
                     reader.attributes().value(QLatin1String("fraction")).toDouble();
+                const std::string text = PlainText(ChildText(reader), format);
                 if (fraction >= 99.9) {
                     question.right.push_back(static_cast<int>(question.choices.size()));
+                } else if (fraction > 0) {
+                    partial.push_back("\"" + text + "\"");
                 }
-                question.choices.push_back(PlainText(ChildText(reader), format));
+                question.choices.push_back(text);
+            } else if (reader.name() == u"image") {
+                oldName = reader.readElementText().trimmed();
+            } else if (reader.name() == u"image_base64") {
+                oldData = FileData(reader, oldTooLarge);
             } else if (reader.name() == u"single") {
                 const QString value = reader.readElementText().trimmed();
                 single = value != u"false" && value != u"0";
@@ -174,18 +196,41 @@ SourceQuiz ReadMoodleXml(QIODevice& input) {
             break;
         }
         if (!single && question.right.size() != 1) {
-            quiz.skipped.push_back({line, number, "it takes several answers, not one"});
+            SkipQuestion(quiz, line, "it takes several answers, not one");
             continue;
         }
-        const std::string where = "line " + std::to_string(line) + ": ";
+        if (!oldData.isEmpty() || oldTooLarge) {
+            Offer(picture, oldName.isEmpty() ? QStringLiteral("image.png") : oldName, oldData,
+                  oldTooLarge);
+        } else if (!oldName.isEmpty() && picture.data.empty()) {
+            if (IsPictureName(oldName)) {
+                question.pictureFile = Utf8(oldName);  // a file beside the quiz's
+            } else {
+                picture.others.push_back(Utf8(oldName));
+            }
+        }
+        if (!partial.empty() && question.right.size() == 1) {
+            std::string names;
+            for (const std::string& name : partial) {
+                names += (names.empty() ? "" : ", ") + name;
+            }
+            question.notes.push_back(
+                "the part marks for " + names +
+                " are dropped: the game counts one right answer, and the others as wrong");
+        }
+        for (const std::string& other : picture.others) {
+            question.notes.push_back("the file " + other +
+                                     " is not a picture, and a question shows only a picture: "
+                                     "left out");
+        }
         if (picture.empty) {
-            quiz.notes.push_back(where + "the picture " + picture.name +
-                                 " is empty: the fallback picture shows instead");
+            question.notes.push_back("the picture " + picture.name +
+                                     " is empty: the fallback picture shows instead");
         } else if (picture.tooLarge || pictureBytes + static_cast<qsizetype>(picture.data.size()) >
                                            kMostPicturesBytes) {
-            quiz.notes.push_back(where + "the picture " + picture.name +
-                                 " is left out: the file holds more picture data than a quiz "
-                                 "can use; the fallback picture shows instead");
+            question.notes.push_back("the picture " + picture.name +
+                                     " is left out: the file holds more picture data than a "
+                                     "quiz can use; the fallback picture shows instead");
         } else if (!picture.data.empty()) {
             pictureBytes += static_cast<qsizetype>(picture.data.size());
             question.pictureFile = picture.name;

@@ -1,5 +1,6 @@
 #include "quiz_convert.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -55,14 +56,19 @@ void AddLines(std::vector<std::string>& report, std::size_t count, Line line, co
 
 // The source's questions, by its format.
 SourceQuiz ReadSource(const std::string& path, const std::string& bytes,
-                      std::vector<std::string>& report) {
+                      const ImportOptions& options, std::vector<std::string>& report) {
     const std::string extension = Extension(path);
     auto table = [&](const Table& read) {
         report.push_back("read as a table: " + read.layout);
         return QuestionsOfTable(read);
     };
-    if (extension == ".ods" || extension == ".xlsx") {
-        const SheetResult sheet = ReadSpreadsheet(bytes);
+    if (extension == ".ods" || extension == ".xlsx" || extension == ".xls" ||
+        IsOldExcelWorkbook(bytes)) {
+        SheetOptions sheetOptions;
+        sheetOptions.sheet = options.sheet;
+        sheetOptions.locale =
+            options.locale.empty() ? DesktopNumberLocale() : NumberLocaleNamed(options.locale);
+        const SheetResult sheet = ReadSpreadsheet(bytes, sheetOptions);
         if (!sheet.error.empty()) {
             SourceQuiz quiz;
             quiz.failure = sheet.error;
@@ -87,8 +93,8 @@ SourceQuiz ReadSource(const std::string& path, const std::string& bytes,
 
 // Reads SOURCE within its format's cap: Moodle XML as it streams, any other
 // file as bytes (a text file's first kMostSourceBytes, with a note).
-SourceQuiz ReadSourceFile(const std::string& source, std::string& readPath, bool& cut,
-                          std::vector<std::string>& report) {
+SourceQuiz ReadSourceFile(const std::string& source, const ImportOptions& options,
+                          std::string& readPath, bool& cut, std::vector<std::string>& report) {
     const std::string extension = Extension(source);
     SourceQuiz quiz;
     auto cannot = [&quiz, &source](const std::string& why) {
@@ -111,7 +117,7 @@ SourceQuiz ReadSourceFile(const std::string& source, std::string& readPath, bool
         report.push_back("read as Moodle XML");
         return ReadMoodleXml(file);
     }
-    const bool workbook = extension == ".ods" || extension == ".xlsx";
+    const bool workbook = extension == ".ods" || extension == ".xlsx" || extension == ".xls";
     QuizFile file;
     try {
         file = ReadQuizFile(source, workbook ? kMostWorkbookBytes : kMostSourceBytes, !workbook);
@@ -128,14 +134,15 @@ SourceQuiz ReadSourceFile(const std::string& source, std::string& readPath, bool
                          " are read: a quiz of 500 questions never needs more, and the rest is "
                          "left out");
     }
-    return ReadSource(file.path, file.bytes, report);
+    return ReadSource(file.path, file.bytes, options, report);
 }
 
 // A question's picture as the GIF a quiz shows; nothing, with a line, on
 // failure.
-std::optional<std::string> PictureOf(const AdmittedQuestion& question, int number,
+std::optional<std::string> PictureOf(const AdmittedQuestion& question,
                                      const std::string& sourceFolder,
                                      std::vector<std::string>& report) {
+    const int number = question.number;
     std::string bytes = question.pictureData;
     // A name as a teacher reads it in a line: no longer than a line.
     constexpr std::size_t kLongestName = 80;
@@ -215,20 +222,21 @@ ConvertReport ImportQuiz(const std::string& source, const std::string& destinati
     }
     std::string readPath = source;
     bool cut = false;
-    const SourceQuiz read = ReadSourceFile(source, readPath, cut, report.lines);
+    const SourceQuiz read = ReadSourceFile(source, options, readPath, cut, report.lines);
     if (!read.failure.empty()) {
         return fail(read.failure + ": " + destination +
                     (exists ? " is as it was" : " was not made"));
     }
     const Admission admitted = Admit(read);
-    bool complete = admitted.leftOut == 0 && !cut;
+    // Complete when every question of the source came over, whatever the
+    // notes say about them.
+    const bool complete = admitted.leftOut == 0 && !cut;
     for (const std::string& note : read.notes) {
         report.lines.push_back(note);
     }
-    complete = complete && admitted.notes.empty();
     AddLines(
         report.lines, admitted.notes.size(), [&](std::size_t i) { return admitted.notes[i]; },
-        "more text was cut to what the game shows", "more texts were cut to what the game shows");
+        "more note about a question", "more notes about questions");
     AddLines(
         report.lines, admitted.skipped.size(),
         [&](std::size_t i) {
@@ -258,7 +266,7 @@ ConvertReport ImportQuiz(const std::string& source, const std::string& destinati
         const AdmittedQuestion& question =
             admitted.questions[static_cast<std::size_t>(mend.question - 1)];
         report.lines.push_back(
-            Where(question.line, mend.question) + FieldName(mend.field) +
+            Where(question.line, question.number) + FieldName(mend.field) +
             (mend.kind == BankMend::Kind::StraightQuote
                  ? ": its straight double quotes became typographic ones (“ ”), which the "
                    "quiz file can hold"
@@ -273,12 +281,10 @@ ConvertReport ImportQuiz(const std::string& source, const std::string& destinati
         if (question.pictureData.empty() && question.pictureFile.empty()) {
             continue;
         }
-        if (std::optional<std::string> gif = PictureOf(
-                question, number, sourceFolder.empty() ? "." : sourceFolder, pictureLines)) {
+        if (std::optional<std::string> gif =
+                PictureOf(question, sourceFolder.empty() ? "." : sourceFolder, pictureLines)) {
             save.files[QuestionPictureName(static_cast<Int16>(number))] = {
                 std::make_shared<const std::string>(std::move(*gif)), {}};
-        } else {
-            complete = false;
         }
     }
     AddLines(
@@ -394,6 +400,20 @@ ConvertReport ExportQuiz(const QuizFolder& folder, const std::string& destinatio
         bytes = WriteGift(questions);
     } else if (extension == ".aiken" || extension == ".txt") {
         bytes = WriteAiken(questions);
+        const auto left = std::remove_if(questions.begin(), questions.end(), [&](const auto& q) {
+            if (!AikenCannotHold(q)) {
+                return false;
+            }
+            report.lines.push_back(
+                Where(bank.RecordLine(q.number), q.number) +
+                "not written: its text starts like a choice or an answer "
+                "line (\"" +
+                DecodeForDisplay(Trimmed(OneLine(q.text)), TextEncoding::Utf8, 16) +
+                "…\"), which Moodle would read as one");
+            ++skipped;
+            return true;
+        });
+        questions.erase(left, questions.end());
     } else if (extension == ".csv" || extension == ".tsv") {
         bytes = WriteDelimited(questions, extension == ".csv" ? ',' : '\t');
     } else {

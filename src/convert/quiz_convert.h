@@ -20,6 +20,9 @@ struct ConvertReport {
 struct ImportOptions {
     std::string templateFolder;  // the pictures and cues a new quiz starts with
     bool force = false;          // replace the quiz in an existing folder
+    std::string sheet;           // a workbook's sheet, by name or number; empty: the first
+                                 // that holds questions
+    std::string locale;          // how numbers read ("de_DE"); empty: as on this desktop
 };
 
 // Reads SOURCE by its extension: .csv, .tsv, .ods, .xlsx, .xml (Moodle),

@@ -114,20 +114,87 @@ std::string SourceText(std::string_view bytes, std::vector<std::string>* notes,
     return std::string(text);
 }
 
+void SkipQuestion(SourceQuiz& quiz, int line, std::string why) {
+    if (quiz.questions.size() >= static_cast<std::size_t>(kMostSourceQuestions)) {
+        ++quiz.moreQuestions;
+        return;
+    }
+    SourceQuestion question;
+    question.line = line;
+    question.skip = std::move(why);
+    quiz.questions.push_back(std::move(question));
+}
+
+namespace {
+
+constexpr std::string_view kChoiceLetters = "ABCD";
+
+std::string ChoiceNamed(int choice, const std::vector<std::string>& choices) {
+    return std::string("choice ") + kChoiceLetters[static_cast<std::size_t>(choice)] + ", \"" +
+           choices[static_cast<std::size_t>(choice)] + "\"";
+}
+
+// The right choice of a question whose answer is written out, by the one
+// rule of answers; nothing, with why, when none can be told.
+std::optional<int> RightChoice(const SourceQuestion& question,
+                               const std::vector<std::string>& choices, std::string& why,
+                               std::vector<std::string>& notes) {
+    // Cut as its choice would be, to be compared with it.
+    const std::string given = DecodeCut(Trimmed(question.answerGiven), TextEncoding::Utf8,
+                                        QuestionBank::kMostShownCharacters);
+    if (question.keysFirst) {
+        if (const std::optional<int> key = AnswerKey(given, *question.keysFirst)) {
+            return key;
+        }
+    }
+    const AnswerReading reading =
+        ReadAnswer(given, choices, question.keysFirst.value_or(AnswerKeyKind::Letter));
+    switch (reading.how) {
+        case AnswerReading::How::Text:
+            return reading.choice;
+        case AnswerReading::How::Key:
+            if (!question.keysFirst && given.size() > 1) {
+                notes.push_back("the right answer \"" + given + "\" is taken as " +
+                                ChoiceNamed(reading.choice, choices));
+            }
+            return reading.choice;
+        case AnswerReading::How::Loose:
+            notes.push_back("the right answer \"" + given + "\" is taken as " +
+                            ChoiceNamed(reading.choice, choices) +
+                            ": they differ only in letter case, blanks or how an accent is "
+                            "written");
+            return reading.choice;
+        case AnswerReading::How::None:
+            break;
+    }
+    why = "its right answer \"" + given + "\" matches none of its choices";
+    if (reading.loose.size() > 1) {
+        why += ", and differs only in letter case or blanks from " +
+               ChoiceNamed(reading.loose[0], choices) + " and from " +
+               ChoiceNamed(reading.loose[1], choices);
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
 Admission Admit(const SourceQuiz& quiz) {
     Admission admitted;
-    admitted.skipped = quiz.skipped;
     admitted.leftOut = quiz.moreQuestions;
     int number = 0;
     for (const SourceQuestion& question : quiz.questions) {
         ++number;
+        auto skip = [&](std::string why) {
+            admitted.skipped.push_back({question.line, number, std::move(why)});
+        };
+        if (!question.skip.empty()) {
+            skip(question.skip);
+            continue;
+        }
         if (admitted.questions.size() >= static_cast<std::size_t>(QuestionBank::kCapacity)) {
             ++admitted.leftOut;
             continue;
         }
-        auto skip = [&](std::string why) {
-            admitted.skipped.push_back({question.line, number, std::move(why)});
-        };
         std::vector<std::string> cut;
         auto shown = [&cut](std::string_view text, const char* what) {
             bool longer = false;
@@ -144,6 +211,14 @@ Admission Admit(const SourceQuiz& quiz) {
             choices.push_back(shown(question.choices[i], i < 4 ? kChoiceNames[i] : "a choice"));
         }
         const std::string text = shown(question.text, "the question");
+        std::vector<std::string> notes = question.notes;
+        std::string why;
+        std::vector<int> right = question.right;
+        if (right.empty() && !question.answerGiven.empty() && choices.size() == kChoices) {
+            if (const std::optional<int> choice = RightChoice(question, choices, why, notes)) {
+                right.push_back(*choice);
+            }
+        }
         if (text.empty()) {
             skip("the question has no text");
         } else if (choices.size() != kChoices) {
@@ -152,25 +227,24 @@ Admission Admit(const SourceQuiz& quiz) {
         } else if (std::any_of(choices.begin(), choices.end(),
                                [](const std::string& c) { return c.empty(); })) {
             skip("one of its choices is empty");
-        } else if (question.right.empty()) {
-            skip(question.answerGiven.empty()
-                     ? "no choice is marked right"
-                     : "its right answer \"" + Trimmed(question.answerGiven) +
-                           "\" matches none of its choices");
-        } else if (question.right.size() > 1) {
-            skip(std::to_string(question.right.size()) +
+        } else if (!why.empty()) {
+            skip(why);
+        } else if (right.empty()) {
+            skip("no choice is marked right");
+        } else if (right.size() > 1) {
+            skip(std::to_string(right.size()) +
                  " choices are marked right, and the game takes one right answer");
-        } else if (question.right.front() < 0 ||
-                   question.right.front() >= static_cast<int>(kChoices)) {
+        } else if (right.front() < 0 || right.front() >= static_cast<int>(kChoices)) {
             skip("the right answer matches no choice");
         } else {
-            const std::string& answer = choices[static_cast<std::size_t>(question.right.front())];
-            const int place = static_cast<int>(admitted.questions.size()) + 1;
+            const std::string& answer = choices[static_cast<std::size_t>(right.front())];
             for (const std::string& what : cut) {
-                admitted.notes.push_back(Where(question.line, place) + what +
-                                         " is longer than the " +
-                                         std::to_string(QuestionBank::kMostShownCharacters) +
-                                         " characters the game shows: it is cut there");
+                notes.push_back(what + " is longer than the " +
+                                std::to_string(QuestionBank::kMostShownCharacters) +
+                                " characters the game shows: it is cut there");
+            }
+            for (const std::string& note : notes) {
+                admitted.notes.push_back(Where(question.line, number) + note);
             }
             admitted.questions.push_back(
                 {{text, choices[0], choices[1], choices[2], choices[3], answer},

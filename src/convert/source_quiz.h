@@ -1,9 +1,11 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "answer_keys.h"
 #include "question_bank.h"
 #include "text_encoding.h"
 
@@ -27,9 +29,14 @@ struct SourceQuestion {
     std::string text;
     std::vector<std::string> choices;  // as many as the source has
     std::vector<int> right;            // the choices marked right, 0-based
-    std::string answerGiven;           // the right answer as written, where it named none
-    std::string pictureFile;           // a picture beside the source, by name
-    std::string pictureData;           // or the picture's own bytes, embedded
+    // Else the right answer as written, read by the one rule of answers
+    // (answer_keys.h): a key of this kind first, for a column of such keys.
+    std::string answerGiven;
+    std::optional<AnswerKeyKind> keysFirst;
+    std::string pictureFile;         // a picture beside the source, by name
+    std::string pictureData;         // or the picture's own bytes, embedded
+    std::string skip;                // why the reader could not read it as a question
+    std::vector<std::string> notes;  // what the reader decided about it, for the report
 };
 
 // A question or row that did not come over, and why.
@@ -40,8 +47,9 @@ struct Skipped {
 };
 
 struct SourceQuiz {
+    // Every question of the source in its order, those the reader could not
+    // read among them (with skip set), so that each has its number.
     std::vector<SourceQuestion> questions;
-    std::vector<Skipped> skipped;    // what the reader itself could not read
     std::vector<std::string> notes;  // what the reader decided, for the report
     int moreQuestions = 0;           // questions past kMostSourceQuestions, counted only
     std::string failure;             // why nothing of the file can be taken, when so
@@ -51,23 +59,28 @@ struct SourceQuiz {
 struct AdmittedQuestion {
     QuestionRecord record;
     int line = 0;
-    int number = 0;
+    int number = 0;  // its place among the source's questions, as the report names it
     std::string pictureFile;
     std::string pictureData;
 };
 
 struct Admission {
     std::vector<AdmittedQuestion> questions;
-    std::vector<Skipped> skipped;    // the reader's and admission's, in source order
+    std::vector<Skipped> skipped;    // in source order
     int leftOut = 0;                 // questions past the 500 a quiz holds
-    std::vector<std::string> notes;  // texts cut to what the game shows
+    std::vector<std::string> notes;  // the questions' notes, and texts cut to what the game shows
 };
 
 // Keeps the questions with a text, exactly four non-empty choices and one
 // right choice, up to the 500 a bank holds; names every other one with
-// why, and counts those past the 500. Texts are trimmed of blanks at both
-// ends, and cut (with a note) to the characters a box of the game shows.
+// why, and counts those past the 500. An answer written out is read by the
+// one rule of answers, a near miss named. Texts are trimmed of blanks at
+// both ends, and cut (with a note) to the characters a box of the game
+// shows. Every line names the question by its number in the source.
 Admission Admit(const SourceQuiz& quiz);
+
+// Adds a question the reader could not read, with why, in its place.
+void SkipQuestion(SourceQuiz& quiz, int line, std::string why);
 
 // Any text file's bytes as UTF-8: a UTF-16 file by its byte-order mark; a
 // file that begins with UTF-8's byte-order mark as UTF-8, whatever follows

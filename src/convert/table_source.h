@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -9,14 +10,21 @@
 
 namespace verakel {
 
-// A spreadsheet's first sheet, or a CSV or TSV file, as rows of texts.
+// A sheet of a spreadsheet, or a CSV or TSV file, as rows of texts: each
+// cell as the sheet shows it.
 struct TableRow {
     int line = 0;                    // the row's line in a text file, its row number in a sheet
     std::vector<std::string> cells;  // UTF-8, trailing empty cells dropped
     std::string broken;              // why the row cannot be read as it stands, if so
+    // The cells by their place whose formula failed ("#DIV/0!", "Err:502"):
+    // their reference in the sheet, as "C5".
+    std::map<std::size_t, std::string> errors;
+    std::string pictureName;  // a picture pasted into the row, if any
+    std::string pictureData;
 };
 
 struct Table {
+    std::string name;                // a sheet's name; empty for a text file
     std::vector<TableRow> rows;      // empty rows left out; at most kMostSourceQuestions + 1
     int moreRows = 0;                // rows with content past those, counted only
     std::string layout;              // for the report, e.g. "comma-separated, UTF-8"
@@ -30,15 +38,24 @@ struct Table {
 // quotes kept as blanks.
 Table ReadDelimited(std::string_view bytes);
 
-// Whether a row names its columns ("Question", "A", ..., "Answer") instead
-// of asking a question.
+// Whether a row names its columns ("Question", "A", ..., "Answer", or the
+// same in German, French, Spanish, Italian, Dutch, Polish or Portuguese)
+// instead of asking a question.
 bool LooksLikeHeader(const std::vector<std::string>& cells);
 
-// The questions of a table: columns question, choices A to D, the right
-// answer and, optionally, a picture file beside the source. A header row
-// is recognised and skipped; the answer column holds the right choice's
-// text, its letter (A-D) or its number (1-4), decided for the whole column
-// and said in the notes.
+// The questions of a table. Its columns are taken by the names in its
+// header row, which may follow a title or a note: the question, choices A
+// to D, the right answer and a picture file beside the source; others (a
+// number, a category, points, feedback ...) are left out with a note.
+// Without a header: the question, choices A to D, the answer and a
+// picture, in that order, after a leading column of running numbers if
+// there is one. The right answer is read by the one rule of answers
+// (answer_keys.h), keys first where the column holds mostly keys. A row
+// whose formula failed in a column that counts is skipped with why.
 SourceQuiz QuestionsOfTable(const Table& table);
+
+// How many questions of a table would come over: what decides which sheet
+// of a workbook holds the quiz.
+int QuestionsIn(const Table& table);
 
 }  // namespace verakel

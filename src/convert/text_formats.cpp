@@ -3,11 +3,10 @@
 #include <cstdlib>
 #include <optional>
 
-#include "answer_keys.h"
 #include "ascii_case.h"
 #include "bank_writer.h"
-#include "html_text.h"
 #include "question_bank.h"
+#include "rich_text.h"
 
 namespace verakel {
 
@@ -16,21 +15,19 @@ namespace {
 constexpr std::string_view kLetters = "ABCD";
 constexpr std::string_view kGiftSpecial = "~=#{}:\\";
 
-// "B. text" or "B) text": the letter's place and the text.
+// "B. text", "B) text" or "B)text", as Moodle reads an Aiken choice: the
+// letter's place and the text.
 std::optional<std::pair<int, std::string>> AikenChoice(std::string_view line) {
     if (line.size() >= 2 && line[0] >= 'A' && line[0] <= 'Z' &&
-        (line[1] == '.' || line[1] == ')') &&
-        (line.size() == 2 || line[2] == ' ' || line[2] == '\t')) {
+        (line[1] == '.' || line[1] == ')')) {
         return std::pair(line[0] - 'A', Trimmed(line.substr(2)));
     }
     return std::nullopt;
 }
 
-// A GIFT text without its escapes (and its HTML, in an [html] question).
-std::string Unescaped(std::string_view text, bool html = false) {
-    if (html) {
-        return HtmlToText(Unescaped(text));
-    }
+// A GIFT text without its escapes, as the plain text it shows in its
+// format.
+std::string Unescaped(std::string_view text, TextFormat format) {
     std::string out;
     for (std::size_t i = 0; i < text.size(); ++i) {
         if (text[i] == '\\' && i + 1 < text.size()) {
@@ -40,7 +37,26 @@ std::string Unescaped(std::string_view text, bool html = false) {
             out += text[i] == '\n' || text[i] == '\r' ? ' ' : text[i];
         }
     }
-    return Trimmed(out);
+    return TextAsShown(out, format);
+}
+
+// A format tag at the start of a GIFT text ("[html]"), taken off it; else
+// the format given.
+TextFormat TakeFormat(std::string_view& text, TextFormat otherwise) {
+    std::size_t start = 0;
+    while (start < text.size() && (text[start] == ' ' || text[start] == '\t')) {
+        ++start;
+    }
+    if (start < text.size() && text[start] == '[') {
+        const std::size_t end = text.find(']', start);
+        if (end != std::string_view::npos) {
+            if (const auto format = TextFormatNamed(text.substr(start, end - start + 1))) {
+                text.remove_prefix(end + 1);
+                return *format;
+            }
+        }
+    }
+    return otherwise;
 }
 
 // The place of the first c in text that no backslash escapes, from `from`.
@@ -64,7 +80,8 @@ void Keep(SourceQuiz& quiz, SourceQuestion question) {
     }
 }
 
-// One GIFT question, from its text with comments removed.
+// One GIFT question, from its text with comments removed, as Moodle's
+// reader of GIFT takes it.
 void ReadGiftQuestion(std::string_view block, int line, SourceQuiz& quiz) {
     std::string_view rest = block;
     while (!rest.empty() && (rest.front() == ' ' || rest.front() == '\t')) {
@@ -76,63 +93,88 @@ void ReadGiftQuestion(std::string_view block, int line, SourceQuiz& quiz) {
             rest.remove_prefix(close + 2);
         }
     }
-    bool html = false;
-    for (const std::string_view format : {"[html]", "[moodle]", "[plain]", "[markdown]"}) {
-        if (Trimmed(rest).rfind(format, 0) == 0) {
-            rest = rest.substr(rest.find(format) + format.size());
-            html = format == "[html]";
-        }
-    }
+    // Untagged texts are in Moodle's auto-format, as Moodle reads them.
+    const TextFormat format = TakeFormat(rest, TextFormat::MoodleAuto);
     const std::size_t open = FindUnescaped(rest, "{");
     const std::size_t close =
         open == std::string_view::npos ? open : FindUnescaped(rest, "}", open);
     if (open == std::string_view::npos || close == std::string_view::npos) {
-        quiz.skipped.push_back(
-            {line, 0, "it has no answers in { }: a description, not a question"});
+        SkipQuestion(quiz, line, "it has no answers in { }: a description, not a question");
         return;
     }
     SourceQuestion question;
     question.line = line;
-    const std::string before = Unescaped(rest.substr(0, open), html);
-    const std::string after = Unescaped(rest.substr(close + 1), html);
+    const std::string before = Unescaped(rest.substr(0, open), format);
+    const std::string after = Unescaped(rest.substr(close + 1), format);
     question.text = after.empty() ? before : before + " _____ " + after;
     const std::string_view answers = rest.substr(open + 1, close - open - 1);
     std::size_t at = FindUnescaped(answers, "=~");
+    // Moodle's order: a tilde makes it multiple choice, "=" with "->" a
+    // matching question.
+    const bool tilde = FindUnescaped(answers, "~") != std::string_view::npos;
     if (at == std::string_view::npos || FindUnescaped(answers, "#") == 0 ||
-        answers.find("->") != std::string_view::npos) {
-        quiz.skipped.push_back({line, 0, "it is not a multiple-choice question"});
+        (!tilde && answers.find("->") != std::string_view::npos)) {
+        SkipQuestion(quiz, line, "it is not a multiple-choice question");
         return;
     }
     bool anyWrong = false;
+    std::vector<std::string> partial;
     while (at != std::string_view::npos) {
         const std::size_t next = FindUnescaped(answers, "=~", at + 1);
         std::string_view answer = answers.substr(
             at + 1, next == std::string_view::npos ? std::string_view::npos : next - at - 1);
         bool right = answers[at] == '=';
-        anyWrong = anyWrong || !right;
         if (const std::size_t feedback = FindUnescaped(answer, "#");
             feedback != std::string_view::npos) {
             answer = answer.substr(0, feedback);
         }
-        if (!answer.empty() && answer.front() == '%') {
-            const std::size_t end = answer.find('%', 1);
+        double weight = right ? 100 : 0;
+        std::size_t blank = 0;
+        while (blank < answer.size() && (answer[blank] == ' ' || answer[blank] == '\t')) {
+            ++blank;
+        }
+        if (blank < answer.size() && answer[blank] == '%') {
+            const std::size_t end = answer.find('%', blank + 1);
             if (end != std::string_view::npos) {
-                // Any credit makes a choice right: credit split among
-                // several is several right answers.
-                const std::string weight(answer.substr(1, end - 1));
-                right = std::strtod(weight.c_str(), nullptr) > 0;
+                const std::string given(answer.substr(blank + 1, end - blank - 1));
+                weight = std::strtod(given.c_str(), nullptr);
                 answer.remove_prefix(end + 1);
             }
         }
+        // Full marks make the right answer; part marks stay a wrong one.
+        right = weight >= 99.9;
+        const TextFormat answerFormat = TakeFormat(answer, format);
+        const std::string text = Unescaped(answer, answerFormat);
+        if (weight > 0 && !right) {
+            partial.push_back("\"" + text + "\"");
+        }
+        anyWrong = anyWrong || !right;
         if (right) {
             question.right.push_back(static_cast<int>(question.choices.size()));
         }
-        question.choices.push_back(Unescaped(answer, html));
+        question.choices.push_back(text);
         at = next;
     }
     if (!anyWrong) {
-        quiz.skipped.push_back({line, 0, "it is a short-answer question, not multiple choice"});
+        SkipQuestion(quiz, line, "it is a short-answer question, not multiple choice");
         return;
+    }
+    if (!partial.empty()) {
+        std::string names;
+        for (const std::string& name : partial) {
+            names += (names.empty() ? "" : ", ") + name;
+        }
+        question.notes.push_back(
+            question.right.empty()
+                ? "no choice earns full marks, and the game takes one right answer (part marks "
+                  "for " +
+                      names + ")"
+                : "the part marks for " + names +
+                      " are dropped: the game counts one right answer, and the others as wrong");
+        if (question.right.empty()) {
+            SkipQuestion(quiz, line, question.notes.back());
+            return;
+        }
     }
     Keep(quiz, std::move(question));
 }
@@ -170,7 +212,7 @@ SourceQuiz ReadAiken(std::string_view bytes) {
     bool broken = false;  // and cannot be read: skip to the next blank line
     auto finish = [&](const char* why) {
         if (open && !broken) {
-            quiz.skipped.push_back({question.line, 0, why});
+            SkipQuestion(quiz, question.line, why);
         }
         open = false;
         broken = false;
@@ -192,12 +234,14 @@ SourceQuiz ReadAiken(std::string_view bytes) {
             return;
         }
         if (EqualIgnoringAsciiCase(std::string_view(line).substr(0, 7), "ANSWER:")) {
-            const std::string letter = Trimmed(line.substr(7));
-            const std::optional<int> place = AnswerKey(letter, AnswerKeyKind::Letter);
-            if (place && *place < static_cast<int>(question.choices.size())) {
-                question.right.push_back(*place);
+            // As Moodle reads it: the first letter after the colon ("B",
+            // "B)", "B) its text").
+            const std::string given = Trimmed(line.substr(7));
+            const int place = given.empty() ? -1 : AsciiLower(given[0]) - 'a';
+            if (place >= 0 && place < static_cast<int>(question.choices.size())) {
+                question.right.push_back(place);
             } else {
-                question.answerGiven = letter;
+                question.answerGiven = given;
             }
             Keep(quiz, std::move(question));
             open = false;
@@ -207,9 +251,9 @@ SourceQuiz ReadAiken(std::string_view bytes) {
         } else if (question.choices.empty()) {
             question.text += " " + line;  // a question over more than one line
         } else {
-            quiz.skipped.push_back({question.line, 0,
-                                    "line " + std::to_string(number) +
-                                        " is neither its next choice nor its ANSWER: line"});
+            SkipQuestion(quiz, question.line,
+                         "line " + std::to_string(number) +
+                             " is neither its next choice nor its ANSWER: line");
             broken = true;
         }
     });
@@ -258,9 +302,17 @@ SourceQuiz ReadGift(std::string_view bytes) {
     return quiz;
 }
 
+bool AikenCannotHold(const ExportQuestion& question) {
+    const std::string text = Trimmed(OneLine(question.text));
+    return AikenChoice(text) || EqualIgnoringAsciiCase(text.substr(0, 7), "ANSWER:");
+}
+
 std::string WriteAiken(const std::vector<ExportQuestion>& questions) {
     std::string out;
     for (const ExportQuestion& question : questions) {
+        if (AikenCannotHold(question)) {
+            continue;
+        }
         out += OneLine(question.text) + "\r\n";
         for (std::size_t i = 0; i < question.choices.size(); ++i) {
             out += std::string(1, kLetters[i]) + ". " + OneLine(question.choices[i]) + "\r\n";
@@ -274,8 +326,9 @@ std::string WriteAiken(const std::vector<ExportQuestion>& questions) {
 std::string WriteGift(const std::vector<ExportQuestion>& questions) {
     std::string out;
     for (const ExportQuestion& question : questions) {
-        out += "::Question " + std::to_string(question.number) +
-               ":: " + GiftEscaped(OneLine(question.text)) + " {\r\n";
+        // Plain text, so that Moodle shows "<" and "&amp;" as written.
+        out += "::Question " + std::to_string(question.number) + "::[plain] " +
+               GiftEscaped(OneLine(question.text)) + " {\r\n";
         for (std::size_t i = 0; i < question.choices.size(); ++i) {
             out += (static_cast<int>(i) == question.right ? "=" : "~") +
                    GiftEscaped(OneLine(question.choices[i])) + "\r\n";

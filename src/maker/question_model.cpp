@@ -343,15 +343,11 @@ int QuestionModel::Paste(int row, const QString& text, int* leftOut) {
         for (int i = 0; i < 4; ++i) {
             question.choices[static_cast<std::size_t>(i)] = Utf8(cells[i + 1]);
         }
-        // The answer as the choice's text, letter or number; else choice A.
-        question.right = 0;
+        // The answer by the one rule of answers; else choice A.
         const QString answer = cells.size() > 5 ? cells[5] : QString();
-        const int byText = static_cast<int>(cells.indexOf(answer, 1)) - 1;
-        if (byText >= 0 && byText < 4) {
-            question.right = byText;
-        } else if (const std::optional<int> key = AnyAnswerKey(Utf8(answer))) {
-            question.right = *key;
-        }
+        const AnswerReading reading =
+            ReadAnswer(Utf8(answer), {question.choices.begin(), question.choices.end()});
+        question.right = std::max(reading.choice, 0);
         pasted.push_back(std::move(question));
     }
     const auto room = static_cast<std::size_t>(

@@ -17,9 +17,8 @@ namespace verakel {
 namespace {
 
 // How the width left after the narrow columns is shared, in percent: the
-// question a good part, each choice and the answer the same.
+// question a good part, the rest alike among the choices and the answer.
 constexpr int kQuestionShare = 28;
-constexpr int kChoiceShare = 12;  // and the answer's
 constexpr int kNumberWidth = 36;
 constexpr int kFindingsWidth = 34;
 

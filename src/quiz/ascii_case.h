@@ -25,16 +25,4 @@ inline std::string AsciiLowered(std::string_view text) {
     return lowered;
 }
 
-// A text with letter case and blanks aside: an answer that equals a choice
-// this way is a typing slip.
-inline std::string WithoutCaseOrBlanks(std::string_view text) {
-    std::string folded;
-    for (const char c : text) {
-        if (c != ' ' && c != '\t') {
-            folded += AsciiLower(c);
-        }
-    }
-    return folded;
-}
-
 }  // namespace verakel

@@ -114,7 +114,8 @@ class ConvertExportsTest(unittest.TestCase):
                     "Which is blue?,Sky,Grass,Sun,Snow,Sky,gone.jpg\r\n")
         folder = os.path.join(self.root, "pictured")
         converted = run(CONVERT, os.path.join(source, "quiz.csv"), folder)
-        self.assertEqual(converted.returncode, 1, converted.stdout)  # gone.jpg is named as missing
+        # Every question came over (exit 0); gone.jpg is named as missing.
+        self.assertEqual(converted.returncode, 0, converted.stdout)
         self.assertIn("gone.jpg", converted.stdout)
         # The 800 x 600 photo as a GIF that fits the 241 x 185 panel, its shape kept.
         with open(os.path.join(folder, "101.gif"), "rb") as f:

@@ -376,7 +376,13 @@ TEST(ExportFormats, ReadBackAsTheSameQuestions) {
             for (const AdmittedQuestion& question : back.questions) {
                 records.push_back(question.record);
             }
-            std::vector<QuestionRecord> kept = expected;
+            std::vector<QuestionRecord> kept;
+            for (std::size_t i = 0; i < quiz.size(); ++i) {
+                // Aiken leaves out what Moodle would read as a choice.
+                if (std::string_view(format.name) != "Aiken" || !AikenCannotHold(quiz[i])) {
+                    kept.push_back(expected[i]);
+                }
+            }
             for (QuestionRecord& record : kept) {
                 for (std::string* text :
                      {&record.Question, &record.ChoiceA, &record.ChoiceB, &record.ChoiceC,

@@ -1,0 +1,727 @@
+#include "number_format.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <optional>
+#include <vector>
+
+namespace verakel {
+
+namespace {
+
+// A piece of a format code's section.
+struct Token {
+    enum class Kind {
+        Literal,   // text shown as it is
+        Digit,     // 0 # ?
+        Point,     // the decimal point
+        Comma,     // groups of thousands, or scaling by them
+        Percent,   //
+        Exponent,  // E+ E-
+        Slash,     // a fraction's
+        Date,      // y m d h s, AM/PM, A/P, elapsed [h] [m] [s]
+        General,   // the word General
+        Text,      // @
+    };
+    Kind kind;
+    std::string text;  // the literal, the placeholder, or the date token as written
+};
+
+bool StartsWithNoCase(std::string_view text, std::size_t at, std::string_view word) {
+    if (at + word.size() > text.size()) {
+        return false;
+    }
+    for (std::size_t i = 0; i < word.size(); ++i) {
+        if (std::tolower(static_cast<unsigned char>(text[at + i])) !=
+            std::tolower(static_cast<unsigned char>(word[i]))) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// The sections of a code, apart at semicolons outside quotes and brackets.
+std::vector<std::string_view> Sections(std::string_view code) {
+    std::vector<std::string_view> sections;
+    std::size_t start = 0;
+    bool quoted = false;
+    int bracket = 0;
+    for (std::size_t i = 0; i < code.size(); ++i) {
+        const char c = code[i];
+        if (quoted) {
+            quoted = c != '"';
+        } else if (c == '"') {
+            quoted = true;
+        } else if (c == '\\' || c == '_' || c == '*') {
+            ++i;
+        } else if (c == '[') {
+            ++bracket;
+        } else if (c == ']' && bracket > 0) {
+            --bracket;
+        } else if (c == ';' && bracket == 0) {
+            sections.push_back(code.substr(start, i - start));
+            start = i + 1;
+        }
+    }
+    sections.push_back(code.substr(start));
+    return sections;
+}
+
+std::vector<Token> Tokens(std::string_view section) {
+    using Kind = Token::Kind;
+    std::vector<Token> tokens;
+    auto literal = [&tokens](std::string text) {
+        if (!tokens.empty() && tokens.back().kind == Kind::Literal) {
+            tokens.back().text += text;
+        } else {
+            tokens.push_back({Kind::Literal, std::move(text)});
+        }
+    };
+    for (std::size_t i = 0; i < section.size(); ++i) {
+        const char c = section[i];
+        const char lower = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        if (c == '"') {
+            const std::size_t end = section.find('"', i + 1);
+            literal(std::string(section.substr(
+                i + 1, end == std::string_view::npos ? std::string_view::npos : end - i - 1)));
+            i = end == std::string_view::npos ? section.size() : end;
+        } else if (c == '\\' && i + 1 < section.size()) {
+            literal(std::string(1, section[++i]));
+        } else if (c == '_' && i + 1 < section.size()) {
+            literal(" ");  // the width of the next character
+            ++i;
+        } else if (c == '*' && i + 1 < section.size()) {
+            ++i;  // a fill to the cell's width
+        } else if (c == '[') {
+            const std::size_t end = section.find(']', i);
+            const std::string_view inside =
+                section.substr(i + 1, end == std::string_view::npos ? 0 : end - i - 1);
+            if (!inside.empty() && inside.front() == '$') {
+                // [$€-407]: a currency symbol, and the language it is of.
+                literal(std::string(inside.substr(1, inside.find('-') - 1)));
+            } else if (!inside.empty() &&
+                       std::all_of(inside.begin(), inside.end(),
+                                   [&inside](char x) {
+                                       return std::tolower(static_cast<unsigned char>(x)) ==
+                                              std::tolower(
+                                                  static_cast<unsigned char>(inside.front()));
+                                   }) &&
+                       std::string_view("hHmMsS").find(inside.front()) != std::string_view::npos) {
+                tokens.push_back({Kind::Date, "[" + std::string(inside) + "]"});
+            }
+            // Colours and conditions change no text.
+            i = end == std::string_view::npos ? section.size() : end;
+        } else if (c == '0' || c == '#' || c == '?') {
+            tokens.push_back({Kind::Digit, std::string(1, c)});
+        } else if (c == '.') {
+            tokens.push_back({Kind::Point, "."});
+        } else if (c == ',') {
+            tokens.push_back({Kind::Comma, ","});
+        } else if (c == '%') {
+            tokens.push_back({Kind::Percent, "%"});
+        } else if (lower == 'e' && i + 1 < section.size() &&
+                   (section[i + 1] == '+' || section[i + 1] == '-')) {
+            tokens.push_back({Kind::Exponent, std::string(section.substr(i, 2))});
+            ++i;
+        } else if (c == '/') {
+            tokens.push_back({Kind::Slash, "/"});
+        } else if (c == '@') {
+            tokens.push_back({Kind::Text, "@"});
+        } else if (StartsWithNoCase(section, i, "general")) {
+            tokens.push_back({Kind::General, "General"});
+            i += 6;
+        } else if (StartsWithNoCase(section, i, "am/pm")) {
+            tokens.push_back({Kind::Date, "AM/PM"});
+            i += 4;
+        } else if (StartsWithNoCase(section, i, "a/p")) {
+            tokens.push_back({Kind::Date, std::string(section.substr(i, 3))});
+            i += 2;
+        } else if (std::string_view("ymdhsg").find(lower) != std::string_view::npos) {
+            std::size_t end = i;
+            while (end < section.size() &&
+                   std::tolower(static_cast<unsigned char>(section[end])) == lower) {
+                ++end;
+            }
+            if (lower == 'g') {
+                literal(std::string(section.substr(i, end - i)));  // an era: not shown
+            } else {
+                tokens.push_back({Kind::Date, std::string(end - i, lower)});
+            }
+            i = end - 1;
+        } else {
+            literal(std::string(1, c));
+        }
+    }
+    return tokens;
+}
+
+bool HasKind(const std::vector<Token>& tokens, Token::Kind kind) {
+    return std::any_of(tokens.begin(), tokens.end(),
+                       [kind](const Token& t) { return t.kind == kind; });
+}
+
+std::string Padded(long long value, std::size_t width) {
+    std::string digits = std::to_string(value);
+    if (digits.size() < width) {
+        digits.insert(0, width - digits.size(), '0');
+    }
+    return digits;
+}
+
+// Days since 1970-01-01 as a civil date (proleptic Gregorian).
+struct Civil {
+    long long year;
+    int month;  // 1 to 12
+    int day;    // 1 to 31
+};
+
+Civil CivilFromDays(long long z) {
+    z += 719468;
+    const long long era = (z >= 0 ? z : z - 146096) / 146097;
+    const long long doe = z - era * 146097;
+    const long long yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
+    const long long doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
+    const long long mp = (5 * doy + 2) / 153;
+    const int day = static_cast<int>(doy - (153 * mp + 2) / 5 + 1);
+    const int month = static_cast<int>(mp < 10 ? mp + 3 : mp - 9);
+    return {yoe + era * 400 + (month <= 2 ? 1 : 0), month, day};
+}
+
+std::string FormatDate(double value, const std::vector<Token>& tokens, const NumberLocale& locale,
+                       bool date1904) {
+    // Fractions of a second: as many digits as the code shows after "ss.".
+    int secondDigits = 0;
+    for (std::size_t i = 0; i + 1 < tokens.size(); ++i) {
+        if (tokens[i].kind == Token::Kind::Date && tokens[i].text[0] == 's' &&
+            tokens[i + 1].kind == Token::Kind::Point) {
+            for (std::size_t j = i + 2; j < tokens.size() && tokens[j].text == "0"; ++j) {
+                ++secondDigits;
+            }
+        }
+    }
+    const long long scale = secondDigits == 0   ? 1
+                            : secondDigits == 1 ? 10
+                            : secondDigits == 2 ? 100
+                                                : 1000;
+    const double whole = std::floor(value);
+    long long ticks = std::llround((value - whole) * 86400.0 * static_cast<double>(scale));
+    auto days = static_cast<long long>(whole);
+    if (ticks >= 86400 * scale) {
+        ++days;
+        ticks -= 86400 * scale;
+    }
+    Civil date{1900, 2, 29};  // Excel's day 60, which never was
+    long long since1970 = 0;
+    if (date1904) {
+        since1970 = days - 24107;  // 1904-01-01
+        date = CivilFromDays(since1970);
+    } else if (days != 60) {
+        since1970 = (days > 0 && days < 60 ? days + 1 : days) - 25569;  // 1899-12-30
+        date = CivilFromDays(since1970);
+    } else {
+        since1970 = -25509;  // a Wednesday, as Excel has it
+    }
+    const int weekday = static_cast<int>(((since1970 % 7) + 7 + 4) % 7);  // 0 Sunday
+    const long long seconds = ticks / scale;
+    const long long fraction = ticks % scale;
+    const long long hours = seconds / 3600;
+    const long long minutes = seconds / 60 % 60;
+    const bool twelve = std::any_of(tokens.begin(), tokens.end(), [](const Token& t) {
+        return t.kind == Token::Kind::Date && (t.text == "AM/PM" || t.text.find('/') == 1);
+    });
+    std::string out;
+    for (std::size_t i = 0; i < tokens.size(); ++i) {
+        const Token& token = tokens[i];
+        if (token.kind != Token::Kind::Date) {
+            if (token.kind == Token::Kind::Point && i > 0 &&
+                tokens[i - 1].kind == Token::Kind::Date && tokens[i - 1].text[0] == 's' &&
+                secondDigits > 0) {
+                out += locale.decimal + Padded(fraction, static_cast<std::size_t>(secondDigits));
+                i += static_cast<std::size_t>(secondDigits);
+                continue;
+            }
+            out += token.text;
+            continue;
+        }
+        const std::string& t = token.text;
+        const std::size_t n = t.size();
+        if (t == "AM/PM") {
+            out += hours % 24 < 12 ? locale.am : locale.pm;
+        } else if (n == 3 && t[1] == '/') {
+            out += std::string(1, hours % 24 < 12 ? t[0] : t[2]);
+        } else if (t.front() == '[') {
+            const long long total = t[1] == 'h' || t[1] == 'H' ? days * 24 + hours
+                                    : t[1] == 'm' || t[1] == 'M'
+                                        ? (days * 24 + hours) * 60 + minutes
+                                        : days * 86400 + seconds;
+            out += Padded(total, n - 2);
+        } else if (t[0] == 'y') {
+            out += n <= 2 ? Padded(((date.year % 100) + 100) % 100, 2) : std::to_string(date.year);
+        } else if (t[0] == 'd') {
+            out += n <= 2   ? Padded(date.day, n)
+                   : n == 3 ? locale.shortDays[static_cast<std::size_t>(weekday)]
+                            : locale.days[static_cast<std::size_t>(weekday)];
+        } else if (t[0] == 'h') {
+            const long long hour = twelve ? (hours % 12 == 0 ? 12 : hours % 12) : hours % 24;
+            out += Padded(hour, std::min<std::size_t>(n, 2));
+        } else if (t[0] == 's') {
+            out += Padded(seconds % 60, std::min<std::size_t>(n, 2));
+        } else if (t[0] == 'm') {
+            // Minutes after an hour or before a second, else the month.
+            bool minute = false;
+            for (std::size_t j = i; j-- > 0;) {
+                if (tokens[j].kind == Token::Kind::Date) {
+                    minute = tokens[j].text[0] == 'h' || tokens[j].text.rfind("[h", 0) == 0;
+                    break;
+                }
+            }
+            for (std::size_t j = i + 1; !minute && j < tokens.size(); ++j) {
+                if (tokens[j].kind == Token::Kind::Date) {
+                    minute = tokens[j].text[0] == 's';
+                    break;
+                }
+            }
+            const auto month = static_cast<std::size_t>(date.month - 1);
+            if (minute && n <= 2) {
+                out += Padded(minutes, n);
+            } else {
+                out += n <= 2   ? Padded(date.month, n)
+                       : n == 3 ? locale.shortMonths[month]
+                       : n == 4 ? locale.months[month]
+                                : locale.months[month].substr(0, 1);
+            }
+        }
+    }
+    return out;
+}
+
+// Digits placed into placeholders from the right, as a code's integer part
+// has them; digits left over go before the first.
+std::string PlaceDigits(std::string digits, const std::vector<Token>& part, bool grouped,
+                        const std::string& group) {
+    std::string out;
+    for (std::size_t i = part.size(); i-- > 0;) {
+        const Token& token = part[i];
+        if (token.kind != Token::Kind::Digit) {
+            out.insert(0, token.text);
+            continue;
+        }
+        bool first = true;
+        for (std::size_t j = 0; j < i; ++j) {
+            first = first && part[j].kind != Token::Kind::Digit;
+        }
+        if (!digits.empty()) {
+            const std::size_t take = first ? digits.size() : 1;
+            out.insert(0, digits.substr(digits.size() - take));
+            digits.resize(digits.size() - take);
+        } else if (token.text == "0") {
+            out.insert(0, "0");
+        } else if (token.text == "?") {
+            out.insert(0, " ");
+        }
+    }
+    if (grouped) {
+        // Only digits here: the code has nothing between its placeholders.
+        std::string groupedDigits;
+        std::size_t counted = 0;
+        for (std::size_t i = out.size(); i-- > 0;) {
+            const bool digit = out[i] >= '0' && out[i] <= '9';
+            if (digit && counted > 0 && counted % 3 == 0) {
+                groupedDigits.insert(0, group);
+            }
+            groupedDigits.insert(groupedDigits.begin(), out[i]);
+            counted += digit ? 1 : 0;
+        }
+        out = groupedDigits;
+    }
+    return out;
+}
+
+// A fraction: "# ?/?", "# ??/??", "?/8".
+std::string FormatFraction(double value, const std::vector<Token>& tokens) {
+    std::size_t slash = 0;
+    while (tokens[slash].kind != Token::Kind::Slash) {
+        ++slash;
+    }
+    // The denominator: placeholders (its most digits), or digits written out.
+    std::string below;
+    for (std::size_t i = slash + 1; i < tokens.size(); ++i) {
+        if (tokens[i].kind == Token::Kind::Digit ||
+            (tokens[i].kind == Token::Kind::Literal &&
+             std::all_of(tokens[i].text.begin(), tokens[i].text.end(),
+                         [](char c) { return c >= '0' && c <= '9'; }))) {
+            below += tokens[i].text;
+        } else {
+            break;
+        }
+    }
+    const bool fixed = below.find_first_of("123456789") != std::string::npos;
+    // A whole part when placeholders stand apart before the numerator.
+    std::size_t numeratorStart = slash;
+    while (numeratorStart > 0 && tokens[numeratorStart - 1].kind == Token::Kind::Digit) {
+        --numeratorStart;
+    }
+    const bool whole =
+        std::any_of(tokens.begin(), tokens.begin() + static_cast<std::ptrdiff_t>(numeratorStart),
+                    [](const Token& t) { return t.kind == Token::Kind::Digit; });
+    const double integer = whole ? std::floor(value) : 0;
+    const double rest = value - integer;
+    long long best = 1;
+    long long bestNumerator = std::llround(rest);
+    if (fixed) {
+        best = std::stoll(below);
+        bestNumerator = std::llround(rest * static_cast<double>(best));
+    } else {
+        long long most = 1;
+        for (std::size_t i = 0; i < std::min<std::size_t>(below.size(), 4); ++i) {
+            most *= 10;
+        }
+        double error = 2;
+        for (long long d = 1; d < most; ++d) {
+            const long long n = std::llround(rest * static_cast<double>(d));
+            const double e = std::fabs(rest - static_cast<double>(n) / static_cast<double>(d));
+            if (e < error - 1e-12) {
+                error = e;
+                best = d;
+                bestNumerator = n;
+            }
+        }
+    }
+    long long integral = static_cast<long long>(integer);
+    if (bestNumerator == best && whole) {
+        ++integral;
+        bestNumerator = 0;
+    }
+    std::string out;
+    if (whole && integral != 0) {
+        out = std::to_string(integral);
+    }
+    if (bestNumerator != 0 || !whole || integral == 0) {
+        out +=
+            (out.empty() ? "" : " ") + std::to_string(bestNumerator) + "/" + std::to_string(best);
+    }
+    return out.empty() ? "0" : out;
+}
+
+std::string FormatScientific(double value, const std::vector<Token>& tokens,
+                             const NumberLocale& locale) {
+    std::size_t integerDigits = 0;
+    std::size_t decimals = 0;
+    std::size_t exponentDigits = 0;
+    bool point = false;
+    bool exponent = false;
+    bool plus = false;
+    for (const Token& token : tokens) {
+        if (token.kind == Token::Kind::Exponent) {
+            exponent = true;
+            plus = token.text[1] == '+';
+        } else if (token.kind == Token::Kind::Point && !exponent) {
+            point = true;
+        } else if (token.kind == Token::Kind::Digit) {
+            (exponent ? exponentDigits : point ? decimals : integerDigits) += 1;
+        }
+    }
+    // Engineering notation ("##0.0E+0"): exponents in steps of the
+    // integer placeholders.
+    const int step = integerDigits > 1 ? static_cast<int>(integerDigits) : 1;
+    int power = value == 0 ? 0 : static_cast<int>(std::floor(std::log10(std::fabs(value))));
+    power -= ((power % step) + step) % step;
+    double mantissa = value / std::pow(10.0, power);
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%.*f", static_cast<int>(decimals), mantissa);
+    if (std::fabs(std::atof(buffer)) >= std::pow(10.0, step)) {
+        power += step;
+        mantissa = value / std::pow(10.0, power);
+        std::snprintf(buffer, sizeof buffer, "%.*f", static_cast<int>(decimals), mantissa);
+    }
+    std::string text = buffer;
+    if (const std::size_t dot = text.find('.'); dot != std::string::npos) {
+        text.replace(dot, 1, locale.decimal);
+    }
+    std::string exponentText = Padded(std::abs(power), std::max<std::size_t>(exponentDigits, 1));
+    return text + "E" + (power < 0 ? "-" : plus ? "+" : "") + exponentText;
+}
+
+std::string FormatPlainNumber(double value, const std::vector<Token>& tokens,
+                              const NumberLocale& locale) {
+    using Kind = Token::Kind;
+    // The number's body: from its first placeholder to its last.
+    std::size_t first = tokens.size();
+    std::size_t last = 0;
+    for (std::size_t i = 0; i < tokens.size(); ++i) {
+        if (tokens[i].kind == Kind::Digit) {
+            first = std::min(first, i);
+            last = i;
+        }
+    }
+    std::string prefix;
+    std::string suffix;
+    for (std::size_t i = 0; i < tokens.size(); ++i) {
+        if (i < first && tokens[i].kind == Kind::Literal) {
+            prefix += tokens[i].text;
+        } else if (i > last &&
+                   (tokens[i].kind == Kind::Literal || tokens[i].kind == Kind::Percent)) {
+            suffix += tokens[i].text;
+        } else if (i < first && tokens[i].kind == Kind::Percent) {
+            prefix += "%";
+        }
+    }
+    if (first == tokens.size()) {
+        return prefix + suffix;  // a code of text only
+    }
+    std::vector<Token> integerPart;
+    std::vector<Token> decimalPart;
+    bool point = false;
+    bool grouped = false;
+    int scaling = 0;
+    for (std::size_t i = first; i <= last || (i < tokens.size() && tokens[i].kind == Kind::Comma);
+         ++i) {
+        const Token& token = tokens[i];
+        if (token.kind == Kind::Point) {
+            point = true;
+        } else if (token.kind == Kind::Comma) {
+            // A comma after the last integer placeholder scales by a thousand;
+            // one between placeholders groups them.
+            bool digitAfter = false;
+            for (std::size_t j = i + 1; j < tokens.size() && tokens[j].kind != Kind::Point; ++j) {
+                digitAfter = digitAfter || tokens[j].kind == Kind::Digit;
+            }
+            if (point || !digitAfter) {
+                ++scaling;
+            } else {
+                grouped = true;
+            }
+        } else if (token.kind == Kind::Digit || token.kind == Kind::Literal) {
+            (point ? decimalPart : integerPart).push_back(token);
+        }
+    }
+    if (!point && first > 0 && tokens[first - 1].kind == Kind::Point) {
+        point = true;  // ".00"
+    }
+    for (int i = 0; i < scaling; ++i) {
+        value /= 1000;
+    }
+    std::size_t decimals = 0;
+    for (const Token& token : decimalPart) {
+        decimals += token.kind == Kind::Digit ? 1 : 0;
+    }
+    char buffer[512];
+    std::snprintf(buffer, sizeof buffer, "%.*f",
+                  static_cast<int>(std::min<std::size_t>(decimals, 30)), value);
+    std::string digits = buffer;
+    std::string fraction;
+    if (const std::size_t dot = digits.find('.'); dot != std::string::npos) {
+        fraction = digits.substr(dot + 1);
+        digits.resize(dot);
+    }
+    if (digits == "0") {
+        digits.clear();
+    }
+    std::string out =
+        PlaceDigits(digits, integerPart,
+                    grouped && integerPart.size() > 0 &&
+                        std::none_of(integerPart.begin(), integerPart.end(),
+                                     [](const Token& t) { return t.kind == Kind::Literal; }),
+                    locale.group);
+    if (point) {
+        // Decimal places: "0" always shown, "#" only when not a trailing
+        // zero, "?" as a blank then.
+        std::string shown;
+        std::size_t digit = 0;
+        for (const Token& token : decimalPart) {
+            if (token.kind == Kind::Literal) {
+                shown += token.text;
+            } else {
+                shown += digit < fraction.size() ? fraction[digit] : '0';
+                ++digit;
+            }
+        }
+        std::size_t end = shown.size();
+        for (std::size_t i = decimalPart.size(); i-- > 0;) {
+            const Token& token = decimalPart[i];
+            if (token.kind != Kind::Digit || token.text == "0" || end == 0 ||
+                shown[end - 1] != '0') {
+                break;
+            }
+            if (token.text == "?") {
+                shown[end - 1] = ' ';
+            } else {
+                shown.erase(end - 1, 1);
+            }
+            --end;
+        }
+        out += locale.decimal + shown;
+    }
+    return prefix + out + suffix;
+}
+
+std::string FormatSection(double value, const std::vector<Token>& tokens,
+                          const NumberLocale& locale, bool date1904) {
+    using Kind = Token::Kind;
+    if (HasKind(tokens, Kind::Date)) {
+        return FormatDate(value, tokens, locale, date1904);
+    }
+    if (HasKind(tokens, Kind::General) || HasKind(tokens, Kind::Text)) {
+        std::string out;
+        for (const Token& token : tokens) {
+            out += token.kind == Kind::General || token.kind == Kind::Text
+                       ? GeneralNumber(value, locale)
+                   : token.kind == Kind::Literal ? token.text
+                                                 : "";
+        }
+        return out;
+    }
+    for (const Token& token : tokens) {
+        value *= token.kind == Kind::Percent ? 100 : 1;
+    }
+    if (HasKind(tokens, Kind::Exponent)) {
+        return FormatScientific(value, tokens, locale);
+    }
+    if (HasKind(tokens, Kind::Slash) && HasKind(tokens, Kind::Digit)) {
+        std::string prefix;
+        for (const Token& token : tokens) {
+            if (token.kind == Kind::Digit) {
+                break;
+            }
+            prefix += token.kind == Kind::Literal ? token.text : "";
+        }
+        return prefix + FormatFraction(value, tokens);
+    }
+    return FormatPlainNumber(value, tokens, locale);
+}
+
+}  // namespace
+
+std::string GeneralNumber(double value, const NumberLocale& locale) {
+    if (!std::isfinite(value)) {
+        return "#NUM!";
+    }
+    constexpr std::size_t kWidth = 11;  // a standard column
+    char buffer[64];
+    std::string text;
+    if (value == std::floor(value) && std::fabs(value) < 1e11) {
+        std::snprintf(buffer, sizeof buffer, "%.0f", value);
+        text = buffer;
+    } else if (value != 0 && (std::fabs(value) >= 1e11 || std::fabs(value) < 1e-9)) {
+        std::snprintf(buffer, sizeof buffer, "%.5E", value);
+        text = buffer;
+        // Trailing zeros of the mantissa go: 1.20000E+11 is 1.2E+11.
+        const std::size_t e = text.find('E');
+        std::size_t end = e;
+        while (end > 0 && text[end - 1] == '0') {
+            --end;
+        }
+        if (end > 0 && text[end - 1] == '.') {
+            --end;
+        }
+        text = text.substr(0, end) + text.substr(e);
+    } else {
+        for (int precision = 15; precision > 0; --precision) {
+            std::snprintf(buffer, sizeof buffer, "%.*g", precision, value);
+            text = buffer;
+            const std::size_t width = text.size() - (value < 0 ? 1 : 0);
+            if (width <= kWidth && text.find('e') == std::string::npos) {
+                break;
+            }
+        }
+    }
+    if (const std::size_t dot = text.find('.'); dot != std::string::npos) {
+        text.replace(dot, 1, locale.decimal);
+    }
+    return text;
+}
+
+std::string BuiltInNumberFormat(int id, const NumberLocale& locale) {
+    switch (id) {
+        case 0:
+            return "General";
+        case 1:
+            return "0";
+        case 2:
+            return "0.00";
+        case 3:
+            return "#,##0";
+        case 4:
+            return "#,##0.00";
+        case 9:
+            return "0%";
+        case 10:
+            return "0.00%";
+        case 11:
+            return "0.00E+00";
+        case 12:
+            return "# ?/?";
+        case 13:
+            return "# ?\?/??";
+        case 14:
+            return locale.shortDate;
+        case 15:
+            return "d-mmm-yy";
+        case 16:
+            return "d-mmm";
+        case 17:
+            return "mmm-yy";
+        case 18:
+            return "h:mm AM/PM";
+        case 19:
+            return "h:mm:ss AM/PM";
+        case 20:
+            return "h:mm";
+        case 21:
+            return "h:mm:ss";
+        case 22:
+            return locale.shortDate + " h:mm";
+        case 37:
+            return "#,##0 ;(#,##0)";
+        case 38:
+            return "#,##0 ;[Red](#,##0)";
+        case 39:
+            return "#,##0.00;(#,##0.00)";
+        case 40:
+            return "#,##0.00;[Red](#,##0.00)";
+        case 45:
+            return "mm:ss";
+        case 46:
+            return "[h]:mm:ss";
+        case 47:
+            return "mm:ss.0";
+        case 48:
+            return "##0.0E+0";
+        case 49:
+            return "@";
+        default:
+            return {};
+    }
+}
+
+std::string FormatNumber(double value, std::string_view code, const NumberLocale& locale,
+                         bool date1904) {
+    if (!std::isfinite(value)) {
+        return "#NUM!";
+    }
+    const std::vector<std::string_view> sections = Sections(code);
+    std::string_view section = sections.front();
+    bool sign = value < 0;
+    if (value < 0 && sections.size() >= 2 && !sections[1].empty()) {
+        section = sections[1];  // the negative section shows its own sign
+        sign = false;
+        value = -value;
+    } else if (value == 0 && sections.size() >= 3) {
+        section = sections[2];
+    }
+    const std::vector<Token> tokens = Tokens(section);
+    if (HasKind(tokens, Token::Kind::Date)) {
+        return FormatDate(value, tokens, locale, date1904);
+    }
+    std::string text = FormatSection(std::fabs(value), tokens, locale, date1904);
+    // A minus sign only where the number shows as other than nought.
+    if (sign && text.find_first_of("123456789") != std::string::npos) {
+        text.insert(0, "-");
+    }
+    return text;
+}
+
+}  // namespace verakel

@@ -1,0 +1,182 @@
+#include "sheet_reading.h"
+
+#include <algorithm>
+
+#include "utf8_text.h"
+
+namespace verakel::sheets {
+
+void Append(QString& text, QStringView more) {
+    constexpr auto kMost = static_cast<qsizetype>(kMostTextBytes);
+    if (text.size() < kMost) {
+        text += more.left(kMost - text.size());
+    }
+}
+
+std::string XmlFailure(const std::string& part, const QXmlStreamReader& reader) {
+    return part + ", line " + std::to_string(reader.lineNumber()) +
+           ": the spreadsheet is cut off or broken (" + Utf8(reader.errorString()) +
+           "), so none of it is taken";
+}
+
+Archive::Archive(std::string_view bytes) {
+    zip_error_t error;
+    zip_error_init(&error);
+    zip_source_t* source = zip_source_buffer_create(bytes.data(), bytes.size(), 0, &error);
+    if (source != nullptr) {
+        archive_ = zip_open_from_source(source, ZIP_RDONLY, &error);
+        if (archive_ == nullptr) {
+            zip_source_free(source);
+        }
+    }
+    zip_error_fini(&error);
+}
+
+Archive::~Archive() {
+    if (archive_ != nullptr) {
+        zip_discard(archive_);
+    }
+}
+
+bool Archive::Has(const std::string& name) const {
+    return zip_name_locate(archive_, name.c_str(), 0) >= 0;
+}
+
+std::optional<QByteArray> Archive::Read(const std::string& name, std::string& failure) {
+    zip_stat_t stat;
+    zip_stat_init(&stat);
+    if (zip_stat(archive_, name.c_str(), 0, &stat) != 0 || (stat.valid & ZIP_STAT_SIZE) == 0) {
+        return std::nullopt;
+    }
+    if (stat.size > kMostPartBytes || unpacked_ + stat.size > kMostUnpacked) {
+        failure = name + " unpacks to more than " + std::to_string(kMostPartBytes >> 20) +
+                  " MB, far more than any quiz needs, so none of it is taken";
+        return std::nullopt;
+    }
+    zip_file_t* file = zip_fopen(archive_, name.c_str(), 0);
+    if (file == nullptr) {
+        failure = name + " cannot be unpacked (" + zip_strerror(archive_) + ")";
+        return std::nullopt;
+    }
+    QByteArray bytes(static_cast<qsizetype>(stat.size), '\0');
+    const zip_int64_t read = zip_fread(file, bytes.data(), stat.size);
+    zip_fclose(file);
+    if (read != static_cast<zip_int64_t>(stat.size)) {
+        failure = name + " cannot be unpacked: the archive is damaged";
+        return std::nullopt;
+    }
+    unpacked_ += stat.size;
+    return bytes;
+}
+
+std::string ResolvedPart(const std::string& from, const QString& target) {
+    if (target.startsWith(u'/')) {
+        return Utf8(target.mid(1));
+    }
+    std::vector<std::string> parts;
+    const std::string folder = from.substr(0, from.rfind('/') + 1);
+    for (const QString& piece : (Q(folder) + target).split(u'/', Qt::SkipEmptyParts)) {
+        if (piece == u"..") {
+            if (!parts.empty()) {
+                parts.pop_back();
+            }
+        } else if (piece != u".") {
+            parts.push_back(Utf8(piece));
+        }
+    }
+    std::string path;
+    for (const std::string& part : parts) {
+        path += (path.empty() ? "" : "/") + part;
+    }
+    return path;
+}
+
+std::string ColumnName(std::size_t column) {
+    std::string letters;
+    for (std::size_t n = column + 1; n > 0; n = (n - 1) / 26) {
+        letters.insert(letters.begin(), static_cast<char>('A' + (n - 1) % 26));
+    }
+    return letters;
+}
+
+void Rows::Add(TableRow row, long long repeats, bool hidden) {
+    const bool content = std::any_of(row.cells.begin(), row.cells.end(),
+                                     [](const std::string& cell) { return !cell.empty(); });
+    if (hidden) {
+        if (content && hiddenRows_.size() < 1000) {
+            hiddenRows_.push_back(row.line);
+        }
+        return;
+    }
+    for (auto column = hiddenColumns_.rbegin(); column != hiddenColumns_.rend(); ++column) {
+        if (*column >= row.cells.size()) {
+            continue;
+        }
+        if (!row.cells[*column].empty()) {
+            hiddenColumnsUsed_.insert(*column);
+        }
+        row.cells.erase(row.cells.begin() + static_cast<std::ptrdiff_t>(*column));
+        std::map<std::size_t, std::string> errors;
+        for (auto& [at, reference] : row.errors) {
+            if (at != *column) {
+                errors[at > *column ? at - 1 : at] = std::move(reference);
+            }
+        }
+        row.errors = std::move(errors);
+    }
+    while (!row.cells.empty() && row.cells.back().empty()) {
+        row.cells.pop_back();
+    }
+    if (row.cells.empty() && row.broken.empty()) {
+        return;
+    }
+    std::size_t size = row.pictureData.size();
+    for (const std::string& cell : row.cells) {
+        size += cell.size();
+    }
+    for (long long i = 0; i < repeats; ++i) {
+        if (table_.rows.size() >= kMostRows || bytes_ + size > kMostTableBytes) {
+            table_.moreRows =
+                static_cast<int>(std::min<long long>(table_.moreRows + repeats - i, 1'000'000'000));
+            return;
+        }
+        bytes_ += size;
+        TableRow copy = row;
+        copy.line = row.line + static_cast<int>(i);
+        table_.rows.push_back(std::move(copy));
+    }
+}
+
+void Rows::Finish() {
+    auto listed = [](const std::vector<std::string>& names) {
+        std::string list;
+        constexpr std::size_t kMostNamed = 10;
+        for (std::size_t i = 0; i < names.size() && i < kMostNamed; ++i) {
+            list += (i == 0 ? "" : i + 1 == names.size() ? " and " : ", ") + names[i];
+        }
+        if (names.size() > kMostNamed) {
+            list += " and " + std::to_string(names.size() - kMostNamed) + " more";
+        }
+        return list;
+    };
+    if (!hiddenRows_.empty()) {
+        std::vector<std::string> names;
+        for (const int row : hiddenRows_) {
+            names.push_back(std::to_string(row));
+        }
+        table_.notes.push_back((names.size() == 1 ? "row " : "rows ") + listed(names) +
+                               (names.size() == 1 ? " is" : " are") +
+                               " hidden in the sheet: left out");
+    }
+    if (!hiddenColumnsUsed_.empty()) {
+        std::vector<std::string> names;
+        for (const std::size_t column : hiddenColumnsUsed_) {
+            names.push_back(ColumnName(column));
+        }
+        table_.notes.push_back((names.size() == 1 ? "column " : "columns ") + listed(names) +
+                               (names.size() == 1 ? " is" : " are") +
+                               " hidden in the sheet: left out");
+    }
+}
+
+}  // namespace verakel::sheets
