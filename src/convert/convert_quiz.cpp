@@ -126,23 +126,25 @@ ConvertReport ConvertQuiz(const std::string& source, const std::string& destinat
         return Failed(destination +
                       " already exists: name a new file, or add --force to replace it");
     }
-    std::string scratch = (fs::temp_directory_path(error) / "verakel-convert-XXXXXX").string();
-    if (error || ::mkdtemp(scratch.data()) == nullptr) {
-        return Failed("no temporary folder to convert in");
+    std::optional<PrivateFolder> scratch;
+    try {
+        scratch.emplace(destination);
+    } catch (const QuizError& failure) {
+        return Failed(failure.what());
     }
-    struct Remover {
-        std::string path;
-        ~Remover() {
-            std::error_code ignored;
-            fs::remove_all(path, ignored);
+    const std::string folder = scratch->Folder() + "/quiz";
+    ConvertReport report = ImportQuiz(source, folder, options);
+    // The lines name the quiz file, not the folder it is made in.
+    for (std::string& line : report.lines) {
+        for (std::size_t at; (at = line.find(folder)) != std::string::npos;) {
+            line.replace(at, folder.size(), destination);
         }
-    } remover{scratch};
-    ConvertReport report = ImportQuiz(source, scratch + "/quiz", options);
+    }
     if (report.status == 2) {
         return report;
     }
     report.lines.pop_back();  // the line naming the scratch folder
-    ConvertReport packed = Pack(scratch + "/quiz", destination, true);
+    ConvertReport packed = Pack(folder, destination, true);
     report.lines.insert(report.lines.end(), packed.lines.begin(), packed.lines.end());
     report.status = std::max(report.status, packed.status);
     return report;

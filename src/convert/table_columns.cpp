@@ -322,10 +322,10 @@ SourceQuiz QuestionsOfTable(const Table& table) {
         if (const std::optional<Columns> named = ColumnsNamed(rows[i]->cells, leftOut)) {
             columns = *named;
             if (i > 0) {
-                quiz.notes.push_back((i == 1 ? "row " + std::to_string(rows[0]->line)
+                quiz.notes.push_back((i == 1 ? "row " + std::to_string(rows[0]->line) + " comes"
                                              : "rows " + std::to_string(rows[0]->line) + " to " +
-                                                   std::to_string(rows[i - 1]->line)) +
-                                     " come before the column names: left out");
+                                                   std::to_string(rows[i - 1]->line) + " come") +
+                                     " before the column names: left out");
             }
             quiz.notes.push_back("row " + std::to_string(rows[i]->line) +
                                  " names the columns: skipped");

@@ -1,5 +1,5 @@
 // Converts quizzes in and out of the game's quiz folders:
-//   verakel-convert [--force] [--template DIR] SOURCE DEST
+//   verakel-convert [--force] [--template DIR] [--sheet NAME|N] [--locale LL_CC] SOURCE DEST
 // A SOURCE file (CSV, TSV, .ods, .xlsx, Moodle XML, GIFT, Aiken) becomes a
 // new quiz folder DEST; a quiz folder SOURCE (or its data.txt) becomes the
 // file DEST in the format its extension names. One line a fact on standard
@@ -39,6 +39,12 @@ int main(int argc, char* argv[]) {
                         "complete (its data.txt kept as data.txt.bak), or a file.");
     commandLine.AddValue("template", "DIR",
                          "The quiz a new one starts from (default: the installed template).");
+    commandLine.AddValue("sheet", "NAME|N",
+                         "The sheet of a workbook that holds the questions, by its name or "
+                         "number (default: the first that holds questions).");
+    commandLine.AddValue("locale", "LL_CC",
+                         "Read an .xlsx workbook's numbers, dates and truth values as a desktop "
+                         "in this language shows them, e.g. de_DE (default: this desktop's).");
     if (const auto status = commandLine.Parse(argc, argv)) {
         return *status;
     }
@@ -57,6 +63,8 @@ int main(int argc, char* argv[]) {
         options.templateFolder =
             given.empty() ? verakel::TemplateFolderBeside(verakel::ExecutableDirectory()) : given;
         options.force = commandLine.IsSet("force");
+        options.sheet = commandLine.Value("sheet");
+        options.locale = commandLine.Value("locale");
         report = verakel::ConvertQuiz(source, destination, options);
     } catch (...) {
         // Out of memory, or a fault of the converter's own: one sentence,

@@ -1,0 +1,356 @@
+// Quizzes as teachers make them and as learning platforms write them: a
+// German class's workbook (made by openpyxl and LibreOffice: see
+// make-exports.py), tables with their columns named in other languages,
+// answers written every way, and Moodle's GIFT, Aiken and XML grammar.
+#include <gtest/gtest.h>
+
+#include <QGuiApplication>
+#include <algorithm>
+#include <fstream>
+#include <map>
+#include <sstream>
+
+#include "answer_keys.h"
+#include "moodle_xml.h"
+#include "spreadsheet.h"
+#include "table_source.h"
+#include "text_formats.h"
+
+namespace verakel {
+namespace {
+
+std::string Bytes(const std::string& name) {
+    std::ifstream in(std::string(VERAKEL_EXPORTS) + "/" + name, std::ios::binary);
+    std::ostringstream out;
+    out << in.rdbuf();
+    return out.str();
+}
+
+// Each admitted question as "question: A | B | C | D -> answer".
+std::vector<std::string> Shown(const Admission& admitted) {
+    std::vector<std::string> shown;
+    for (const AdmittedQuestion& q : admitted.questions) {
+        const QuestionRecord& r = q.record;
+        shown.push_back(r.Question + ": " + r.ChoiceA + " | " + r.ChoiceB + " | " + r.ChoiceC +
+                        " | " + r.ChoiceD + " -> " + r.CorrectAnswer);
+    }
+    return shown;
+}
+
+bool Has(const std::vector<std::string>& all, const std::string& part) {
+    return std::any_of(all.begin(), all.end(), [&part](const std::string& line) {
+        return line.find(part) != std::string::npos;
+    });
+}
+
+std::vector<std::string> NotesOf(const SourceQuiz& read, const Admission& admitted) {
+    std::vector<std::string> notes = read.notes;
+    notes.insert(notes.end(), admitted.notes.begin(), admitted.notes.end());
+    return notes;
+}
+
+// The workbook's questions, read as the sheet shows them on each desktop.
+TEST(TeacherSources, AWorkbookReadsAsTheSheetShowsIt) {
+    const struct {
+        const char* file;
+        const char* locale;
+        std::vector<std::string> shown;  // some of the questions, whole
+    } rows[] = {
+        {"klasse-7b.xlsx",
+         "de_DE",
+         {"Wann war der Sturm auf die Bastille?: 14.07.1789 | 04.07.1776 | 09.11.1989 | "
+          "03.10.1990 -> 14.07.1789",
+          "Wie viel Prozent ist die H\xC3\xA4lfte?: 25% | 50% | 75% | 100% -> 50%",
+          "Was ist 7 : 2?: 3,5 | 3 | 4 | 2,5 -> 3,5",
+          "Ein Drittel, gerundet?: 0,33 | 0,50 | 0,25 | 0,20 -> 0,33",
+          "Wann beginnt die gro\xC3\x9F"
+          "e Pause?: 10:15 | 10:30 | 11:00 | 12:00 -> 10:15",
+          "Ist die Erde rund?: WAHR | FALSCH | Vielleicht | Nie -> WAHR",
+          "Drei Viertel als Bruch?: 3/4 | 1/2 | 1 1/4 | 1/5 -> 3/4",
+          "Was kostet das Heft?: 1.234,50 \xE2\x82\xAC | 2,50 \xE2\x82\xAC | 10,00 \xE2\x82\xAC | "
+          "0,99 \xE2\x82\xAC -> 1.234,50 \xE2\x82\xAC"}},
+        {"klasse-7b.xlsx",
+         "en_US",
+         {"Was ist 7 : 2?: 3.5 | 3 | 4 | 2.5 -> 3.5",
+          "Ist die Erde rund?: TRUE | FALSE | Vielleicht | Nie -> TRUE"}},
+        // LibreOffice wrote the texts the sheet showed it.
+        {"klasse-7b.ods",
+         "de_DE",
+         {"Wann war der Sturm auf die Bastille?: 14.07.1789 | 04.07.1776 | 09.11.1989 | "
+          "03.10.1990 -> 14.07.1789",
+          "Welches Tier ist das?: Katze | Hund | Maus | Pferd -> Hund"}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(std::string(row.file) + " on " + row.locale);
+        SheetOptions options;
+        options.locale = NumberLocaleNamed(row.locale);
+        const SheetResult sheet = ReadSpreadsheet(Bytes(row.file), options);
+        ASSERT_EQ(sheet.error, "");
+        EXPECT_EQ(sheet.table.name, "Fragen");  // the first sheet holds instructions
+        const SourceQuiz read = QuestionsOfTable(sheet.table);
+        const Admission admitted = Admit(read);
+        const std::vector<std::string> shown = Shown(admitted);
+        for (const std::string& expected : row.shown) {
+            EXPECT_NE(std::find(shown.begin(), shown.end(), expected), shown.end()) << expected;
+        }
+        // Eleven of the thirteen: one row is hidden, one shows a failed formula.
+        EXPECT_EQ(admitted.questions.size(), 11u);
+        ASSERT_EQ(admitted.skipped.size(), 1u);
+        EXPECT_EQ(admitted.skipped[0].line, 10);
+        EXPECT_EQ(admitted.skipped[0].number, 7);
+        EXPECT_NE(admitted.skipped[0].why.find("C10 shows #DIV/0!"), std::string::npos);
+        EXPECT_FALSE(Has(shown, "ALT"));
+        const std::vector<std::string> notes = NotesOf(read, admitted);
+        for (const char* note :
+             {"row 9 is hidden", "column J is hidden", "\"Punkte\"", "row 1 comes before",
+              "line 11, question 8: its picture is the "
+              "one pasted"}) {
+            EXPECT_TRUE(Has(notes, note)) << note;
+        }
+        const auto animal = std::find_if(
+            admitted.questions.begin(), admitted.questions.end(),
+            [](const AdmittedQuestion& q) { return q.record.Question == "Welches Tier ist das?"; });
+        ASSERT_NE(animal, admitted.questions.end());
+        EXPECT_EQ(animal->pictureData.substr(1, 3), "PNG");
+    }
+    // Another sheet by name or number; one that is not there is named with those that are.
+    SheetOptions first;
+    first.sheet = "1";
+    EXPECT_EQ(ReadSpreadsheet(Bytes("klasse-7b.xlsx"), first).table.name, "Anleitung");
+    first.sheet = "anleitung";
+    EXPECT_EQ(ReadSpreadsheet(Bytes("klasse-7b.ods"), first).table.name, "Anleitung");
+    first.sheet = "Antworten";
+    EXPECT_NE(ReadSpreadsheet(Bytes("klasse-7b.xlsx"), first).error.find("2 \"Fragen\""),
+              std::string::npos);
+    // Excel 97-2003 is refused in one sentence that says what to do.
+    EXPECT_NE(ReadSpreadsheet(Bytes("klasse-7b.xls")).error.find("save it as .xlsx"),
+              std::string::npos);
+}
+
+// Tables whose columns are named in the teacher's language, or not at all.
+TEST(TeacherSources, ColumnsAreTakenByTheirNames) {
+    const struct {
+        const char* name;
+        std::string csv;
+        std::vector<std::string> shown;
+        std::vector<int> skippedLines;
+        const char* note;
+    } rows[] = {
+        {"French, the answer column first",
+         "R\xC3\xA9ponse;Question;Choix A;Choix B;Choix C;Choix D\r\nB;Capitale "
+         "?;Lyon;Paris;Nice;Metz\r\n",
+         {"Capitale ?: Lyon | Paris | Nice | Metz -> Paris"},
+         {},
+         "row 1 names the columns"},
+        {"Spanish under a title, with feedback",
+         "Examen\r\nPregunta,Opci\xC3\xB3n A,Opci\xC3\xB3n B,Opci\xC3\xB3n C,Opci\xC3\xB3n D,"
+         "Respuesta correcta,Comentario\r\n\xC2\xBF"
+         "Capital?,Roma,Madrid,Lima,Quito,Madrid,bien\r\n",
+         {"\xC2\xBF"
+          "Capital?: Roma | Madrid | Lima | Quito -> Madrid"},
+         {},
+         "\"Comentario\" is not part"},
+        {"Polish, a number column and points",
+         "Nr,Pytanie,A,B,C,D,Poprawna odpowied\xC5\xBA,Punkty\r\n1,Stolica?,Krak\xC3\xB3w,Warszawa,"
+         "Gda\xC5\x84sk,\xC5\x81\xC3\xB3"
+         "d\xC5\xBA,B,2\r\n",
+         {"Stolica?: Krak\xC3\xB3w | Warszawa | Gda\xC5\x84sk | \xC5\x81\xC3\xB3"
+          "d\xC5\xBA -> Warszawa"},
+         {},
+         "\"Punkty\""},
+        {"no header, a running number first",
+         "1,Q one?,a,b,c,d,a\r\n2,Q two?,a,b,c,d,b\r\n3,Q three?,a,b,c,d,c\r\n",
+         {"Q one?: a | b | c | d -> a", "Q two?: a | b | c | d -> b",
+          "Q three?: a | b | c | d -> c"},
+         {},
+         "running numbers"},
+        {"a formula's error in a CSV export",
+         "Question,A,B,C,D,Answer\r\nQ1?,#N/A,b,c,d,b\r\nQ2?,a,b,c,d,Err:502\r\nQ3?,a,b,c,d,c\r\n",
+         {"Q3?: a | b | c | d -> c"},
+         {2, 3},
+         "names the columns"},
+        {"keys as teachers write them, row by row",
+         "Question,A,B,C,D,Answer\r\nQ1?,a1,b1,c1,d1,c)\r\nQ2?,a2,b2,c2,d2,(A)\r\nQ3?,a3,b3,c3,d3,"
+         "d.\r\n"
+         "Q4?,a4,b4,c4,d4,Antwort B\r\nQ5?,a5,b5,c5,d5,b4\r\nQ6?,Paris,Lyon,Nice,Metz,paris\r\n",
+         {"Q1?: a1 | b1 | c1 | d1 -> c1", "Q2?: a2 | b2 | c2 | d2 -> a2",
+          "Q3?: a3 | b3 | c3 | d3 -> d3", "Q4?: a4 | b4 | c4 | d4 -> b4",
+          "Q6?: Paris | Lyon | Nice | Metz -> Paris"},
+         {6},
+         "line 7, question 6: the right answer \"paris\" is taken as choice A"},
+        {"a key column decides a key that is also a choice",
+         "Question,A,B,C,D,Answer\r\nQ1?,1,2,3,4,2\r\nQ2?,x,y,z,w,3\r\nQ3?,p,q,r,s,4\r\n",
+         {"Q1?: 1 | 2 | 3 | 4 -> 2", "Q2?: x | y | z | w -> z", "Q3?: p | q | r | s -> s"},
+         {},
+         "numbers 1 to 4"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        const SourceQuiz read = QuestionsOfTable(ReadDelimited(row.csv));
+        const Admission admitted = Admit(read);
+        EXPECT_EQ(Shown(admitted), row.shown);
+        std::vector<int> lines;
+        for (const Skipped& skip : admitted.skipped) {
+            lines.push_back(skip.line);
+        }
+        EXPECT_EQ(lines, row.skippedLines);
+        EXPECT_TRUE(Has(NotesOf(read, admitted), row.note)) << row.note;
+        // A header row is never a skipped question.
+        EXPECT_FALSE(Has(Shown(admitted), "Question:"));
+    }
+}
+
+// The one rule of answers, as the converter, the checker and the maker read
+// them.
+TEST(TeacherSources, AnAnswerIsReadAsTheTeacherMeantIt) {
+    using How = AnswerReading::How;
+    const std::vector<std::string> planets = {"Venus", "Merkur", "Mars", "Erde"};
+    const struct {
+        const char* answer;
+        std::vector<std::string> choices;
+        How how;
+        int choice;
+    } rows[] = {
+        {"Mars", planets, How::Text, 2},
+        {" Mars ", planets, How::Text, 2},
+        {"c)", planets, How::Key, 2},
+        {"(A)", planets, How::Key, 0},
+        {"d.", planets, How::Key, 3},
+        {"B)", planets, How::Key, 1},
+        {"Antwort B", planets, How::Key, 1},
+        {"Answer: d", planets, How::Key, 3},
+        {"R\xC3\xA9ponse C", planets, How::Key, 2},
+        {"3", planets, How::Key, 2},
+        {"merkur ", planets, How::Loose, 1},
+        {"ERDE", planets, How::Loose, 3},
+        {"100\xC2\xA0"
+         "000 m",
+         {"10 m", "100 000 m", "1 m", "0 m"},
+         How::Loose,
+         1},
+        {"Cafe\xCC\x81", {"Tee", "Caf\xC3\xA9", "Wasser", "Saft"}, How::Loose, 1},
+        {"paris", {"Paris", "PARIS", "Lyon", "Nice"}, How::None, -1},
+        {"E", planets, How::None, -1},
+        {"Jupiter", planets, How::None, -1},
+    };
+    for (const auto& row : rows) {
+        const AnswerReading reading = ReadAnswer(row.answer, row.choices);
+        EXPECT_EQ(reading.how, row.how) << row.answer;
+        EXPECT_EQ(reading.choice, row.choice) << row.answer;
+    }
+    EXPECT_EQ(LooseMatches("paris", {"Paris", "PARIS", "Lyon", "Nice"}), (std::vector<int>{0, 1}));
+}
+
+enum class Reader { Gift, Aiken, Moodle };
+
+// Moodle's formats as Moodle writes and reads them.
+TEST(TeacherSources, MoodleFormatsReadAsMoodleReadsThem) {
+    const struct {
+        const char* name;
+        Reader reader;
+        std::string text;
+        std::vector<std::string> shown;
+        std::size_t skipped;
+        const char* note;  // part of a note, or ""
+    } rows[] = {
+        {"a < in XML text of every format",
+         Reader::Moodle,
+         "<quiz><question type=\"multichoice\"><questiontext format=\"html\"><text><![CDATA[If x "
+         "< y and y > z, then?]]></text></questiontext><answer fraction=\"100\" "
+         "format=\"plain_text\"><text>x &lt; z is unknown</text></answer><answer fraction=\"0\" "
+         "format=\"plain_text\"><text>&lt;b&gt;</text></answer><answer fraction=\"0\" "
+         "format=\"moodle_auto_format\"><text>5 &amp;gt; 3</text></answer><answer fraction=\"0\" "
+         "format=\"markdown\"><text>**Grant's tomb**</text></answer></question></quiz>",
+         {"If x < y and y > z, then?: x < z is unknown | <b> | 5 > 3 | Grant's tomb -> x < z is "
+          "unknown"},
+         0,
+         ""},
+        {"old-style pictures, partial credit and a sound",
+         Reader::Moodle,
+         "<quiz><question type=\"multichoice\"><questiontext format=\"html\"><text>Which "
+         "sound?</text><file name=\"bonjour.mp3\" encoding=\"base64\">SUQz</file></questiontext>"
+         "<image>pics/sun.png</image><answer fraction=\"100\"><text>A</text></answer><answer "
+         "fraction=\"50\"><text>B</text></answer><answer fraction=\"0\"><text>C</text></answer>"
+         "<answer fraction=\"0\"><text>D</text></answer></question></quiz>",
+         {"Which sound?: A | B | C | D -> A"},
+         0,
+         "bonjour.mp3 is not a picture"},
+        {"GIFT [html] with entities and breaks",
+         Reader::Gift,
+         "::g::[html]greeting:<br>What language is <b>Caf&eacute;</b> &#8364;?{=French ~German "
+         "~Dutch ~Polish}\n",
+         {"greeting: What language is Caf\xC3\xA9 \xE2\x82\xAC?: French | German | Dutch | Polish "
+          "-> French"},
+         0,
+         ""},
+        {"GIFT untagged is Moodle's auto-format",
+         Reader::Gift,
+         "5 &gt; 3 <b>really</b>?{=yes ~no ~maybe ~never}\n",
+         {"5 > 3 really?: yes | no | maybe | never -> yes"},
+         0,
+         ""},
+        {"GIFT answers with their own format tags",
+         Reader::Gift,
+         "[markdown]**Colour**?{=[plain]blue ~[plain]<red> ~[html]gr&uuml;n ~yellow}\n",
+         {"Colour?: blue | <red> | gr\xC3\xBCn | yellow -> blue"},
+         0,
+         ""},
+        {"GIFT -> in a multiple-choice answer",
+         Reader::Gift,
+         "Menu?{=archivo->dise\xC3\xB1o ~a ~b ~c}\n",
+         {"Menu?: archivo->dise\xC3\xB1o | a | b | c -> archivo->dise\xC3\xB1o"},
+         0,
+         ""},
+        {"GIFT matching stays out", Reader::Gift, "Pairs?{=a -> 1 =b -> 2 =c -> 3}\n", {}, 1, ""},
+        {"GIFT partial credit",
+         Reader::Gift,
+         "Q?{=A ~%50%B ~%25%C ~D}\n",
+         {"Q?: A | B | C | D -> A"},
+         0,
+         "part marks for \"B\", \"C\" are dropped"},
+        {"GIFT credit split, no full marks", Reader::Gift, "Q?{~%50%A ~%50%B ~C ~D}\n", {}, 1, ""},
+        {"Aiken as Moodle reads it",
+         Reader::Aiken,
+         "Red planet?\nA)Venus\nB)Mars\nC) Earth\nD. Moon\nANSWER: B) Mars\n\nFive?\nA. a\nB. "
+         "b\nC. c\nD. d\nE. e\nANSWER: A\n",
+         {"Red planet?: Venus | Mars | Earth | Moon -> Mars"},
+         1,
+         ""},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        const SourceQuiz read = row.reader == Reader::Gift    ? ReadGift(row.text)
+                                : row.reader == Reader::Aiken ? ReadAiken(row.text)
+                                                              : ReadMoodleXml(row.text);
+        ASSERT_EQ(read.failure, "");
+        const Admission admitted = Admit(read);
+        EXPECT_EQ(Shown(admitted), row.shown);
+        EXPECT_EQ(admitted.skipped.size(), row.skipped);
+        if (*row.note != '\0') {
+            EXPECT_TRUE(Has(NotesOf(read, admitted), row.note)) << row.note;
+        }
+    }
+    // The old-style picture named by its path comes from beside the file.
+    const Admission pictured = Admit(ReadMoodleXml(std::string(
+        "<quiz><question type=\"multichoice\"><questiontext><text>Q</text></questiontext><image>"
+        "pics/sun.png</image><answer fraction=\"100\"><text>a</text></answer><answer "
+        "fraction=\"0\"><text>b</text></answer><answer fraction=\"0\"><text>c</text></answer>"
+        "<answer fraction=\"0\"><text>d</text></answer></question></quiz>")));
+    ASSERT_EQ(pictured.questions.size(), 1u);
+    EXPECT_EQ(pictured.questions[0].pictureFile, "pics/sun.png");
+    // Aiken leaves out what Moodle would read as a choice or an answer line.
+    EXPECT_TRUE(AikenCannotHold({1, "A. Lincoln was?", {"a", "b", "c", "d"}, 0, {}, {}}));
+    EXPECT_TRUE(AikenCannotHold({1, "E. coli is?", {"a", "b", "c", "d"}, 0, {}, {}}));
+    EXPECT_TRUE(AikenCannotHold({1, "ANSWER: what?", {"a", "b", "c", "d"}, 0, {}, {}}));
+    EXPECT_FALSE(AikenCannotHold({1, "Abraham Lincoln was?", {"a", "b", "c", "d"}, 0, {}, {}}));
+}
+
+}  // namespace
+}  // namespace verakel
+
+int main(int argc, char* argv[]) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
