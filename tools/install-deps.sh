@@ -12,6 +12,9 @@ packages=(
   libzip-dev libgif-dev qt6-image-formats-plugins
   # answers compared as the teacher sees them (Unicode's composed form, letter case)
   libutf8proc-dev
+  # the teachers' tools in other languages: lupdate, lrelease and their CMake
+  # module; Qt's own translations for its dialogs
+  qt6-l10n-tools qt6-tools-dev qt6-translations-l10n
   # fonts standing in for Verdana and Impact
   fonts-dejavu-core fonts-roboto-unhinted
   # tests

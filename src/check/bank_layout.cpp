@@ -6,6 +6,7 @@
 #include <tuple>
 
 #include "report_words.h"
+#include "translate.h"
 #include "typographic_quotes.h"
 
 namespace verakel {
@@ -51,10 +52,11 @@ std::vector<QuizFinding> CheckEncoding(std::string_view bytes) {
         if (pairs >= 2 && zeros * 10 >= pairs * 4 && others * 20 < pairs) {
             found.push_back(
                 Finding(FindingKind::Utf16WithoutMark, 1, 0,
-                        std::string("the file is UTF-16 (") + order +
-                            ") text without the byte-order mark that says so, and the game "
-                            "reads it as something else: save it again as UTF-8, or as "
-                            "\"Unicode\" in Notepad, which writes the mark"));
+                        Fill(Tr("Checker",
+                                "the file is UTF-16 (%1) text without the byte-order mark that "
+                                "says so, and the game reads it as something else: save it again "
+                                "as UTF-8, or as \"Unicode\" in Notepad, which writes the mark"),
+                             {order})));
             return found;
         }
     }
@@ -86,12 +88,14 @@ std::vector<QuizFinding> CheckEncoding(std::string_view bytes) {
     });
     for (std::size_t i = 0; i < lines.size() && i < kMixedLinesListed; ++i) {
         std::string message =
-            "this line is not UTF-8 like the rest of the file (pasted from another document?): "
-            "because of it the whole file is read as Windows-1252, and every accented letter "
-            "elsewhere shows wrongly. Type its accented letters again, or save the file as UTF-8";
+            Tr("Checker",
+               "this line is not UTF-8 like the rest of the file (pasted from another "
+               "document?): because of it the whole file is read as Windows-1252, and every "
+               "accented letter elsewhere shows wrongly. Type its accented letters again, or save "
+               "the file as UTF-8");
         if (i + 1 == kMixedLinesListed && lines.size() > kMixedLinesListed) {
-            message += " (" + Counted(lines.size() - kMixedLinesListed, "more line", "more lines") +
-                       " like it)";
+            message += Tr("Checker", " (%n more line(s) like it)", nullptr,
+                          static_cast<int>(lines.size() - kMixedLinesListed));
         }
         found.push_back(Finding(FindingKind::MixedEncoding, lines[i], 0, message));
     }
@@ -128,14 +132,18 @@ std::vector<QuizFinding> CheckTypographicQuotes(const ParseTrace& trace, const Q
     if (first > 0) {
         found.push_back(Finding(
             FindingKind::TypographicQuotes, first, 0,
-            std::string("the texts on this line") +
-                (more > 0 ? " and on " +
-                                Counted(static_cast<std::size_t>(more), "more line", "more lines")
-                          : std::string()) +
-                " are wrapped in typographic quotes (“ ”), as a word processor writes them: "
-                "the game takes them as part of the text, and a comma inside a text splits it. "
-                "Replace them with straight quotes (\") around each text, for example with "
-                "your editor's Replace"));
+            more > 0
+                ? Tr("Checker",
+                     "the texts on this line and on %n more line(s) are wrapped in typographic "
+                     "quotes (“ ”), as a word processor writes them: the game takes them as part "
+                     "of the text, and a comma inside a text splits it. Replace them with straight "
+                     "quotes (\") around each text, for example with your editor's Replace",
+                     nullptr, more)
+                : Tr("Checker",
+                     "the texts on this line are wrapped in typographic quotes (“ ”), as a word "
+                     "processor writes them: the game takes them as part of the text, and a comma "
+                     "inside a text splits it. Replace them with straight quotes (\") around each "
+                     "text, for example with your editor's Replace")));
     }
     return found;
 }
@@ -147,7 +155,15 @@ std::vector<QuizFinding> CheckSeparators(std::string_view text) {
         int lines = 0;
         int first = 0;
     };
-    Separator separators[] = {{';', "semicolons"}, {'\t', "tabs"}};
+    Separator separators[] = {
+        {';', TrNoop("Checker",
+                     "the fields are separated by semicolons, but the game needs "
+                     "commas: export the spreadsheet as \"CSV (comma delimited)\", or "
+                     "replace the semicolons between fields by commas")},
+        {'\t', TrNoop("Checker",
+                      "the fields are separated by tabs, but the game needs commas: "
+                      "export the spreadsheet as \"CSV (comma delimited)\", or "
+                      "replace the tabs between fields by commas")}};
     int nonBlank = 0;
     ForEachLine(text, [&](int line, std::string_view content) {
         if (content.find_first_not_of(" \t") == std::string_view::npos) {
@@ -176,11 +192,7 @@ std::vector<QuizFinding> CheckSeparators(std::string_view text) {
     for (const Separator& separator : separators) {
         if (separator.lines > 0 && separator.lines * 2 >= nonBlank) {
             found.push_back(
-                Finding(FindingKind::Separator, separator.first, 0,
-                        std::string("the fields are separated by ") + separator.name +
-                            ", but the game needs commas: export the spreadsheet as \"CSV "
-                            "(comma delimited)\", or replace the " +
-                            separator.name + " between fields by commas"));
+                Finding(FindingKind::Separator, separator.first, 0, Tr("Checker", separator.name)));
         }
     }
     return found;
@@ -225,19 +237,19 @@ std::vector<QuizFinding> CheckRecordLayout(const ParseTrace& trace) {
         if (row.joinedAt != 0) {
             found.push_back(Finding(
                 FindingKind::TrailingComma, row.joinedAt, 0,
-                "this line ends with a comma, so the next line's first field is read "
-                "as part of this question, and every later question is shifted by " +
-                    Counted(static_cast<std::size_t>(std::abs(row.fields - kFieldsPerRecord)),
-                            "field", "fields") +
-                    ": remove the comma or complete the line"));
+                Tr("Checker",
+                   "this line ends with a comma, so the next line's first field is read as part "
+                   "of this question, and every later question is shifted by %n field(s): remove "
+                   "the comma or complete the line",
+                   nullptr, std::abs(row.fields - kFieldsPerRecord))));
         } else {
             found.push_back(
                 Finding(FindingKind::FieldCount, row.line, 0,
-                        "this line has " +
-                            Counted(static_cast<std::size_t>(row.fields), "field", "fields") +
-                            " where the other lines have 6, so every later question is shifted: "
-                            "a comma outside quotes is a field separator (put texts with commas in "
-                            "double quotes)"));
+                        Tr("Checker",
+                           "this line has %n field(s) where the other lines have 6, so every "
+                           "later question is shifted: a comma outside quotes is a field "
+                           "separator (put texts with commas in double quotes)",
+                           nullptr, row.fields)));
         }
         break;  // the first break of the pattern; the rest follow from it
     }
@@ -251,20 +263,22 @@ std::vector<QuizFinding> CheckIgnoredText(const ParseTrace& trace, const Questio
         const std::string* fields[] = {&record.Question, &record.ChoiceA, &record.ChoiceB,
                                        &record.ChoiceC,  &record.ChoiceD, &record.CorrectAnswer};
         const std::string& shown = *fields[std::clamp(ignored.field, 0, kFieldsPerRecord - 1)];
-        std::string message = std::string("the game shows ") + FieldName(ignored.field) + " as " +
-                              Quote(shown, bank.Encoding) +
-                              " and leaves out what follows its closing quote: " +
-                              Shorten(ignored.text, bank.Encoding);
+        std::string message =
+            Fill(Tr("Checker",
+                    "the game shows %1 as %2 and leaves out what follows its closing "
+                    "quote: %3"),
+                 {FieldName(ignored.field), Quote(shown, bank.Encoding),
+                  Shorten(ignored.text, bank.Encoding)});
         if (ignored.text.front() == '"') {
-            message +=
-                ". A spreadsheet writes a quote inside a text as two quotes, which the "
-                "game cannot read: use typographic quotes (\u201C \u201D) inside texts";
+            message += Tr("Checker",
+                          ". A spreadsheet writes a quote inside a text as two quotes, which the "
+                          "game cannot read: use typographic quotes (\u201C \u201D) inside texts");
         } else if (ignored.text.find('"') != std::string::npos) {
-            message +=
-                ". A straight quote inside a text ends the text: write the quotes inside "
-                "it as typographic quotes (\u201C \u201D) or single quotes (' ')";
+            message += Tr("Checker",
+                          ". A straight quote inside a text ends the text: write the quotes "
+                          "inside it as typographic quotes (\u201C \u201D) or single quotes (' ')");
         } else {
-            message += ". Put the whole text inside the quotes";
+            message += Tr("Checker", ". Put the whole text inside the quotes");
         }
         found.push_back(Finding(FindingKind::TextAfterQuote, ignored.line, ignored.question,
                                 std::move(message)));

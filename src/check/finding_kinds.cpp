@@ -25,4 +25,18 @@ const char* SeverityName(Severity severity) {
     return "";
 }
 
+std::string SeverityWord(Severity severity) {
+    switch (severity) {
+        case Severity::Note:
+            return Tr("Checker", "note");
+        case Severity::Warning:
+            return Tr("Checker", "warning");
+        case Severity::Fault:
+            return Tr("Checker", "fault");
+        case Severity::Error:
+            break;
+    }
+    return Tr("Checker", "error");
+}
+
 }  // namespace verakel

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <array>
+#include <string>
+
+#include "translate.h"
 
 namespace verakel {
 
@@ -15,8 +18,10 @@ enum class Severity {
     Error = 3,    // the game cannot start, or cannot play the quiz through
 };
 
-// "note", "warning", "fault", "error".
+// "note", "warning", "fault", "error": the names programs read (--json).
 const char* SeverityName(Severity severity);
+// The same in the reader's language.
+std::string SeverityWord(Severity severity);
 
 // Every kind of finding. What each one is called, how bad it is and what
 // its mend does stand in kFindingKinds below, one row a kind.
@@ -82,7 +87,7 @@ inline constexpr std::array<FindingKindRow, 32> kFindingKinds = {{
     {FindingKind::SameChoices,         "same-choices",         Severity::Fault,   nullptr},
     {FindingKind::AnswerMatchesNone,   "answer-matches-none",  Severity::Fault,   nullptr},
     {FindingKind::AnswerMatchesSeveral, "answer-matches-several", Severity::Fault, nullptr},
-    {FindingKind::AnswerSlip,          "answer-slip",          Severity::Fault,   "make the right answer match its choice exactly"},  // letter case or blanks
+    {FindingKind::AnswerSlip,          "answer-slip",          Severity::Fault,   TrNoop("FindingKinds", "make the right answer match its choice exactly")},  // letter case or blanks
     {FindingKind::TooLong,             "too-long",             Severity::Warning, nullptr},  // more than its box shows
     {FindingKind::NoPenalty,           "no-penalty",           Severity::Fault,   nullptr},  // so many questions a wrong answer costs nothing
     {FindingKind::PictureMissing,      "picture-missing",      Severity::Error,   nullptr},
@@ -96,11 +101,11 @@ inline constexpr std::array<FindingKindRow, 32> kFindingKinds = {{
     {FindingKind::CueUnplayable,       "cue-unplayable",       Severity::Warning, nullptr},
     {FindingKind::CueTooLong,          "cue-too-long",         Severity::Warning, nullptr},
     {FindingKind::CueCutShort,         "cue-cut-short",        Severity::Warning, nullptr},
-    {FindingKind::HeaderRow,           "header-row",           Severity::Fault,   "delete the row that names the columns"},
-    {FindingKind::AnswerAsLetter,      "answer-as-letter",     Severity::Fault,   "write the right answer as its choice's text"},
-    {FindingKind::AnswerAsNumber,      "answer-as-number",     Severity::Fault,   "write the right answer as its choice's text"},
-    {FindingKind::TypographicQuotes,   "typographic-quotes",   Severity::Fault,   "take off the typographic quotes around the texts"},
-    {FindingKind::PictureNotGif,       "picture-not-gif",      Severity::Fault,   "make the photo the question's GIF picture"},
+    {FindingKind::HeaderRow,           "header-row",           Severity::Fault,   TrNoop("FindingKinds", "delete the row that names the columns")},
+    {FindingKind::AnswerAsLetter,      "answer-as-letter",     Severity::Fault,   TrNoop("FindingKinds", "write the right answer as its choice's text")},
+    {FindingKind::AnswerAsNumber,      "answer-as-number",     Severity::Fault,   TrNoop("FindingKinds", "write the right answer as its choice's text")},
+    {FindingKind::TypographicQuotes,   "typographic-quotes",   Severity::Fault,   TrNoop("FindingKinds", "take off the typographic quotes around the texts")},
+    {FindingKind::PictureNotGif,       "picture-not-gif",      Severity::Fault,   TrNoop("FindingKinds", "make the photo the question's GIF picture")},
     {FindingKind::BankInOtherFormat,   "bank-in-other-format", Severity::Error,   nullptr},  // no data.txt, a quiz file beside
 }};
 // clang-format on

@@ -12,6 +12,7 @@
 #include "quiz_error.h"
 #include "quiz_formats.h"
 #include "table_source.h"
+#include "translate.h"
 
 namespace verakel {
 
@@ -25,11 +26,13 @@ std::string List(const std::vector<T>& items, Show show) {
     std::string list;
     const std::size_t listed = std::min(items.size(), kNumbersListed);
     for (std::size_t i = 0; i < listed; ++i) {
-        list += (i == 0 ? "" : i + 1 == listed && listed == items.size() ? " and " : ", ");
+        list += i == 0                                      ? std::string()
+                : i + 1 == listed && listed == items.size() ? Tr("Checker", " and ")
+                                                            : Tr("Checker", ", ");
         list += show(items[i]);
     }
     if (listed < items.size()) {
-        list += " and " + std::to_string(items.size() - listed) + " more";
+        list += Tr("Checker", " and %n more", nullptr, static_cast<int>(items.size() - listed));
     }
     return list;
 }
@@ -55,16 +58,17 @@ class Checker {
         }
         if (bank_.QuestionCount == 0) {
             Add(FindingKind::NoQuestions, 0, 0,
-                "data.txt holds no questions: the game shows its welcome picture and "
-                "\"Question 0 / 0\", and NEXT does nothing");
+                Tr("Checker",
+                   "data.txt holds no questions: the game shows its welcome picture and "
+                   "\"Question 0 / 0\", and NEXT does nothing"));
         } else if (WrongAnswerPenalty(bank_.QuestionCount) == 0) {
             Add(FindingKind::NoPenalty, 0, 0,
-                "with " + std::to_string(bank_.QuestionCount) +
-                    " questions a wrong answer costs nothing (" +
-                    std::to_string(static_cast<int>(kPenaltyPool)) + " / " +
-                    std::to_string(bank_.QuestionCount) + " rounds to 0), so the score stays at " +
-                    std::to_string(kFullScore) + ": split it into quizzes of fewer than " +
-                    std::to_string(FewestQuestionsWithoutPenalty()) + " questions");
+                Fill(Tr("Checker",
+                        "with %1 questions a wrong answer costs nothing (%2 / %1 rounds to 0), so "
+                        "the score stays at %3: split it into quizzes of fewer than %4 questions"),
+                     {std::to_string(bank_.QuestionCount),
+                      std::to_string(static_cast<int>(kPenaltyPool)), std::to_string(kFullScore),
+                      std::to_string(FewestQuestionsWithoutPenalty())}));
         }
         CheckHeaderRow();
         CheckAnswerColumn();
@@ -141,17 +145,19 @@ class Checker {
         std::string why;
         switch (error.Code()) {
             case ErrorCode::FileNotFound:
-                why = "there is no " + std::string(kBankFile) + " in the quiz folder";
+                why = Tr("Checker", "there is no data.txt in the quiz folder");
                 break;
             case ErrorCode::PathFileAccessError:
-                why = std::string(kBankFile) + " cannot be read" +
-                      (error.Detail().empty() ? "" : " (" + error.Detail() + ")");
+                why = error.Detail().empty()
+                          ? Tr("Checker", "data.txt cannot be read")
+                          : Fill(Tr("Checker", "data.txt cannot be read (%1)"), {error.Detail()});
                 break;
             default:
                 why = error.Detail().empty() ? StandardMessage(error.Code()) : error.Detail();
                 break;
         }
-        return "the game cannot start: " + why + " (error " + ErrorNumber(error.Code()) + ")";
+        return Fill(Tr("Checker", "the game cannot start: %1 (error %2)"),
+                    {why, ErrorNumber(error.Code())});
     }
 
     // No data.txt, but a quiz in another format beside it.
@@ -167,11 +173,12 @@ class Checker {
         }
         std::sort(others.begin(), others.end());
         Add(FindingKind::BankInOtherFormat, 0, 0,
-            "there is no " + std::string(kBankFile) + ", but there is " +
-                List(others, [](const std::string& name) { return name; }) +
-                ": convert it into a quiz with verakel-convert (verakel-convert " + others.front() +
-                " NEW-FOLDER), then check that folder (error " +
-                ErrorNumber(ErrorCode::FileNotFound) + ")");
+            Fill(Tr("Checker",
+                    "there is no data.txt, but there is %1: convert it into a quiz with "
+                    "verakel-convert (verakel-convert %2 NEW-FOLDER), then check that folder "
+                    "(error %3)"),
+                 {List(others, [](const std::string& name) { return name; }), others.front(),
+                  ErrorNumber(ErrorCode::FileNotFound)}));
         return true;
     }
 
@@ -185,9 +192,10 @@ class Checker {
                                         first.ChoiceD, first.CorrectAnswer});
         if (headerFirst_) {
             AddForQuestion(1, FindingKind::HeaderRow,
-                           "this line names the columns (" + Quoted(first.Question) + ", " +
-                               Quoted(first.ChoiceA) +
-                               " ...), and the game asks it as question 1: delete the line");
+                           Fill(Tr("Checker",
+                                   "this line names the columns (%1, %2 ...), and the "
+                                   "game asks it as question 1: delete the line"),
+                                {Quoted(first.Question), Quoted(first.ChoiceA)}));
         }
     }
 
@@ -226,16 +234,24 @@ class Checker {
                 continue;  // the letter or number is that very choice's text
             }
             answerColumn_[static_cast<std::size_t>(n)] = true;
-            const char* as = byLetter ? "letter" : "number";
-            std::string message = "the right answer is written as the " + std::string(as) + " " +
-                                  Quoted(answer) + ", as the other answers of this quiz are";
-            message += MatchesAChoice(n)
-                           ? ", but the game takes it as the text of another choice, so the "
-                             "wrong choice counts as right"
-                           : ": the game compares it with the choices' texts, so no choice is "
-                             "right and pupils see \"Wrong! The answer is " +
-                                 Shorten(answer, bank_.Encoding) + ".\"";
-            message += ": write the text of the choice it means instead, " + Quoted(meant);
+            const std::string key =
+                byLetter ? Fill(Tr("Checker", "the right answer is written as the letter %1"),
+                                {Quoted(answer)})
+                         : Fill(Tr("Checker", "the right answer is written as the number %1"),
+                                {Quoted(answer)});
+            const std::string message =
+                MatchesAChoice(n)
+                    ? Fill(Tr("Checker",
+                              "%1, as the other answers of this quiz are, but the game takes it "
+                              "as the text of another choice, so the wrong choice counts as "
+                              "right: write the text of the choice it means instead, %2"),
+                           {key, Quoted(meant)})
+                    : Fill(Tr("Checker",
+                              "%1, as the other answers of this quiz are: the game compares it "
+                              "with the choices' texts, so no choice is right and pupils see "
+                              "\"Wrong! The answer is %2.\": write the text of the choice it "
+                              "means instead, %3"),
+                           {key, Shorten(answer, bank_.Encoding), Quoted(meant)});
             AddForQuestion(n, byLetter ? FindingKind::AnswerAsLetter : FindingKind::AnswerAsNumber,
                            message);
         }
@@ -267,18 +283,20 @@ class Checker {
         const std::array<const std::string*, 4> choices = {&bank_.ChoiceA(n), &bank_.ChoiceB(n),
                                                            &bank_.ChoiceC(n), &bank_.ChoiceD(n)};
         if (bank_.Question(n).empty()) {
-            AddForQuestion(n, FindingKind::EmptyText, "the question is empty");
+            AddForQuestion(n, FindingKind::EmptyText, Tr("Checker", "the question is empty"));
         }
         for (std::size_t i = 0; i < choices.size(); ++i) {
             if (choices[i]->empty()) {
-                AddForQuestion(n, FindingKind::EmptyText,
-                               std::string("choice ") + kLetters[i] + " is empty");
+                AddForQuestion(
+                    n, FindingKind::EmptyText,
+                    Fill(Tr("Checker", "choice %1 is empty"), {std::string(1, kLetters[i])}));
             }
             for (std::size_t j = i + 1; j < choices.size(); ++j) {
                 if (!choices[i]->empty() && *choices[i] == *choices[j]) {
                     AddForQuestion(n, FindingKind::SameChoices,
-                                   std::string("choices ") + kLetters[i] + " and " + kLetters[j] +
-                                       " are the same, " + Quoted(*choices[i]));
+                                   Fill(Tr("Checker", "choices %1 and %2 are the same, %3"),
+                                        {std::string(1, kLetters[i]), std::string(1, kLetters[j]),
+                                         Quoted(*choices[i])}));
                 }
             }
         }
@@ -297,20 +315,25 @@ class Checker {
             // Said already, for the whole answer column.
         } else if (matches.size() > 1) {
             AddForQuestion(n, FindingKind::AnswerMatchesSeveral,
-                           "the right answer matches choices " + Letters(matches) +
-                               ": each of them counts as right");
+                           Fill(Tr("Checker",
+                                   "the right answer matches choices %1: each of them "
+                                   "counts as right"),
+                                {Letters(matches)}));
         } else if (matches.empty() && !slips.empty()) {
             const auto i = static_cast<std::size_t>(slips.front());
-            AddForQuestion(n, FindingKind::AnswerSlip,
-                           "the right answer " + Quoted(answer) + " differs from choice " +
-                               kLetters[i] + " " + Quoted(*choices[i]) +
-                               " only in letter case, blanks or how an accent is written, so as it "
-                               "stands no answer is "
-                               "right: the answer must match its choice exactly");
+            AddForQuestion(
+                n, FindingKind::AnswerSlip,
+                Fill(Tr("Checker",
+                        "the right answer %1 differs from choice %2 %3 only in letter "
+                        "case, blanks or how an accent is written, so as it stands no "
+                        "answer is right: the answer must match its choice exactly"),
+                     {Quoted(answer), std::string(1, kLetters[i]), Quoted(*choices[i])}));
         } else if (matches.empty()) {
             AddForQuestion(n, FindingKind::AnswerMatchesNone,
-                           "the right answer " + Quoted(answer) +
-                               " matches no choice: this question can never be answered right");
+                           Fill(Tr("Checker",
+                                   "the right answer %1 matches no choice: this "
+                                   "question can never be answered right"),
+                                {Quoted(answer)}));
         }
     }
 
@@ -320,13 +343,37 @@ class Checker {
             const char* what;
             std::string text;
         } shown[] = {
-            {TextBox::Text1, "the question", bank_.Display(bank_.Question(n))},
-            {TextBox::Text10, "choice A", bank_.Display(bank_.ChoiceA(n))},
-            {TextBox::Text11, "choice B", bank_.Display(bank_.ChoiceB(n))},
-            {TextBox::Text12, "choice C", bank_.Display(bank_.ChoiceC(n))},
-            {TextBox::Text13, "choice D", bank_.Display(bank_.ChoiceD(n))},
+            {TextBox::Text1,
+             TrNoop("Checker",
+                    "the question %1 is too long for its box: only %2 "
+                    "shows (the whole text shows when the mouse rests on it)"),
+             bank_.Display(bank_.Question(n))},
+            {TextBox::Text10,
+             TrNoop("Checker",
+                    "choice A %1 is too long for its box: only %2 "
+                    "shows (the whole text shows when the mouse rests on it)"),
+             bank_.Display(bank_.ChoiceA(n))},
+            {TextBox::Text11,
+             TrNoop("Checker",
+                    "choice B %1 is too long for its box: only %2 "
+                    "shows (the whole text shows when the mouse rests on it)"),
+             bank_.Display(bank_.ChoiceB(n))},
+            {TextBox::Text12,
+             TrNoop("Checker",
+                    "choice C %1 is too long for its box: only %2 "
+                    "shows (the whole text shows when the mouse rests on it)"),
+             bank_.Display(bank_.ChoiceC(n))},
+            {TextBox::Text13,
+             TrNoop("Checker",
+                    "choice D %1 is too long for its box: only %2 "
+                    "shows (the whole text shows when the mouse rests on it)"),
+             bank_.Display(bank_.ChoiceD(n))},
             // The longer of the two result lines.
-            {TextBox::Text2, "the result line",
+            {TextBox::Text2,
+             TrNoop("Checker",
+                    "the result line %1 is too long for its box: only "
+                    "%2 shows (the whole text shows when the mouse "
+                    "rests on it)"),
              RightAnswerLine(bank_.Display(bank_.CorrectAnswer(n)))},
         };
         for (const auto& [box, what, text] : shown) {
@@ -339,10 +386,9 @@ class Checker {
                     --visible;  // "The duck-billed", not "The duck-billed "
                 }
                 AddForQuestion(n, FindingKind::TooLong,
-                               std::string(what) + " " + Quote(text, TextEncoding::Utf8) +
-                                   " is too long for its box: only " +
-                                   Quote(text.substr(0, visible), TextEncoding::Utf8) +
-                                   " shows (the whole text shows when the mouse rests on it)");
+                               Fill(Tr("Checker", what),
+                                    {Quote(text, TextEncoding::Utf8),
+                                     Quote(text.substr(0, visible), TextEncoding::Utf8)}));
             }
         }
     }
@@ -352,24 +398,26 @@ class Checker {
         const int line = n > 0 ? bank_.RecordLine(n) : 0;
         if (info.width > probes_.panelWidth || info.height > probes_.panelHeight) {
             Add(FindingKind::PictureTooLarge, line, n,
-                name + " is " + std::to_string(info.width) + " x " + std::to_string(info.height) +
-                    " pixels: only its top-left " +
-                    std::to_string(std::min(info.width, probes_.panelWidth)) + " x " +
-                    std::to_string(std::min(info.height, probes_.panelHeight)) +
-                    " shows in the picture panel; make it " + std::to_string(probes_.panelWidth) +
-                    " x " + std::to_string(probes_.panelHeight) + " pixels or smaller");
+                Fill(Tr("Checker",
+                        "%1 is %2 x %3 pixels: only its top-left %4 x %5 shows in the "
+                        "picture panel; make it %6 x %7 pixels or smaller"),
+                     {name, std::to_string(info.width), std::to_string(info.height),
+                      std::to_string(std::min(info.width, probes_.panelWidth)),
+                      std::to_string(std::min(info.height, probes_.panelHeight)),
+                      std::to_string(probes_.panelWidth), std::to_string(probes_.panelHeight)}));
         }
         constexpr int kTiniest = 16;  // pixels; a picture no larger is hardly one
         if (info.width <= kTiniest && info.height <= kTiniest) {
             Add(FindingKind::PictureTiny, line, n,
-                name + " is " + std::to_string(info.width) + " x " + std::to_string(info.height) +
-                    " pixels: pupils will see a dot");
+                Fill(Tr("Checker", "%1 is %2 x %3 pixels: pupils will see a dot"),
+                     {name, std::to_string(info.width), std::to_string(info.height)}));
         }
         if (info.truncated) {
             Add(FindingKind::PictureTruncated, line, n,
-                name +
-                    " ends before its picture does (a copy cut short?): part of it may be "
-                    "missing or garbled");
+                Fill(Tr("Checker",
+                        "%1 ends before its picture does (a copy cut short?): part of "
+                        "it may be missing or garbled"),
+                     {name}));
         }
     }
 
@@ -384,9 +432,11 @@ class Checker {
                     break;
                 case FileState::Unreadable:
                     AddForQuestion(n, FindingKind::PictureUnreadable,
-                                   name +
-                                       " is not a picture the game can read: the picture "
-                                       "shown before it stays on screen");
+                                   Fill(Tr("Checker",
+                                           "%1 is not a picture the game can read: "
+                                           "the picture shown before it stays on "
+                                           "screen"),
+                                        {name}));
                     break;
                 case FileState::Fine:
                     CheckShownPicture(info, name, n);
@@ -400,43 +450,59 @@ class Checker {
             const int first = withoutPicture.front();
             if (fallback.state != FileState::Fine) {
                 AddForQuestion(first, FindingKind::PictureMissing,
-                               "question " + std::to_string(first) + " has no picture " +
-                                   QuestionPictureName(static_cast<Int16>(first)) + " and " +
-                                   noPicture +
-                                   (fallback.state == FileState::Missing
-                                        ? " is missing: the game stops there (error " +
-                                              ErrorNumber(ErrorCode::FileNotFound) + ")"
-                                        : " is not a picture the game can read: the game stops "
-                                          "there (error " +
-                                              ErrorNumber(ErrorCode::InvalidPicture) + ")"));
+                               Fill(fallback.state == FileState::Missing
+                                        ? Tr("Checker",
+                                             "question %1 has no picture %2 and %3 is missing: the "
+                                             "game stops there (error %4)")
+                                        : Tr("Checker",
+                                             "question %1 has no picture %2 and %3 is not a "
+                                             "picture the game can read: the game stops there "
+                                             "(error %4)"),
+                                    {std::to_string(first),
+                                     QuestionPictureName(static_cast<Int16>(first)), noPicture,
+                                     ErrorNumber(fallback.state == FileState::Missing
+                                                     ? ErrorCode::FileNotFound
+                                                     : ErrorCode::InvalidPicture)}));
             } else {
                 Add(FindingKind::PictureFallback, 0, 0,
-                    (withoutPicture.size() == 1 ? "question " : "questions ") +
-                        List(withoutPicture, [](int n) { return std::to_string(n); }) +
-                        (withoutPicture.size() == 1 ? " has no picture of its own: "
-                                                    : " have no picture of their own: ") +
-                        noPicture + " shows instead");
+                    Fill(Tr("Checker", "no picture of its own for question(s) %1: %2 shows instead",
+                            nullptr, static_cast<int>(withoutPicture.size())),
+                         {List(withoutPicture, [](int n) { return std::to_string(n); }),
+                          noPicture}));
             }
         }
         const struct {
             std::string_view name;
             const char* when;
-        } fixed[] = {{kWelcomePicture, "at start"}, {kEndPicture, "after the last answer"}};
-        for (const auto& [name, when] : fixed) {
+        } fixed[] = {
+            {kWelcomePicture,
+             TrNoop("Checker", "%1 is missing: the game stops at start (error %2)")},
+            {kEndPicture,
+             TrNoop("Checker", "%1 is missing: the game stops after the last answer (error %2)")},
+        };
+        const struct {
+            std::string_view name;
+            const char* when;
+        } unreadable[] = {
+            {kWelcomePicture, TrNoop("Checker",
+                                     "%1 is not a picture the game can read: the game "
+                                     "stops at start (error %2)")},
+            {kEndPicture, TrNoop("Checker",
+                                 "%1 is not a picture the game can read: the game "
+                                 "stops after the last answer (error %2)")},
+        };
+        for (std::size_t i = 0; i < std::size(fixed); ++i) {
+            const std::string name(fixed[i].name);
             const PictureInfo info = probes_.picture(Path(name));
             if (info.state == FileState::Fine) {
-                CheckShownPicture(info, std::string(name), 0);
+                CheckShownPicture(info, name, 0);
             } else {
                 // Unreadable or missing, it stops the game: an error either way.
-                AddStopping(info.state == FileState::Missing ? FindingKind::PictureMissing
-                                                             : FindingKind::PictureUnreadable,
-                            std::string(name) +
-                                (info.state == FileState::Missing
-                                     ? " is missing: the game stops " + std::string(when) +
-                                           " (error " + ErrorNumber(ErrorCode::FileNotFound) + ")"
-                                     : " is not a picture the game can read: the game stops " +
-                                           std::string(when) + " (error " +
-                                           ErrorNumber(ErrorCode::InvalidPicture) + ")"));
+                const bool missing = info.state == FileState::Missing;
+                AddStopping(missing ? FindingKind::PictureMissing : FindingKind::PictureUnreadable,
+                            Fill(Tr("Checker", missing ? fixed[i].when : unreadable[i].when),
+                                 {name, ErrorNumber(missing ? ErrorCode::FileNotFound
+                                                            : ErrorCode::InvalidPicture)}));
             }
         }
         if (fallback.state == FileState::Fine && !withoutPicture.empty()) {
@@ -458,12 +524,14 @@ class Checker {
         for (const int n : withoutPicture) {
             if (const auto found = others.find(n); found != others.end()) {
                 AddForQuestion(n, FindingKind::PictureNotGif,
-                               found->second +
-                                   " is not shown: the game shows pictures as GIF only, so the "
-                                   "fallback picture shows instead: save it as " +
-                                   QuestionPictureName(static_cast<Int16>(n)) + ", at most " +
-                                   std::to_string(probes_.panelWidth) + " x " +
-                                   std::to_string(probes_.panelHeight) + " pixels");
+                               Fill(Tr("Checker",
+                                       "%1 is not shown: the game shows pictures as "
+                                       "GIF only, so the fallback picture shows "
+                                       "instead: save it as %2, at most %3 x %4 "
+                                       "pixels"),
+                                    {found->second, QuestionPictureName(static_cast<Int16>(n)),
+                                     std::to_string(probes_.panelWidth),
+                                     std::to_string(probes_.panelHeight)}));
             }
         }
     }
@@ -483,37 +551,43 @@ class Checker {
         }
         std::sort(unused.begin(), unused.end());
         Add(FindingKind::PictureUnused, 0, 0,
-            List(unused, [](const std::string& name) { return name; }) +
-                (unused.size() == 1 ? " belongs" : " belong") + " to no question (the quiz has " +
-                std::to_string(bank_.QuestionCount) +
-                "): if they come from another quiz, the pictures of this quiz's questions may "
-                "too");
+            Fill(Tr("Checker",
+                    "picture(s) for no question (the quiz has %2): %1; if they come from "
+                    "another quiz, the pictures of this quiz's questions may too",
+                    nullptr, static_cast<int>(unused.size())),
+                 {List(unused, [](const std::string& name) { return name; }),
+                  std::to_string(bank_.QuestionCount)}));
     }
 
     void CheckCues() {
         for (const CueEvent& cue : kCues) {
             const CueInfo info = probes_.cue(cue.name);
             const std::string name(cue.name);
+            const std::string event = Tr("Checker", std::string(cue.event).c_str());
             if (info.state != FileState::Fine) {
-                Add(info.state == FileState::Missing ? FindingKind::CueMissing
-                                                     : FindingKind::CueUnplayable,
-                    0, 0,
-                    name +
-                        (info.state == FileState::Missing ? " is missing" : " cannot be played") +
-                        ": the desktop's bell sounds instead on " + std::string(cue.event));
+                const bool missing = info.state == FileState::Missing;
+                Add(missing ? FindingKind::CueMissing : FindingKind::CueUnplayable, 0, 0,
+                    Fill(missing ? Tr("Checker",
+                                      "%1 is missing: the desktop's bell sounds "
+                                      "instead on %2")
+                                 : Tr("Checker",
+                                      "%1 cannot be played: the desktop's bell sounds "
+                                      "instead on %2"),
+                         {name, event}));
             }
             if (info.tooLong) {
                 Add(FindingKind::CueTooLong, 0, 0,
-                    name + " lasts longer than the game plays of a cue: only its first " +
-                        std::to_string(kLongestCueSeconds) + " seconds sound on " +
-                        std::string(cue.event));
+                    Fill(Tr("Checker",
+                            "%1 lasts longer than the game plays of a cue: only its "
+                            "first %2 seconds sound on %3"),
+                         {name, std::to_string(kLongestCueSeconds), event}));
             }
             if (info.cutShort) {
                 Add(FindingKind::CueCutShort, 0, 0,
-                    name +
-                        " holds less sound than its header claims (a copy cut short?): the cue "
-                        "ends early on " +
-                        std::string(cue.event));
+                    Fill(Tr("Checker",
+                            "%1 holds less sound than its header claims (a copy cut "
+                            "short?): the cue ends early on %2"),
+                         {name, event}));
             }
         }
     }

@@ -2,6 +2,7 @@
 
 #include "answer_keys.h"
 #include "ascii_case.h"
+#include "translate.h"
 #include "typographic_quotes.h"
 
 namespace verakel {
@@ -40,10 +41,12 @@ MendResult UnwrapQuotes(QuizState state) {
         }
     }
     if (!split.empty()) {
-        return {std::nullopt,
-                "This cannot be mended here: in question " + split +
-                    " a comma inside typographic quotes has split a text in two. Import the "
-                    "quiz file instead (Quiz > Import), which reads such quotes as quotes."};
+        return {std::nullopt, Fill(Tr("Checker",
+                                      "This cannot be mended here: in question %1 a comma inside "
+                                      "typographic quotes has split a text in two. Import the quiz "
+                                      "file instead (Quiz > Import), which reads such quotes as "
+                                      "quotes."),
+                                   {split})};
     }
     for (MakerQuestion& q : state.questions) {
         q.text = Unwrapped(q.text);

@@ -9,6 +9,7 @@
 #include "quiz_file.h"
 #include "quiz_folder.h"
 #include "report_words.h"
+#include "translate.h"
 
 namespace verakel {
 
@@ -23,30 +24,43 @@ ConvertReport Failed(std::string line) {
     return report;
 }
 
-// "20 questions" of a quiz folder, for the report.
-std::string QuestionsOf(const std::string& folder) {
+// What a quiz folder holds, for the report: a text with %n for the number
+// of its questions, and how many.
+std::pair<const char*, int> QuestionsOf(const std::string& folder) {
     QuestionBank bank;
     try {
         LoadQuestionBank(QuizFolder(folder), bank);
     } catch (const QuizError&) {
-        return "a quiz whose data.txt the game cannot read";
+        return {nullptr, 0};
     }
-    return Counted(static_cast<std::size_t>(bank.QuestionCount), "question", "questions");
+    return {"", bank.QuestionCount};
 }
 
 // A quiz folder into a quiz file.
 ConvertReport Pack(const std::string& folder, const std::string& quizFile, bool force) {
     std::error_code error;
     if (fs::exists(fs::symlink_status(quizFile, error)) && !force) {
-        return Failed(quizFile + " already exists: name a new file, or add --force to replace it");
+        return Failed(Fill(Tr("Converter",
+                              "%1 already exists: name a new file, or add --force to "
+                              "replace it"),
+                           {quizFile}));
     }
     try {
         PackQuizFile(folder, quizFile);
     } catch (const QuizError& failure) {
-        return Failed(std::string("the quiz file could not be written: ") + failure.what());
+        return Failed(
+            Fill(Tr("Converter", "the quiz file could not be written: %1"), {failure.what()}));
     }
     ConvertReport report;
-    report.lines.push_back(QuestionsOf(folder) + " went into the quiz file " + quizFile);
+    const auto [readable, count] = QuestionsOf(folder);
+    report.lines.push_back(
+        readable == nullptr
+            ? Fill(Tr("Converter",
+                      "a quiz whose data.txt the game cannot read went into the quiz "
+                      "file %1"),
+                   {quizFile})
+            : Fill(Tr("Converter", "%n question(s) went into the quiz file %1", nullptr, count),
+                   {quizFile}));
     return report;
 }
 
@@ -55,9 +69,10 @@ ConvertReport Unpack(const std::string& folder, const std::string& destination, 
     std::error_code error;
     const bool exists = fs::exists(fs::symlink_status(destination, error));
     if (exists && !force) {
-        return Failed(destination +
-                      " already exists: name a new folder for the quiz, or add --force to "
-                      "replace the quiz in it");
+        return Failed(Fill(Tr("Converter",
+                              "%1 already exists: name a new folder for the quiz, or "
+                              "add --force to replace the quiz in it"),
+                           {destination}));
     }
     FolderSave save;
     save.folder = destination;
@@ -74,13 +89,20 @@ ConvertReport Unpack(const std::string& folder, const std::string& destination, 
     }
     const FolderSaveResult saved = SaveFolder(save);
     if (saved.outcome != FolderSaveResult::Outcome::Saved) {
-        return Failed("the quiz could not be written: " + saved.why + "; " + destination +
-                      (exists ? " is as it was" : " was not made"));
+        return Failed(Fill(Tr("Converter", "the quiz could not be written: %1; %2"),
+                           {saved.why, Fill(exists ? Tr("Converter", "%1 is as it was")
+                                                   : Tr("Converter", "%1 was not made"),
+                                            {destination})}));
     }
     ConvertReport report;
     report.lines = saved.notes;
-    report.lines.push_back(QuestionsOf(destination) + " came over into " +
-                           QuizFolder(destination).BankPath());
+    const auto [readable, count] = QuestionsOf(destination);
+    report.lines.push_back(
+        readable == nullptr
+            ? Fill(Tr("Converter", "a quiz whose data.txt the game cannot read came over into %1"),
+                   {QuizFolder(destination).BankPath()})
+            : Fill(Tr("Converter", "%n question(s) came over into %1", nullptr, count),
+                   {QuizFolder(destination).BankPath()}));
     return report;
 }
 
@@ -114,17 +136,21 @@ ConvertReport ConvertQuiz(const std::string& source, const std::string& destinat
         if (sourceFile) {
             return Unpack(folder, destination, options.force);
         }
-        return Failed(destination +
-                      ": name the file .verakel (a quiz file), .xml (Moodle XML), .gift, "
-                      ".aiken, .txt (Aiken), .csv or .tsv");
+        return Failed(Fill(Tr("Converter",
+                              "%1: name the file .verakel (a quiz file), .xml "
+                              "(Moodle XML), .gift, .aiken, .txt (Aiken), .csv or "
+                              ".tsv"),
+                           {destination}));
     }
     if (!toQuizFile) {
         return ImportQuiz(source, destination, options);
     }
     // Another format into a quiz file: through a quiz folder of its own.
     if (fs::exists(fs::symlink_status(destination, error)) && !options.force) {
-        return Failed(destination +
-                      " already exists: name a new file, or add --force to replace it");
+        return Failed(Fill(Tr("Converter",
+                              "%1 already exists: name a new file, or add --force to "
+                              "replace it"),
+                           {destination}));
     }
     std::optional<PrivateFolder> scratch;
     try {

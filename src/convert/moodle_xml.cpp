@@ -10,6 +10,7 @@
 
 #include "quiz_folder.h"
 #include "rich_text.h"
+#include "translate.h"
 #include "utf8_text.h"
 
 namespace verakel {
@@ -153,7 +154,8 @@ SourceQuiz ReadMoodleXml(QIODevice& input) {
         if (type != u"multichoice") {
             SkipQuestion(
                 quiz, line,
-                "it is a question of the kind \"" + Utf8(type) + "\", not multiple choice");
+                Fill(Tr("Converter", "it is a question of the kind \"%1\", not multiple choice"),
+                     {Utf8(type)}));
             reader.skipCurrentElement();
             continue;
         }
@@ -196,7 +198,7 @@ SourceQuiz ReadMoodleXml(QIODevice& input) {
             break;
         }
         if (!single && question.right.size() != 1) {
-            SkipQuestion(quiz, line, "it takes several answers, not one");
+            SkipQuestion(quiz, line, Tr("Converter", "it takes several answers, not one"));
             continue;
         }
         if (!oldData.isEmpty() || oldTooLarge) {
@@ -215,22 +217,29 @@ SourceQuiz ReadMoodleXml(QIODevice& input) {
                 names += (names.empty() ? "" : ", ") + name;
             }
             question.notes.push_back(
-                "the part marks for " + names +
-                " are dropped: the game counts one right answer, and the others as wrong");
+                Fill(Tr("Converter",
+                        "the part marks for %1 are dropped: the game counts one "
+                        "right answer, and the others as wrong"),
+                     {names}));
         }
         for (const std::string& other : picture.others) {
-            question.notes.push_back("the file " + other +
-                                     " is not a picture, and a question shows only a picture: "
-                                     "left out");
+            question.notes.push_back(Fill(Tr("Converter",
+                                             "the file %1 is not a picture, and a "
+                                             "question shows only a picture: left "
+                                             "out"),
+                                          {other}));
         }
         if (picture.empty) {
-            question.notes.push_back("the picture " + picture.name +
-                                     " is empty: the fallback picture shows instead");
+            question.notes.push_back(
+                Fill(Tr("Converter", "the picture %1 is empty: the fallback picture shows instead"),
+                     {picture.name}));
         } else if (picture.tooLarge || pictureBytes + static_cast<qsizetype>(picture.data.size()) >
                                            kMostPicturesBytes) {
-            question.notes.push_back("the picture " + picture.name +
-                                     " is left out: the file holds more picture data than a "
-                                     "quiz can use; the fallback picture shows instead");
+            question.notes.push_back(
+                Fill(Tr("Converter",
+                        "the picture %1 is left out: the file holds more picture data "
+                        "than a quiz can use; the fallback picture shows instead"),
+                     {picture.name}));
         } else if (!picture.data.empty()) {
             pictureBytes += static_cast<qsizetype>(picture.data.size());
             question.pictureFile = picture.name;
@@ -241,11 +250,14 @@ SourceQuiz ReadMoodleXml(QIODevice& input) {
     if (reader.hasError()) {
         const bool cutOff = reader.error() == QXmlStreamReader::PrematureEndOfDocumentError;
         quiz.failure =
-            "line " + std::to_string(reader.lineNumber()) + ": " +
-            (cutOff ? std::string("the file ends before its XML does (cut off in a "
-                                  "download or a copy?)")
-                    : "the file is not well-formed XML (" + Utf8(reader.errorString()) + ")") +
-            ", so none of it is taken";
+            cutOff ? Fill(Tr("Converter",
+                             "line %1: the file ends before its XML does (cut off in "
+                             "a download or a copy?), so none of it is taken"),
+                          {std::to_string(reader.lineNumber())})
+                   : Fill(Tr("Converter",
+                             "line %1: the file is not well-formed XML (%2), so none "
+                             "of it is taken"),
+                          {std::to_string(reader.lineNumber()), Utf8(reader.errorString())});
     }
     return quiz;
 }

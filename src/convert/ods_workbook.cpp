@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "sheet_reading.h"
+#include "translate.h"
 #include "utf8_text.h"
 
 namespace verakel::sheets {
@@ -101,7 +102,8 @@ Workbook ReadOdsWorkbook(Archive& archive) {
     const std::optional<QByteArray> content = archive.Read("content.xml", workbook.failure);
     if (!content) {
         if (workbook.failure.empty()) {
-            workbook.failure = "content.xml is missing: the spreadsheet is damaged";
+            workbook.failure =
+                Tr("Converter", "content.xml is missing: the spreadsheet is damaged");
         }
         return workbook;
     }
@@ -156,8 +158,10 @@ Workbook ReadOdsWorkbook(Archive& archive) {
         } else if (rows && name == u"shapes") {
             // Pictures anchored to the page, not to a cell: no row of their own.
             workbook.sheets.back().notes.push_back(
-                "a picture on the sheet is anchored to the page, not to a cell, so it belongs to "
-                "no question: left out (anchor it to its question's cell)");
+                Tr("Converter",
+                   "a picture on the sheet is anchored to the page, not to a cell, so "
+                   "it belongs to no question: left out (anchor it to its question's "
+                   "cell)"));
             reader.skipCurrentElement();
         } else if (rows && name == u"table-row") {
             const long long rowRepeats = Repeats(reader, "table:number-rows-repeated");

@@ -11,6 +11,7 @@
 
 #include "control_table.h"
 #include "picture_bytes.h"
+#include "translate.h"
 
 namespace verakel {
 
@@ -38,12 +39,13 @@ GifResult PictureAsGif(std::string_view pictureBytes) {
     reader.setAutoTransform(true);  // a phone photo stands as it was taken
     const QSize size = reader.size();
     if (size.isValid() && static_cast<long long>(size.width()) * size.height() > kMostPixels) {
-        return {{}, "the picture is too large to convert", 0, 0};
+        return {{}, Tr("Converter", "the picture is too large to convert"), 0, 0};
     }
     QImage image = reader.read();
     if (image.isNull()) {
         return {{},
-                "it is not a picture that can be read (" + reader.errorString().toStdString() + ")",
+                Fill(Tr("Converter", "it is not a picture that can be read (%1)"),
+                     {reader.errorString().toStdString()}),
                 0,
                 0};
     }
@@ -87,14 +89,16 @@ GifResult PictureAsGif(std::string_view pictureBytes) {
         GifMakeMapObject(kPaletteSize, nullptr), GifFreeMapObject);
     if (!palette || GifQuantizeBuffer(width, height, &colours, red.data(), green.data(),
                                       blue.data(), indexed.data(), palette->Colors) != GIF_OK) {
-        return {{}, "its colours could not be reduced to a palette", 0, 0};
+        return {{}, Tr("Converter", "its colours could not be reduced to a palette"), 0, 0};
     }
     GifResult result;
     int error = 0;
     GifFileType* file = EGifOpen(&result.gif, Append, &error);
     if (file == nullptr) {
-        return {
-            {}, std::string("the GIF could not be written (") + GifErrorString(error) + ")", 0, 0};
+        return {{},
+                Fill(Tr("Converter", "the GIF could not be written (%1)"), {GifErrorString(error)}),
+                0,
+                0};
     }
     bool written = EGifPutScreenDesc(file, static_cast<int>(width), static_cast<int>(height),
                                      kBitsPerPixel, 0, palette.get()) == GIF_OK &&
@@ -106,8 +110,10 @@ GifResult PictureAsGif(std::string_view pictureBytes) {
     }
     written = EGifCloseFile(file, &error) == GIF_OK && written;
     if (!written) {
-        return {
-            {}, std::string("the GIF could not be written (") + GifErrorString(error) + ")", 0, 0};
+        return {{},
+                Fill(Tr("Converter", "the GIF could not be written (%1)"), {GifErrorString(error)}),
+                0,
+                0};
     }
     result.width = static_cast<int>(width);
     result.height = static_cast<int>(height);

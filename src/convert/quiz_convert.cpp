@@ -22,6 +22,7 @@
 #include "spreadsheet.h"
 #include "table_source.h"
 #include "text_formats.h"
+#include "translate.h"
 
 namespace verakel {
 
@@ -42,16 +43,22 @@ std::string Extension(const std::string& path) {
 }
 
 // Lines of one kind, the first kMostSkipsNamed of them one by one and the
-// rest counted in one line ("12 more questions were skipped").
+// rest counted in one line: more, a text with %n ("%n more question(s)
+// skipped").
 template <typename Line>
-void AddLines(std::vector<std::string>& report, std::size_t count, Line line, const char* one,
-              const char* many) {
+void AddLines(std::vector<std::string>& report, std::size_t count, Line line, const char* more) {
     for (std::size_t i = 0; i < count && i < kMostSkipsNamed; ++i) {
         report.push_back(line(i));
     }
     if (count > kMostSkipsNamed) {
-        report.push_back(Counted(count - kMostSkipsNamed, one, many));
+        report.push_back(Tr("Converter", more, nullptr, static_cast<int>(count - kMostSkipsNamed)));
     }
+}
+
+// "DEST is as it was" or "DEST was not made", after a failure.
+std::string AsItWas(const std::string& destination, bool exists) {
+    return Fill(exists ? Tr("Converter", "%1 is as it was") : Tr("Converter", "%1 was not made"),
+                {destination});
 }
 
 // The source's questions, by its format.
@@ -59,7 +66,7 @@ SourceQuiz ReadSource(const std::string& path, const std::string& bytes,
                       const ImportOptions& options, std::vector<std::string>& report) {
     const std::string extension = Extension(path);
     auto table = [&](const Table& read) {
-        report.push_back("read as a table: " + read.layout);
+        report.push_back(Fill(Tr("Converter", "read as a table: %1"), {read.layout}));
         return QuestionsOfTable(read);
     };
     if (extension == ".ods" || extension == ".xlsx" || extension == ".xls" ||
@@ -81,11 +88,11 @@ SourceQuiz ReadSource(const std::string& path, const std::string& bytes,
     const bool giftText =
         !aikenText && text.find('{') != std::string::npos && text.find('}') != std::string::npos;
     if (extension == ".aiken" || (extension == ".txt" && aikenText)) {
-        report.push_back("read as Aiken");
+        report.push_back(Tr("Converter", "read as Aiken"));
         return ReadAiken(bytes);
     }
     if (extension == ".gift" || (extension == ".txt" && giftText)) {
-        report.push_back("read as GIFT");
+        report.push_back(Tr("Converter", "read as GIFT"));
         return ReadGift(bytes);
     }
     return table(ReadDelimited(bytes));
@@ -98,23 +105,24 @@ SourceQuiz ReadSourceFile(const std::string& source, const ImportOptions& option
     const std::string extension = Extension(source);
     SourceQuiz quiz;
     auto cannot = [&quiz, &source](const std::string& why) {
-        quiz.failure = source + " " + why;
+        quiz.failure = Fill(why, {source});
         return quiz;
     };
     if (extension == ".xml") {
         QFile file(QFile::decodeName(source.c_str()));
         if (!file.exists()) {
-            return cannot("is not there");
+            return cannot(Tr("Converter", "%1 is not there"));
         }
         if (file.size() > static_cast<qint64>(kMostXmlBytes)) {
-            return cannot("is larger than " + std::to_string(kMostXmlBytes >> 20) +
-                          " MB, more than any quiz file");
+            return cannot(Fill(Tr("Converter", "%1 is larger than %2 MB, more than any quiz file"),
+                               {"%1", std::to_string(kMostXmlBytes >> 20)}));
         }
         if (!file.open(QIODevice::ReadOnly)) {
-            return cannot("cannot be read: " + file.errorString().toStdString());
+            return cannot(Fill(Tr("Converter", "%1 cannot be read: %2"),
+                               {"%1", file.errorString().toStdString()}));
         }
         readPath = source;
-        report.push_back("read as Moodle XML");
+        report.push_back(Tr("Converter", "read as Moodle XML"));
         return ReadMoodleXml(file);
     }
     const bool workbook = extension == ".ods" || extension == ".xlsx" || extension == ".xls";
@@ -122,17 +130,19 @@ SourceQuiz ReadSourceFile(const std::string& source, const ImportOptions& option
     try {
         file = ReadQuizFile(source, workbook ? kMostWorkbookBytes : kMostSourceBytes, !workbook);
     } catch (const QuizError& failure) {
-        return cannot(failure.Code() == ErrorCode::FileNotFound
-                          ? "is not there"
-                          : "cannot be read: " + failure.Detail());
+        return cannot(
+            failure.Code() == ErrorCode::FileNotFound
+                ? Tr("Converter", "%1 is not there")
+                : Fill(Tr("Converter", "%1 cannot be read: %2"), {"%1", failure.Detail()}));
     }
     readPath = file.path;
     cut = file.cut;
     if (file.cut) {
-        report.push_back("only the first " + std::to_string(kMostSourceBytes >> 20) + " MB of " +
-                         source +
-                         " are read: a quiz of 500 questions never needs more, and the rest is "
-                         "left out");
+        report.push_back(Fill(Tr("Converter",
+                                 "only the first %1 MB of %2 are read: a quiz of 500 "
+                                 "questions never needs more, and the rest is left "
+                                 "out"),
+                              {std::to_string(kMostSourceBytes >> 20), source}));
     }
     return ReadSource(file.path, file.bytes, options, report);
 }
@@ -155,22 +165,33 @@ std::optional<std::string> PictureOf(const AdmittedQuestion& question,
                                  kMostWorkbookBytes)
                         .bytes;
         } catch (const QuizError& error) {
-            report.push_back(Where(question.line, number) + "the picture " + name +
-                             (error.Code() == ErrorCode::FileNotFound ? " is not beside the source"
-                                                                      : " cannot be read") +
-                             ": the fallback picture shows instead");
+            report.push_back(Where(question.line, number) +
+                             Fill(error.Code() == ErrorCode::FileNotFound
+                                      ? Tr("Converter",
+                                           "the picture %1 is not beside the source: the fallback "
+                                           "picture shows instead")
+                                      : Tr("Converter",
+                                           "the picture %1 cannot be read: the fallback picture "
+                                           "shows instead"),
+                                  {name}));
             return std::nullopt;
         }
     }
     GifResult gif = PictureAsGif(bytes);
     if (gif.gif.empty()) {
-        report.push_back(Where(question.line, number) + "the picture " + name + ": " + gif.error +
-                         ": the fallback picture shows instead");
+        report.push_back(Where(question.line, number) +
+                         Fill(Tr("Converter",
+                                 "the picture %1: %2: the fallback picture shows "
+                                 "instead"),
+                              {name, gif.error}));
         return std::nullopt;
     }
     if (gif.partial) {
-        report.push_back(Where(question.line, number) + "the end of " + name +
-                         " is missing (cut short in a copy?): only its top part shows");
+        report.push_back(Where(question.line, number) +
+                         Fill(Tr("Converter",
+                                 "the end of %1 is missing (cut short in a copy?): "
+                                 "only its top part shows"),
+                              {name}));
     }
     return std::move(gif.gif);
 }
@@ -213,19 +234,20 @@ ConvertReport ImportQuiz(const std::string& source, const std::string& destinati
     std::error_code error;
     const bool exists = fs::exists(fs::symlink_status(destination, error));
     if (exists && !fs::is_directory(destination, error)) {
-        return fail(destination + " is a file: name a new folder for the quiz");
+        return fail(
+            Fill(Tr("Converter", "%1 is a file: name a new folder for the quiz"), {destination}));
     }
     if (exists && !options.force) {
-        return fail(destination +
-                    " already exists: name a new folder for the quiz, or add --force to replace "
-                    "the quiz in it");
+        return fail(Fill(Tr("Converter",
+                            "%1 already exists: name a new folder for the quiz, or "
+                            "add --force to replace the quiz in it"),
+                         {destination}));
     }
     std::string readPath = source;
     bool cut = false;
     const SourceQuiz read = ReadSourceFile(source, options, readPath, cut, report.lines);
     if (!read.failure.empty()) {
-        return fail(read.failure + ": " + destination +
-                    (exists ? " is as it was" : " was not made"));
+        return fail(read.failure + ": " + AsItWas(destination, exists));
     }
     const Admission admitted = Admit(read);
     // Complete when every question of the source came over, whatever the
@@ -236,23 +258,24 @@ ConvertReport ImportQuiz(const std::string& source, const std::string& destinati
     }
     AddLines(
         report.lines, admitted.notes.size(), [&](std::size_t i) { return admitted.notes[i]; },
-        "more note about a question", "more notes about questions");
+        TrNoop("Converter", "%n more note(s) about questions"));
     AddLines(
         report.lines, admitted.skipped.size(),
         [&](std::size_t i) {
             const Skipped& skipped = admitted.skipped[i];
-            return Where(skipped.line, skipped.number) + "skipped: " + skipped.why;
+            return Where(skipped.line, skipped.number) +
+                   Fill(Tr("Converter", "skipped: %1"), {skipped.why});
         },
-        "more question was skipped", "more questions were skipped");
+        TrNoop("Converter", "%n more question(s) skipped"));
     if (admitted.leftOut > 0) {
-        report.lines.push_back(Counted(static_cast<std::size_t>(admitted.leftOut),
-                                       "more question was", "more questions were") +
-                               " left out: a quiz holds at most " +
-                               std::to_string(QuestionBank::kCapacity));
+        report.lines.push_back(
+            Fill(Tr("Converter", "%n more question(s) left out: a quiz holds at most %1", nullptr,
+                    admitted.leftOut),
+                 {std::to_string(QuestionBank::kCapacity)}));
     }
     if (admitted.questions.empty()) {
-        return fail("no question came over: " + destination +
-                    (exists ? " is as it was" : " was not made"));
+        return fail(
+            Fill(Tr("Converter", "no question came over: %1"), {AsItWas(destination, exists)}));
     }
     const QuizFolder quiz(destination);
     FolderSave save;
@@ -266,11 +289,14 @@ ConvertReport ImportQuiz(const std::string& source, const std::string& destinati
         const AdmittedQuestion& question =
             admitted.questions[static_cast<std::size_t>(mend.question - 1)];
         report.lines.push_back(
-            Where(question.line, question.number) + FieldName(mend.field) +
-            (mend.kind == BankMend::Kind::StraightQuote
-                 ? ": its straight double quotes became typographic ones (“ ”), which the "
-                   "quiz file can hold"
-                 : ": its line breaks became blanks, as a box shows one line"));
+            Where(question.line, question.number) +
+            Fill(
+                mend.kind == BankMend::Kind::StraightQuote
+                    ? Tr("Converter",
+                         "%1: its straight double quotes became typographic ones "
+                         "(“ ”), which the quiz file can hold")
+                    : Tr("Converter", "%1: its line breaks became blanks, as a box shows one line"),
+                {FieldName(mend.field)}));
     }
     save.files[std::string(kBankFile)] = {std::make_shared<const std::string>(written.bytes), {}};
     const std::string sourceFolder = fs::path(readPath).parent_path().string();
@@ -289,7 +315,7 @@ ConvertReport ImportQuiz(const std::string& source, const std::string& destinati
     }
     AddLines(
         report.lines, pictureLines.size(), [&](std::size_t i) { return pictureLines[i]; },
-        "more picture did not come over", "more pictures did not come over");
+        TrNoop("Converter", "%n more picture(s) did not come over"));
     // The teacher's own welcome, fallback and closing pictures and cues
     // stay; the template's fill in what the folder lacks.
     for (fs::directory_iterator it(options.templateFolder, error), end; !error && it != end;
@@ -313,16 +339,18 @@ ConvertReport ImportQuiz(const std::string& source, const std::string& destinati
         report.lines.push_back(note);
     }
     if (saved.outcome != FolderSaveResult::Outcome::Saved) {
-        return fail("the quiz could not be written: " + saved.why + "; " + destination +
-                    (exists ? " is as it was" : " was not made"));
+        return fail(Fill(Tr("Converter", "the quiz could not be written: %1; %2"),
+                         {saved.why, AsItWas(destination, exists)}));
     }
     report.lines.push_back(
-        Counted(admitted.questions.size(), "question", "questions") + " came over into " +
-        quiz.BankPath() +
-        (admitted.skipped.empty()
-             ? ""
-             : "; " + Counted(admitted.skipped.size(), "was", "were") + " skipped") +
-        (exists ? "; the quiz it replaced is kept as data.txt.bak" : ""));
+        Fill(Tr("Converter", "%n question(s) came over into %1", nullptr,
+                static_cast<int>(admitted.questions.size())),
+             {quiz.BankPath()}) +
+        (admitted.skipped.empty() ? std::string()
+                                  : Tr("Converter", "; %n skipped", nullptr,
+                                       static_cast<int>(admitted.skipped.size()))) +
+        (exists ? Tr("Converter", "; the quiz it replaced is kept as data.txt.bak")
+                : std::string()));
     report.status = admitted.skipped.empty() && complete ? 0 : 1;
     return report;
 }
@@ -331,14 +359,17 @@ ConvertReport ExportQuiz(const QuizFolder& folder, const std::string& destinatio
     ConvertReport report;
     std::error_code error;
     if (IsQuizOwnFile(folder, destination)) {
-        report.lines.push_back(destination +
-                               " is one of the quiz's own files: name a file outside the quiz");
+        report.lines.push_back(
+            Fill(Tr("Converter", "%1 is one of the quiz's own files: name a file outside the quiz"),
+                 {destination}));
         report.status = 2;
         return report;
     }
     if (fs::exists(fs::symlink_status(destination, error)) && !force) {
-        report.lines.push_back(destination +
-                               " already exists: name a new file, or add --force to replace it");
+        report.lines.push_back(Fill(Tr("Converter",
+                                       "%1 already exists: name a new file, or add "
+                                       "--force to replace it"),
+                                    {destination}));
         report.status = 2;
         return report;
     }
@@ -346,7 +377,8 @@ ConvertReport ExportQuiz(const QuizFolder& folder, const std::string& destinatio
     try {
         LoadQuestionBank(folder, bank);
     } catch (const QuizError& failure) {
-        report.lines.push_back(std::string("the quiz cannot be read: ") + failure.what());
+        report.lines.push_back(
+            Fill(Tr("Converter", "the quiz cannot be read: %1"), {failure.what()}));
         report.status = 2;
         return report;
     }
@@ -373,8 +405,9 @@ ConvertReport ExportQuiz(const QuizFolder& folder, const std::string& destinatio
             ++place;
         }
         if (question.right < 0) {
-            report.lines.push_back(Where(bank.RecordLine(n), n) +
-                                   "skipped: its right answer matches none of its choices");
+            report.lines.push_back(
+                Where(bank.RecordLine(n), n) +
+                Tr("Converter", "skipped: its right answer matches none of its choices"));
             ++skipped;
             continue;
         }
@@ -386,8 +419,9 @@ ConvertReport ExportQuiz(const QuizFolder& folder, const std::string& destinatio
                     question.pictureData = ReadQuizFile(*picture).bytes;
                     question.pictureName = fs::path(*picture).filename().string();
                 } catch (const QuizError& failure) {
-                    report.lines.push_back(Where(bank.RecordLine(n), n) +
-                                           "its picture is left out: " + failure.what());
+                    report.lines.push_back(
+                        Where(bank.RecordLine(n), n) +
+                        Fill(Tr("Converter", "its picture is left out: %1"), {failure.what()}));
                 }
             }
         }
@@ -406,10 +440,10 @@ ConvertReport ExportQuiz(const QuizFolder& folder, const std::string& destinatio
             }
             report.lines.push_back(
                 Where(bank.RecordLine(q.number), q.number) +
-                "not written: its text starts like a choice or an answer "
-                "line (\"" +
-                DecodeForDisplay(Trimmed(OneLine(q.text)), TextEncoding::Utf8, 16) +
-                "…\"), which Moodle would read as one");
+                Fill(Tr("Converter",
+                        "not written: its text starts like a choice or an answer "
+                        "line (\"%1…\"), which Moodle would read as one"),
+                     {DecodeForDisplay(Trimmed(OneLine(q.text)), TextEncoding::Utf8, 16)}));
             ++skipped;
             return true;
         });
@@ -417,31 +451,36 @@ ConvertReport ExportQuiz(const QuizFolder& folder, const std::string& destinatio
     } else if (extension == ".csv" || extension == ".tsv") {
         bytes = WriteDelimited(questions, extension == ".csv" ? ',' : '\t');
     } else {
-        report.lines.push_back(destination +
-                               ": name the file .xml (Moodle XML), .gift, .aiken, .txt (Aiken), "
-                               ".csv or .tsv");
+        report.lines.push_back(Fill(Tr("Converter",
+                                       "%1: name the file .xml (Moodle XML), .gift, "
+                                       ".aiken, .txt (Aiken), .csv or .tsv"),
+                                    {destination}));
         report.status = 2;
         return report;
     }
     if (pictures > 0 && !embedsPictures) {
         report.lines.push_back(
-            Counted(static_cast<std::size_t>(pictures), "picture is", "pictures are") +
-            " left out: this format cannot hold pictures (Moodle XML can)");
+            Tr("Converter",
+               "left out, as this format cannot hold pictures (Moodle XML can): %n picture(s)",
+               nullptr, pictures));
     }
     if (questions.empty()) {
-        report.lines.push_back("no question could go out: " + destination + " was not written");
+        report.lines.push_back(
+            Fill(Tr("Converter", "no question could go out: %1 was not written"), {destination}));
         report.status = 2;
         return report;
     }
     try {
         ReplaceFileWhole(destination, bytes);
     } catch (const QuizError& failure) {
-        report.lines.push_back(std::string("the file could not be written: ") + failure.what());
+        report.lines.push_back(
+            Fill(Tr("Converter", "the file could not be written: %1"), {failure.what()}));
         report.status = 2;
         return report;
     }
-    report.lines.push_back(Counted(questions.size(), "question", "questions") + " went out to " +
-                           destination);
+    report.lines.push_back(Fill(Tr("Converter", "%n question(s) went out to %1", nullptr,
+                                   static_cast<int>(questions.size())),
+                                {destination}));
     report.status = skipped > 0 || (pictures > 0 && !embedsPictures) ? 1 : 0;
     return report;
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "translate.h"
 #include "utf8_text.h"
 
 namespace verakel::sheets {
@@ -14,9 +15,10 @@ void Append(QString& text, QStringView more) {
 }
 
 std::string XmlFailure(const std::string& part, const QXmlStreamReader& reader) {
-    return part + ", line " + std::to_string(reader.lineNumber()) +
-           ": the spreadsheet is cut off or broken (" + Utf8(reader.errorString()) +
-           "), so none of it is taken";
+    return Fill(Tr("Converter",
+                   "%1, line %2: the spreadsheet is cut off or broken (%3), so none "
+                   "of it is taken"),
+                {part, std::to_string(reader.lineNumber()), Utf8(reader.errorString())});
 }
 
 Archive::Archive(std::string_view bytes) {
@@ -49,20 +51,23 @@ std::optional<QByteArray> Archive::Read(const std::string& name, std::string& fa
         return std::nullopt;
     }
     if (stat.size > kMostPartBytes || unpacked_ + stat.size > kMostUnpacked) {
-        failure = name + " unpacks to more than " + std::to_string(kMostPartBytes >> 20) +
-                  " MB, far more than any quiz needs, so none of it is taken";
+        failure = Fill(Tr("Converter",
+                          "%1 unpacks to more than %2 MB, far more than any quiz "
+                          "needs, so none of it is taken"),
+                       {name, std::to_string(kMostPartBytes >> 20)});
         return std::nullopt;
     }
     zip_file_t* file = zip_fopen(archive_, name.c_str(), 0);
     if (file == nullptr) {
-        failure = name + " cannot be unpacked (" + zip_strerror(archive_) + ")";
+        failure =
+            Fill(Tr("Converter", "%1 cannot be unpacked (%2)"), {name, zip_strerror(archive_)});
         return std::nullopt;
     }
     QByteArray bytes(static_cast<qsizetype>(stat.size), '\0');
     const zip_int64_t read = zip_fread(file, bytes.data(), stat.size);
     zip_fclose(file);
     if (read != static_cast<zip_int64_t>(stat.size)) {
-        failure = name + " cannot be unpacked: the archive is damaged";
+        failure = Fill(Tr("Converter", "%1 cannot be unpacked: the archive is damaged"), {name});
         return std::nullopt;
     }
     unpacked_ += stat.size;
@@ -152,10 +157,14 @@ void Rows::Finish() {
         std::string list;
         constexpr std::size_t kMostNamed = 10;
         for (std::size_t i = 0; i < names.size() && i < kMostNamed; ++i) {
-            list += (i == 0 ? "" : i + 1 == names.size() ? " and " : ", ") + names[i];
+            list += (i == 0                  ? std::string()
+                     : i + 1 == names.size() ? Tr("Converter", " and ")
+                                             : Tr("Converter", ", ")) +
+                    names[i];
         }
         if (names.size() > kMostNamed) {
-            list += " and " + std::to_string(names.size() - kMostNamed) + " more";
+            list += Tr("Converter", " and %n more", nullptr,
+                       static_cast<int>(names.size() - kMostNamed));
         }
         return list;
     };
@@ -164,18 +173,18 @@ void Rows::Finish() {
         for (const int row : hiddenRows_) {
             names.push_back(std::to_string(row));
         }
-        table_.notes.push_back((names.size() == 1 ? "row " : "rows ") + listed(names) +
-                               (names.size() == 1 ? " is" : " are") +
-                               " hidden in the sheet: left out");
+        table_.notes.push_back(Fill(Tr("Converter", "hidden in the sheet, left out: row(s) %1",
+                                       nullptr, static_cast<int>(names.size())),
+                                    {listed(names)}));
     }
     if (!hiddenColumnsUsed_.empty()) {
         std::vector<std::string> names;
         for (const std::size_t column : hiddenColumnsUsed_) {
             names.push_back(ColumnName(column));
         }
-        table_.notes.push_back((names.size() == 1 ? "column " : "columns ") + listed(names) +
-                               (names.size() == 1 ? " is" : " are") +
-                               " hidden in the sheet: left out");
+        table_.notes.push_back(Fill(Tr("Converter", "hidden in the sheet, left out: column(s) %1",
+                                       nullptr, static_cast<int>(names.size())),
+                                    {listed(names)}));
     }
 }
 

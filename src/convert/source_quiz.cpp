@@ -5,6 +5,7 @@
 #include "question_bank.h"
 #include "report_words.h"
 #include "text_encoding.h"
+#include "translate.h"
 
 namespace verakel {
 
@@ -40,14 +41,17 @@ std::string Trimmed(std::string_view text) {
 }
 
 std::string Where(int line, int number) {
-    std::string where;
+    if (line > 0 && number > 0) {
+        return Fill(Tr("Converter", "line %1, question %2: "),
+                    {std::to_string(line), std::to_string(number)});
+    }
     if (line > 0) {
-        where = "line " + std::to_string(line);
+        return Fill(Tr("Converter", "line %1: "), {std::to_string(line)});
     }
     if (number > 0) {
-        where += (where.empty() ? "question " : ", question ") + std::to_string(number);
+        return Fill(Tr("Converter", "question %1: "), {std::to_string(number)});
     }
-    return where.empty() ? "" : where + ": ";
+    return {};
 }
 
 std::string SourceText(std::string_view bytes, std::vector<std::string>* notes,
@@ -93,10 +97,18 @@ std::string SourceText(std::string_view bytes, std::vector<std::string>* notes,
             for (const int line : lines) {
                 list += (list.empty() ? "" : ", ") + std::to_string(line);
             }
-            notes->push_back("line" + std::string(lines.size() == 1 ? " " : "s ") + list +
-                             (invalid.size() > lines.size() ? " and more" : "") +
-                             ": the file is marked as UTF-8, but a byte there is not UTF-8; it "
-                             "shows as \xEF\xBF\xBD: type that letter again");
+            notes->push_back(Fill(invalid.size() > lines.size()
+                                      ? Tr("Converter",
+                                           "line(s) %1 and more: the file is marked as UTF-8, but "
+                                           "a byte there is not UTF-8; it shows as \uFFFD: type "
+                                           "that letter again",
+                                           nullptr, static_cast<int>(lines.size()))
+                                      : Tr("Converter",
+                                           "line(s) %1: the file is marked as UTF-8, but a byte "
+                                           "there is not UTF-8; it shows as \uFFFD: type that "
+                                           "letter again",
+                                           nullptr, static_cast<int>(lines.size())),
+                                  {list}));
         }
         return out;
     }
@@ -130,8 +142,9 @@ namespace {
 constexpr std::string_view kChoiceLetters = "ABCD";
 
 std::string ChoiceNamed(int choice, const std::vector<std::string>& choices) {
-    return std::string("choice ") + kChoiceLetters[static_cast<std::size_t>(choice)] + ", \"" +
-           choices[static_cast<std::size_t>(choice)] + "\"";
+    return Fill(Tr("Converter", "choice %1, \"%2\""),
+                {std::string(1, kChoiceLetters[static_cast<std::size_t>(choice)]),
+                 choices[static_cast<std::size_t>(choice)]});
 }
 
 // The right choice of a question whose answer is written out, by the one
@@ -154,25 +167,27 @@ std::optional<int> RightChoice(const SourceQuestion& question,
             return reading.choice;
         case AnswerReading::How::Key:
             if (!question.keysFirst && given.size() > 1) {
-                notes.push_back("the right answer \"" + given + "\" is taken as " +
-                                ChoiceNamed(reading.choice, choices));
+                notes.push_back(Fill(Tr("Converter", "the right answer \"%1\" is taken as %2"),
+                                     {given, ChoiceNamed(reading.choice, choices)}));
             }
             return reading.choice;
         case AnswerReading::How::Loose:
-            notes.push_back("the right answer \"" + given + "\" is taken as " +
-                            ChoiceNamed(reading.choice, choices) +
-                            ": they differ only in letter case, blanks or how an accent is "
-                            "written");
+            notes.push_back(Fill(Tr("Converter",
+                                    "the right answer \"%1\" is taken as %2: they differ only in "
+                                    "letter case, blanks or how an accent is written"),
+                                 {given, ChoiceNamed(reading.choice, choices)}));
             return reading.choice;
         case AnswerReading::How::None:
             break;
     }
-    why = "its right answer \"" + given + "\" matches none of its choices";
-    if (reading.loose.size() > 1) {
-        why += ", and differs only in letter case or blanks from " +
-               ChoiceNamed(reading.loose[0], choices) + " and from " +
-               ChoiceNamed(reading.loose[1], choices);
-    }
+    why =
+        reading.loose.size() > 1
+            ? Fill(Tr("Converter",
+                      "its right answer \"%1\" matches none of its choices, and "
+                      "differs only in letter case or blanks from %2 and from %3"),
+                   {given, ChoiceNamed(reading.loose[0], choices),
+                    ChoiceNamed(reading.loose[1], choices)})
+            : Fill(Tr("Converter", "its right answer \"%1\" matches none of its choices"), {given});
     return std::nullopt;
 }
 
@@ -195,22 +210,21 @@ Admission Admit(const SourceQuiz& quiz) {
             ++admitted.leftOut;
             continue;
         }
-        std::vector<std::string> cut;
-        auto shown = [&cut](std::string_view text, const char* what) {
+        std::vector<int> cut;  // the fields cut
+        auto shown = [&cut](std::string_view text, int what) {
             bool longer = false;
             std::string kept = DecodeCut(Trimmed(text), TextEncoding::Utf8,
                                          QuestionBank::kMostShownCharacters, &longer);
             if (longer) {
-                cut.emplace_back(what);
+                cut.push_back(what);
             }
             return kept;
         };
         std::vector<std::string> choices;
-        constexpr const char* kChoiceNames[] = {"choice A", "choice B", "choice C", "choice D"};
         for (std::size_t i = 0; i < question.choices.size(); ++i) {
-            choices.push_back(shown(question.choices[i], i < 4 ? kChoiceNames[i] : "a choice"));
+            choices.push_back(shown(question.choices[i], static_cast<int>(i) + 1));
         }
-        const std::string text = shown(question.text, "the question");
+        const std::string text = shown(question.text, 0);
         std::vector<std::string> notes = question.notes;
         std::string why;
         std::vector<int> right = question.right;
@@ -220,28 +234,30 @@ Admission Admit(const SourceQuiz& quiz) {
             }
         }
         if (text.empty()) {
-            skip("the question has no text");
+            skip(Tr("Converter", "the question has no text"));
         } else if (choices.size() != kChoices) {
-            skip("it has " + Counted(choices.size(), "choice", "choices") +
-                 ", and the game asks exactly 4");
+            skip(Tr("Converter", "it has %n choice(s), and the game asks exactly 4", nullptr,
+                    static_cast<int>(choices.size())));
         } else if (std::any_of(choices.begin(), choices.end(),
                                [](const std::string& c) { return c.empty(); })) {
-            skip("one of its choices is empty");
+            skip(Tr("Converter", "one of its choices is empty"));
         } else if (!why.empty()) {
             skip(why);
         } else if (right.empty()) {
-            skip("no choice is marked right");
+            skip(Tr("Converter", "no choice is marked right"));
         } else if (right.size() > 1) {
-            skip(std::to_string(right.size()) +
-                 " choices are marked right, and the game takes one right answer");
+            skip(Tr("Converter", "%n choices are marked right, and the game takes one right answer",
+                    nullptr, static_cast<int>(right.size())));
         } else if (right.front() < 0 || right.front() >= static_cast<int>(kChoices)) {
-            skip("the right answer matches no choice");
+            skip(Tr("Converter", "the right answer matches no choice"));
         } else {
             const std::string& answer = choices[static_cast<std::size_t>(right.front())];
-            for (const std::string& what : cut) {
-                notes.push_back(what + " is longer than the " +
-                                std::to_string(QuestionBank::kMostShownCharacters) +
-                                " characters the game shows: it is cut there");
+            for (const int what : cut) {
+                notes.push_back(Fill(Tr("Converter",
+                                        "%1 is longer than the %2 characters the game "
+                                        "shows: it is cut there"),
+                                     {what <= 4 ? FieldName(what) : Tr("Converter", "a choice"),
+                                      std::to_string(QuestionBank::kMostShownCharacters)}));
             }
             for (const std::string& note : notes) {
                 admitted.notes.push_back(Where(question.line, number) + note);

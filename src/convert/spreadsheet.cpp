@@ -5,6 +5,7 @@
 
 #include "ascii_case.h"
 #include "sheet_reading.h"
+#include "translate.h"
 #include "utf8_text.h"
 
 namespace verakel {
@@ -94,15 +95,17 @@ bool IsOldExcelWorkbook(std::string_view bytes) {
 
 SheetResult ReadSpreadsheet(std::string_view bytes, const SheetOptions& options) {
     if (IsOldExcelWorkbook(bytes)) {
-        return {{}, kOldExcelAdvice};
+        return {{}, Tr("Converter", kOldExcelAdvice)};
     }
     sheets::Archive archive(bytes);
     if (!archive.IsOpen()) {
-        return {{}, "it is not a spreadsheet (not a zip archive)"};
+        return {{}, Tr("Converter", "it is not a spreadsheet (not a zip archive)")};
     }
     const bool ods = archive.Has("content.xml");
     if (!ods && !archive.Has("xl/workbook.xml") && !archive.Has("xl/worksheets/sheet1.xml")) {
-        return {{}, "it is a zip archive, but neither an .ods nor an .xlsx spreadsheet"};
+        return {
+            {},
+            Tr("Converter", "it is a zip archive, but neither an .ods nor an .xlsx spreadsheet")};
     }
     sheets::Workbook workbook =
         ods ? sheets::ReadOdsWorkbook(archive) : sheets::ReadXlsxWorkbook(archive, options.locale);
@@ -110,7 +113,7 @@ SheetResult ReadSpreadsheet(std::string_view bytes, const SheetOptions& options)
         return {{}, workbook.failure};
     }
     if (workbook.sheets.empty()) {
-        return {{}, "the spreadsheet has no sheet"};
+        return {{}, Tr("Converter", "the spreadsheet has no sheet")};
     }
     std::size_t chosen = 0;
     std::vector<std::string> notes;
@@ -128,8 +131,8 @@ SheetResult ReadSpreadsheet(std::string_view bytes, const SheetOptions& options)
             chosen = static_cast<std::size_t>(number - 1);
         } else {
             return {{},
-                    "the spreadsheet has no sheet \"" + options.sheet + "\"; its sheets are " +
-                        SheetList(workbook.sheets)};
+                    Fill(Tr("Converter", "the spreadsheet has no sheet \"%1\"; its sheets are %2"),
+                         {options.sheet, SheetList(workbook.sheets)})};
         }
     } else {
         // The first sheet that shows and holds questions; else the first
@@ -147,18 +150,18 @@ SheetResult ReadSpreadsheet(std::string_view bytes, const SheetOptions& options)
         }
         chosen = asking.value_or(shown.value_or(0));
         if (workbook.sheets.size() > 1) {
-            notes.push_back("the questions are taken from the sheet \"" +
-                            workbook.sheets[chosen].name + "\" (--sheet chooses another of " +
-                            SheetList(workbook.sheets) + ")");
+            notes.push_back(Fill(Tr("Converter",
+                                    "the questions are taken from the sheet \"%1\" "
+                                    "(--sheet chooses another of %2)"),
+                                 {workbook.sheets[chosen].name, SheetList(workbook.sheets)}));
         }
     }
     SheetResult result;
     result.table = std::move(workbook.sheets[chosen]);
-    result.table.layout = std::string(ods ? "OpenDocument spreadsheet" : "Excel workbook") +
-                          ", sheet \"" + result.table.name + "\"";
-    if (!ods) {
-        result.table.layout += ", numbers as on a " + options.locale.name + " desktop";
-    }
+    result.table.layout =
+        ods ? Fill(Tr("Converter", "OpenDocument spreadsheet, sheet \"%1\""), {result.table.name})
+            : Fill(Tr("Converter", "Excel workbook, sheet \"%1\", numbers as on a %2 desktop"),
+                   {result.table.name, options.locale.name});
     result.table.notes.insert(result.table.notes.begin(), notes.begin(), notes.end());
     return result;
 }

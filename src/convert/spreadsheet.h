@@ -5,6 +5,7 @@
 
 #include "number_format.h"
 #include "table_source.h"
+#include "translate.h"
 
 namespace verakel {
 
@@ -38,7 +39,8 @@ SheetResult ReadSpreadsheet(std::string_view bytes, const SheetOptions& options 
 // what a teacher does about one.
 bool IsOldExcelWorkbook(std::string_view bytes);
 inline constexpr const char* kOldExcelAdvice =
-    "it is an Excel 97-2003 workbook (.xls), which the converter does not read: open it in "
-    "Excel or LibreOffice and save it as .xlsx or .ods";
+    TrNoop("Converter",
+           "it is an Excel 97-2003 workbook (.xls), which the converter does not read: open it in "
+           "Excel or LibreOffice and save it as .xlsx or .ods");
 
 }  // namespace verakel

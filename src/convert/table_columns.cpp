@@ -8,6 +8,7 @@
 #include "answer_keys.h"
 #include "report_words.h"
 #include "table_source.h"
+#include "translate.h"
 
 namespace verakel {
 
@@ -322,28 +323,32 @@ SourceQuiz QuestionsOfTable(const Table& table) {
         if (const std::optional<Columns> named = ColumnsNamed(rows[i]->cells, leftOut)) {
             columns = *named;
             if (i > 0) {
-                quiz.notes.push_back((i == 1 ? "row " + std::to_string(rows[0]->line) + " comes"
-                                             : "rows " + std::to_string(rows[0]->line) + " to " +
-                                                   std::to_string(rows[i - 1]->line) + " come") +
-                                     " before the column names: left out");
+                quiz.notes.push_back(
+                    i == 1
+                        ? Fill(Tr("Converter", "row %1 comes before the column names: left out"),
+                               {std::to_string(rows[0]->line)})
+                        : Fill(Tr("Converter",
+                                  "rows %1 to %2 come before the column names: left out"),
+                               {std::to_string(rows[0]->line), std::to_string(rows[i - 1]->line)}));
             }
-            quiz.notes.push_back("row " + std::to_string(rows[i]->line) +
-                                 " names the columns: skipped");
+            quiz.notes.push_back(Fill(Tr("Converter", "row %1 names the columns: skipped"),
+                                      {std::to_string(rows[i]->line)}));
             if (!leftOut.empty()) {
                 std::string names;
                 for (const std::string& name : leftOut) {
                     names += (names.empty() ? "" : ", ") + name;
                 }
-                quiz.notes.push_back("the column" + std::string(leftOut.size() == 1 ? " " : "s ") +
-                                     names + (leftOut.size() == 1 ? " is" : " are") +
-                                     " not part of a question: left out");
+                quiz.notes.push_back(
+                    Fill(Tr("Converter", "not part of a question, left out: column(s) %1", nullptr,
+                            static_cast<int>(leftOut.size())),
+                         {names}));
             }
             rows.erase(rows.begin(), rows.begin() + static_cast<std::ptrdiff_t>(i) + 1);
             break;
         }
     }
     if (!columns.named && LeadingNumbers(rows)) {
-        quiz.notes.push_back("column A holds running numbers: left out");
+        quiz.notes.push_back(Tr("Converter", "column A holds running numbers: left out"));
         columns.question = 1;
         columns.choices = {2, 3, 4, 5};
         columns.answer = 6;
@@ -373,15 +378,15 @@ SourceQuiz QuestionsOfTable(const Table& table) {
     }
     std::optional<AnswerKeyKind> keysFirst;
     if (!columns.answer) {
-        quiz.notes.push_back("no column names the right answer");
+        quiz.notes.push_back(Tr("Converter", "no column names the right answer"));
     } else if (letters > texts && letters >= numbers) {
         keysFirst = AnswerKeyKind::Letter;
-        quiz.notes.push_back("the answer column holds letters A to D");
+        quiz.notes.push_back(Tr("Converter", "the answer column holds letters A to D"));
     } else if (numbers > texts) {
         keysFirst = AnswerKeyKind::Number;
-        quiz.notes.push_back("the answer column holds numbers 1 to 4");
+        quiz.notes.push_back(Tr("Converter", "the answer column holds numbers 1 to 4"));
     } else {
-        quiz.notes.push_back("the answer column holds the right choice's text");
+        quiz.notes.push_back(Tr("Converter", "the answer column holds the right choice's text"));
     }
     const std::size_t firstColumn = columns.named ? 0 : columns.question;
     for (const TableRow* row : rows) {
@@ -392,10 +397,11 @@ SourceQuiz QuestionsOfTable(const Table& table) {
         const std::size_t used = row->cells.size() - std::min(row->cells.size(), firstColumn);
         if (!columns.named && (used < 6 || used > 7)) {
             SkipQuestion(quiz, row->line,
-                         "it has " + std::to_string(used) +
-                             " columns; a question needs 6: the question, choices A to D and the "
-                             "right answer (and a seventh for a picture, if you like); or give the "
-                             "sheet a row naming its columns");
+                         Tr("Converter",
+                            "it has %n column(s); a question needs 6: the question, choices A to "
+                            "D and the right answer (and a seventh for a picture, if you like); "
+                            "or give the sheet a row naming its columns",
+                            nullptr, static_cast<int>(used)));
             continue;
         }
         std::vector<std::size_t> counted = {columns.question};
@@ -408,25 +414,30 @@ SourceQuiz QuestionsOfTable(const Table& table) {
         }
         if (std::all_of(counted.begin(), counted.end(),
                         [&](std::size_t c) { return Trimmed(Cell(*row, c)).empty(); })) {
-            quiz.notes.push_back("row " + std::to_string(row->line) +
-                                 " has nothing in the question's columns: left out");
+            quiz.notes.push_back(
+                Fill(Tr("Converter", "row %1 has nothing in the question's columns: left out"),
+                     {std::to_string(row->line)}));
             continue;
         }
-        std::string failed;
+        std::string failed;  // the cell whose formula failed
+        std::size_t failedColumn = 0;
         for (const std::size_t c : counted) {
             if (const auto error = row->errors.find(c); error != row->errors.end()) {
-                failed = "cell " + error->second + " shows " + Trimmed(Cell(*row, c));
+                failed = error->second;
             } else if (ShowsAnError(Cell(*row, c))) {
-                failed = "cell " + ColumnLetters(c) + std::to_string(row->line) + " shows " +
-                         Trimmed(Cell(*row, c));
+                failed = ColumnLetters(c) + std::to_string(row->line);
             }
             if (!failed.empty()) {
+                failedColumn = c;
                 break;
             }
         }
         if (!failed.empty()) {
             SkipQuestion(quiz, row->line,
-                         failed + ", the error of a formula that failed: mend it in the sheet");
+                         Fill(Tr("Converter",
+                                 "cell %1 shows %2, the error of a formula that "
+                                 "failed: mend it in the sheet"),
+                              {failed, Trimmed(Cell(*row, failedColumn))}));
             continue;
         }
         SourceQuestion question;
@@ -445,8 +456,9 @@ SourceQuiz QuestionsOfTable(const Table& table) {
         if (question.pictureFile.empty() && !row->pictureData.empty()) {
             question.pictureFile = row->pictureName;
             question.pictureData = row->pictureData;
-            question.notes.push_back("its picture is the one pasted into row " +
-                                     std::to_string(row->line) + " of the sheet");
+            question.notes.push_back(
+                Fill(Tr("Converter", "its picture is the one pasted into row %1 of the sheet"),
+                     {std::to_string(row->line)}));
         }
         if (quiz.questions.size() < static_cast<std::size_t>(kMostSourceQuestions)) {
             quiz.questions.push_back(std::move(question));

@@ -6,6 +6,7 @@
 
 #include "question_bank.h"
 #include "text_encoding.h"
+#include "translate.h"
 #include "typographic_quotes.h"
 
 namespace verakel {
@@ -133,10 +134,10 @@ std::size_t Score(std::string_view text, char delimiter) {
     return score;
 }
 
-const char* DelimiterName(char delimiter) {
-    return delimiter == ','   ? "comma-separated"
-           : delimiter == ';' ? "semicolon-separated"
-                              : "tab-separated";
+std::string DelimiterName(char delimiter) {
+    return delimiter == ','   ? Tr("Converter", "comma-separated")
+           : delimiter == ';' ? Tr("Converter", "semicolon-separated")
+                              : Tr("Converter", "tab-separated");
 }
 
 }  // namespace
@@ -157,7 +158,7 @@ Table ReadDelimited(std::string_view bytes) {
     Records records = SplitRecords(text, best, kMostSourceQuestions + 1);
     table.rows = std::move(records.rows);
     table.moreRows = records.more;
-    table.layout = std::string(DelimiterName(best)) + ", " + EncodingName(encoding);
+    table.layout = DelimiterName(best) + ", " + EncodingName(encoding);
     return table;
 }
 

@@ -7,6 +7,7 @@
 #include "bank_writer.h"
 #include "question_bank.h"
 #include "rich_text.h"
+#include "translate.h"
 
 namespace verakel {
 
@@ -99,7 +100,8 @@ void ReadGiftQuestion(std::string_view block, int line, SourceQuiz& quiz) {
     const std::size_t close =
         open == std::string_view::npos ? open : FindUnescaped(rest, "}", open);
     if (open == std::string_view::npos || close == std::string_view::npos) {
-        SkipQuestion(quiz, line, "it has no answers in { }: a description, not a question");
+        SkipQuestion(quiz, line,
+                     Tr("Converter", "it has no answers in { }: a description, not a question"));
         return;
     }
     SourceQuestion question;
@@ -114,7 +116,7 @@ void ReadGiftQuestion(std::string_view block, int line, SourceQuiz& quiz) {
     const bool tilde = FindUnescaped(answers, "~") != std::string_view::npos;
     if (at == std::string_view::npos || FindUnescaped(answers, "#") == 0 ||
         (!tilde && answers.find("->") != std::string_view::npos)) {
-        SkipQuestion(quiz, line, "it is not a multiple-choice question");
+        SkipQuestion(quiz, line, Tr("Converter", "it is not a multiple-choice question"));
         return;
     }
     bool anyWrong = false;
@@ -156,7 +158,8 @@ void ReadGiftQuestion(std::string_view block, int line, SourceQuiz& quiz) {
         at = next;
     }
     if (!anyWrong) {
-        SkipQuestion(quiz, line, "it is a short-answer question, not multiple choice");
+        SkipQuestion(quiz, line,
+                     Tr("Converter", "it is a short-answer question, not multiple choice"));
         return;
     }
     if (!partial.empty()) {
@@ -166,11 +169,14 @@ void ReadGiftQuestion(std::string_view block, int line, SourceQuiz& quiz) {
         }
         question.notes.push_back(
             question.right.empty()
-                ? "no choice earns full marks, and the game takes one right answer (part marks "
-                  "for " +
-                      names + ")"
-                : "the part marks for " + names +
-                      " are dropped: the game counts one right answer, and the others as wrong");
+                ? Fill(Tr("Converter",
+                          "no choice earns full marks, and the game takes one right "
+                          "answer (part marks for %1)"),
+                       {names})
+                : Fill(Tr("Converter",
+                          "the part marks for %1 are dropped: the game counts one "
+                          "right answer, and the others as wrong"),
+                       {names}));
         if (question.right.empty()) {
             SkipQuestion(quiz, line, question.notes.back());
             return;
@@ -210,7 +216,7 @@ SourceQuiz ReadAiken(std::string_view bytes) {
     SourceQuestion question;
     bool open = false;    // a question has begun
     bool broken = false;  // and cannot be read: skip to the next blank line
-    auto finish = [&](const char* why) {
+    auto finish = [&](const std::string& why) {
         if (open && !broken) {
             SkipQuestion(quiz, question.line, why);
         }
@@ -220,7 +226,7 @@ SourceQuiz ReadAiken(std::string_view bytes) {
     ForEachLine(text, [&](int number, std::string_view raw) {
         const std::string line = Trimmed(raw);
         if (line.empty()) {
-            finish("it ends without an ANSWER: line");
+            finish(Tr("Converter", "it ends without an ANSWER: line"));
             return;
         }
         if (broken) {
@@ -252,12 +258,14 @@ SourceQuiz ReadAiken(std::string_view bytes) {
             question.text += " " + line;  // a question over more than one line
         } else {
             SkipQuestion(quiz, question.line,
-                         "line " + std::to_string(number) +
-                             " is neither its next choice nor its ANSWER: line");
+                         Fill(Tr("Converter",
+                                 "line %1 is neither its next choice nor its ANSWER: "
+                                 "line"),
+                              {std::to_string(number)}));
             broken = true;
         }
     });
-    finish("it ends without an ANSWER: line");
+    finish(Tr("Converter", "it ends without an ANSWER: line"));
     return quiz;
 }
 

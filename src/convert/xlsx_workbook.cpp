@@ -6,6 +6,7 @@
 #include <map>
 
 #include "sheet_reading.h"
+#include "translate.h"
 #include "utf8_text.h"
 
 namespace verakel::sheets {
@@ -59,9 +60,10 @@ std::vector<std::string> SharedStrings(Archive& archive, std::string& failure) {
             Append(current, reader.readElementText());
         } else if (token == QXmlStreamReader::EndElement && reader.name() == u"si") {
             if (strings.size() >= kMostSharedTexts) {
-                failure = "xl/sharedStrings.xml holds more than " +
-                          std::to_string(kMostSharedTexts) +
-                          " texts, far more than any quiz needs, so none of it is taken";
+                failure = Fill(Tr("Converter",
+                                  "xl/sharedStrings.xml holds more than %1 texts, far "
+                                  "more than any quiz needs, so none of it is taken"),
+                               {std::to_string(kMostSharedTexts)});
                 return {};
             }
             strings.push_back(Utf8(current));
@@ -177,9 +179,10 @@ std::map<int, Picture> Pictures(Archive& archive, const std::string& sheet, int&
             }
         }
         if (absolute) {
-            notes.push_back(
-                "a picture on the sheet is anchored to the page, not to a cell, so it belongs to "
-                "no question: left out (anchor it to its question's cell)");
+            notes.push_back(Tr("Converter",
+                               "a picture on the sheet is anchored to the page, not to a cell, so "
+                               "it belongs to no question: left out (anchor it to its question's "
+                               "cell)"));
         }
     }
     return pictures;
@@ -202,9 +205,10 @@ std::string CellText(const QString& type, const QString& value, int style, const
         if (number && index < shared.strings.size()) {
             return shared.strings[index];
         }
-        broken = "cell " + Utf8(reference) +
-                 " refers to a text that the workbook lacks (shared text " + Utf8(value) +
-                 "): save the workbook again";
+        broken = Fill(Tr("Converter",
+                         "cell %1 refers to a text that the workbook lacks (shared "
+                         "text %2): save the workbook again"),
+                      {Utf8(reference), Utf8(value)});
         return {};
     }
     if (type == u"b") {
@@ -303,8 +307,8 @@ Table ReadSheet(const QByteArray& sheet, const std::string& part, const Shared& 
     // Pictures in rows with nothing else: a row of their own would hold no
     // question, so they are named.
     if (!pictures.empty()) {
-        table.notes.push_back(std::to_string(pictures.size()) +
-                              " picture(s) lie in rows without a question: left out");
+        table.notes.push_back(Tr("Converter", "left out, in rows without a question: %n picture(s)",
+                                 nullptr, static_cast<int>(pictures.size())));
     }
     rows.Finish();
     if (reader.hasError()) {

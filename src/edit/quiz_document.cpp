@@ -12,6 +12,7 @@
 #include "quiz_error.h"
 #include "quiz_merge.h"
 #include "report_words.h"
+#include "translate.h"
 
 namespace verakel {
 
@@ -30,7 +31,7 @@ std::string FileName(const std::string& path) {
 // Why a file could not be read, in words.
 std::string WhyUnread(const QuizError& error) {
     if (error.Code() == ErrorCode::FileNotFound) {
-        return "it is a link to a file that cannot be reached";
+        return Tr("Editor", "it is a link to a file that cannot be reached");
     }
     return error.Detail().empty() ? StandardMessage(error.Code()) : error.Detail();
 }
@@ -38,9 +39,9 @@ std::string WhyUnread(const QuizError& error) {
 std::string QuestionList(const std::vector<int>& numbers) {
     std::string list;
     for (std::size_t i = 0; i < numbers.size(); ++i) {
-        list += (i == 0                    ? ""
-                 : i + 1 == numbers.size() ? " and "
-                                           : ", ") +
+        list += (i == 0                    ? std::string()
+                 : i + 1 == numbers.size() ? Tr("Editor", " and ")
+                                           : Tr("Editor", ", ")) +
                 std::to_string(numbers[i]);
     }
     return list;
@@ -59,10 +60,11 @@ std::unique_ptr<QuizDocument> QuizDocument::OpenQuizFile(const std::string& file
     std::error_code error;
     if (fs::exists(file + std::string(kUnfinishedPack), error)) {
         document->notes_.push_back(
-            "a save of this quiz file was interrupted and left " + FileName(file) +
-            std::string(kUnfinishedPack) +
-            " beside it; the quiz file is as it was last saved whole, and the next save "
-            "removes what was left");
+            Fill(Tr("Editor",
+                    "a save of this quiz file was interrupted and left %1 beside it; the "
+                    "quiz file is as it was last saved whole, and the next save removes "
+                    "what was left"),
+                 {FileName(file) + std::string(kUnfinishedPack)}));
     }
     return document;
 }
@@ -137,11 +139,13 @@ void QuizDocument::Load() {
     }
     AttachPictures(state.questions);
     if (!cut.empty()) {
-        notes_.push_back((cut.size() == 1 ? "question " : "questions ") + QuestionList(cut) +
-                         (cut.size() == 1 ? " has" : " have") + " texts longer than the " +
-                         std::to_string(QuestionBank::kMostShownCharacters) +
-                         " characters the game shows: the maker keeps what the game shows, and "
-                         "the whole file stays as data.txt.bak when you save");
+        notes_.push_back(
+            Fill(Tr("Editor",
+                    "texts longer than the %2 characters the game shows in "
+                    "question(s) %1: the maker keeps what the game shows, and the "
+                    "whole file stays as data.txt.bak when you save",
+                    nullptr, static_cast<int>(cut.size())),
+                 {QuestionList(cut), std::to_string(QuestionBank::kMostShownCharacters)}));
     }
     state_ = state;
     saved_ = std::move(state);
@@ -357,8 +361,10 @@ SaveResult QuizDocument::Save() {
     if (!quizFile_.empty() && ChangedOnDisk().size() > 0) {
         result.outcome = SaveResult::Outcome::Changed;
         result.changed = {FileName(quizFile_)};
-        result.message =
-            "Nothing was saved: another program has changed " + quizFile_ + " since it was opened";
+        result.message = Fill(Tr("Editor",
+                                 "Nothing was saved: another program has changed %1 "
+                                 "since it was opened"),
+                              {quizFile_});
         return result;
     }
     FolderSave plan;
@@ -366,10 +372,11 @@ SaveResult QuizDocument::Save() {
         plan = Plan(folder_.Path(), true);
         result.mends = WriteQuestionBank(Records()).mends;
     } catch (const QuizError& error) {
-        result.message = std::string("Nothing was saved: ") + error.what();
+        result.message = Fill(Tr("Editor", "Nothing was saved: %1"), {error.what()});
         return result;
     } catch (const std::bad_alloc&) {
-        result.message = "Nothing was saved: the quiz is too large for the memory at hand";
+        result.message =
+            Tr("Editor", "Nothing was saved: the quiz is too large for the memory at hand");
         return result;
     }
     const FolderSaveResult done = SaveFolder(plan);
@@ -382,14 +389,15 @@ SaveResult QuizDocument::Save() {
             for (const std::string& name : done.changed) {
                 names += (names.empty() ? "" : ", ") + name;
             }
-            result.message =
-                "Nothing was saved: another program has changed this quiz on disk since it was "
-                "opened (" +
-                names + ")";
+            result.message = Fill(Tr("Editor",
+                                     "Nothing was saved: another program has changed "
+                                     "this quiz on disk since it was opened (%1)"),
+                                  {names});
             return result;
         }
         case FolderSaveResult::Outcome::Failed:
-            result.message = "Nothing was saved, and the quiz is as it was: " + done.why;
+            result.message =
+                Fill(Tr("Editor", "Nothing was saved, and the quiz is as it was: %1"), {done.why});
             return result;
         case FolderSaveResult::Outcome::Saved:
             break;
@@ -400,13 +408,15 @@ SaveResult QuizDocument::Save() {
     Saved(written);
     if (std::string why; !quizFile_.empty() && !Pack(why)) {
         saved_ = std::move(before);  // still to be saved
-        result.message = "Nothing was saved, and the quiz file is as it was: " + why;
+        result.message =
+            Fill(Tr("Editor", "Nothing was saved, and the quiz file is as it was: %1"), {why});
         return result;
     }
     result.outcome = SaveResult::Outcome::Saved;
     result.saved = true;
-    result.message =
-        "Saved " + Counted(state_.questions.size(), "question", "questions") + " in " + Place();
+    result.message = Fill(Tr("Editor", "Saved %n question(s) in %1", nullptr,
+                             static_cast<int>(state_.questions.size())),
+                          {Place()});
     return result;
 }
 
@@ -420,20 +430,22 @@ SaveResult QuizDocument::SaveCopy(const std::string& folder) {
             result = SaveCopy(unpacked);
             if (result.saved) {
                 PackQuizFile(unpacked, folder);
-                result.message = "Saved a copy of " +
-                                 Counted(state_.questions.size(), "question", "questions") +
-                                 " in " + folder;
+                result.message = Fill(Tr("Editor", "Saved a copy of %n question(s) in %1", nullptr,
+                                         static_cast<int>(state_.questions.size())),
+                                      {folder});
             }
         } catch (const QuizError& failure) {
             result.saved = false;
             result.outcome = SaveResult::Outcome::Failed;
-            result.message = std::string("Nothing was saved: ") + failure.what();
+            result.message = Fill(Tr("Editor", "Nothing was saved: %1"), {failure.what()});
         }
         return result;
     }
     if (fs::exists(folder, error) && !fs::is_empty(folder, error)) {
-        result.message =
-            "Nothing was saved: " + folder + " is not empty; choose a new folder for the copy";
+        result.message = Fill(Tr("Editor",
+                                 "Nothing was saved: %1 is not empty; choose a new "
+                                 "folder for the copy"),
+                              {folder});
         return result;
     }
     FolderSave plan;
@@ -441,18 +453,19 @@ SaveResult QuizDocument::SaveCopy(const std::string& folder) {
         plan = Plan(folder, false);
         result.mends = WriteQuestionBank(Records()).mends;
     } catch (const QuizError& failure) {
-        result.message = std::string("Nothing was saved: ") + failure.what();
+        result.message = Fill(Tr("Editor", "Nothing was saved: %1"), {failure.what()});
         return result;
     }
     const FolderSaveResult done = SaveFolder(plan);
     if (done.outcome != FolderSaveResult::Outcome::Saved) {
-        result.message = "Nothing was saved: " + done.why;
+        result.message = Fill(Tr("Editor", "Nothing was saved: %1"), {done.why});
         return result;
     }
     result.outcome = SaveResult::Outcome::Saved;
     result.saved = true;
-    result.message = "Saved a copy of " +
-                     Counted(state_.questions.size(), "question", "questions") + " in " + folder;
+    result.message = Fill(Tr("Editor", "Saved a copy of %n question(s) in %1", nullptr,
+                             static_cast<int>(state_.questions.size())),
+                          {folder});
     return result;
 }
 

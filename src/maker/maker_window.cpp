@@ -336,8 +336,7 @@ void MakerWindow::ShowReport() {
         const QuizFinding& finding = report_.findings[i];
         const bool mendable = Mendable(finding.kind);
         QString text = finding.question > 0 ? tr("Question %1: ").arg(finding.question) : QString();
-        text += QString::fromLatin1(SeverityName(finding.severity)) + QStringLiteral(": ") +
-                Q(finding.message);
+        text += Q(SeverityWord(finding.severity)) + QStringLiteral(": ") + Q(finding.message);
         if (mendable) {
             text += tr(" [can be mended]");
         }
@@ -391,7 +390,8 @@ bool MakerWindow::Mend(std::size_t index) {
     }
     MarkMended(index);
     // The mend's own words name the step: "Undo: write the right answer as ...".
-    model_->Change(*result.state, tr(RowOf(finding.kind).mend));
+    model_->Change(*result.state,
+                   QCoreApplication::translate("FindingKinds", RowOf(finding.kind).mend));
     return true;
 }
 
@@ -425,7 +425,8 @@ bool MakerWindow::MendAll() {
     model_->Change(std::move(state), tr("mend all that can be mended"));
     QStringList lines;
     for (const auto& [kind, count] : done) {
-        lines << tr("%n time(s): %1", nullptr, count).arg(tr(RowOf(kind).mend));
+        lines << tr("%n time(s): %1", nullptr, count)
+                     .arg(QCoreApplication::translate("FindingKinds", RowOf(kind).mend));
     }
     Say(tr("Mended, as one step that Undo takes back:") + u'\n' + lines.join(u'\n') +
         (cannot.isEmpty() ? QString() : u'\n' + cannot.join(u'\n')));

@@ -113,8 +113,8 @@ QVariant QuestionModel::data(const QModelIndex& index, int role) const {
     if (column == Findings && (role == Qt::ToolTipRole || role == Qt::AccessibleTextRole)) {
         QStringList lines;
         for (const QuizFinding& finding : FindingsOf(index.row())) {
-            lines << QStringLiteral("%1: %2").arg(
-                QString::fromLatin1(SeverityName(finding.severity)), Q(finding.message));
+            lines << QStringLiteral("%1: %2").arg(Q(SeverityWord(finding.severity)),
+                                                  Q(finding.message));
         }
         return lines.isEmpty() ? QVariant() : QVariant(lines.join(u'\n'));
     }

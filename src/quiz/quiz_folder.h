@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "checked_int.h"
+#include "translate.h"
 
 namespace verakel {
 
@@ -47,10 +48,10 @@ struct CueEvent {
     std::string_view event;
 };
 inline constexpr std::array<CueEvent, 4> kCues = {{
-    {kNextCue, "NEXT"},
-    {kRestartCue, "RESTART"},
-    {kRightCue, "a right answer"},
-    {kWrongCue, "a wrong answer"},
+    {kNextCue, TrNoop("Checker", "NEXT")},
+    {kRestartCue, TrNoop("Checker", "RESTART")},
+    {kRightCue, TrNoop("Checker", "a right answer")},
+    {kWrongCue, TrNoop("Checker", "a wrong answer")},
 }};
 
 // The picture of question n: n + 100 in digits, then ".gif" (1 -> "101.gif").

@@ -10,38 +10,41 @@
 
 #include "quiz_file.h"
 #include "quiz_folder.h"
+#include "translate.h"
 
 namespace verakel {
 
-CommandLine::CommandLine(const char* description, const char* folderHelp) {
-    parser_.setApplicationDescription(QString::fromUtf8(description));
+CommandLine::CommandLine(const std::string& description, const std::string& folderHelp) {
+    parser_.setApplicationDescription(QString::fromStdString(description));
     // Not addHelpOption(): its --help-all would list Qt's own options, which
     // are not taken here.
-    parser_.addOption(QCommandLineOption({QStringLiteral("h"), QStringLiteral("help")},
-                                         QStringLiteral("Shows this help.")));
-    parser_.addOption(QCommandLineOption({QStringLiteral("v"), QStringLiteral("version")},
-                                         QStringLiteral("Shows the version.")));
-    parser_.addPositionalArgument(QStringLiteral("FOLDER"), QString::fromUtf8(folderHelp),
+    parser_.addOption(
+        QCommandLineOption({QStringLiteral("h"), QStringLiteral("help")},
+                           QString::fromStdString(Tr("Startup", "Shows this help."))));
+    parser_.addOption(
+        QCommandLineOption({QStringLiteral("v"), QStringLiteral("version")},
+                           QString::fromStdString(Tr("Startup", "Shows the version."))));
+    parser_.addPositionalArgument(QStringLiteral("FOLDER"), QString::fromStdString(folderHelp),
                                   QStringLiteral("[FOLDER]"));
 }
 
-CommandLine::CommandLine(const char* description,
-                         const std::vector<std::pair<const char*, const char*>>& arguments)
+CommandLine::CommandLine(const std::string& description,
+                         const std::vector<std::pair<const char*, std::string>>& arguments)
     : CommandLine(description, "") {
     parser_.clearPositionalArguments();
     for (const auto& [name, help] : arguments) {
-        parser_.addPositionalArgument(QString::fromLatin1(name), QString::fromUtf8(help));
+        parser_.addPositionalArgument(QString::fromLatin1(name), QString::fromStdString(help));
     }
     most_ = arguments.size();
 }
 
-void CommandLine::AddFlag(const char* name, const char* help) {
-    parser_.addOption(QCommandLineOption(QString::fromLatin1(name), QString::fromUtf8(help)));
+void CommandLine::AddFlag(const char* name, const std::string& help) {
+    parser_.addOption(QCommandLineOption(QString::fromLatin1(name), QString::fromStdString(help)));
 }
 
-void CommandLine::AddValue(const char* name, const char* valueName, const char* help) {
+void CommandLine::AddValue(const char* name, const char* valueName, const std::string& help) {
     valueOptions_.emplace_back(name);
-    parser_.addOption(QCommandLineOption(QString::fromLatin1(name), QString::fromUtf8(help),
+    parser_.addOption(QCommandLineOption(QString::fromLatin1(name), QString::fromStdString(help),
                                          QString::fromLatin1(valueName)));
 }
 
@@ -62,9 +65,11 @@ std::optional<int> CommandLine::Parse(int argc, char* argv[]) {
         // The folder is kept as bytes; the parser sees only a lossy copy.
         if (i > 0 && (optionsEnded || argument.empty() || argument[0] != '-')) {
             if (arguments_.size() == most_) {
-                std::fprintf(stderr, "%s: %s; see --help\n",
+                std::fprintf(stderr, "%s: %s\n",
                              QCoreApplication::applicationName().toLocal8Bit().constData(),
-                             most_ == 1 ? "one folder at most" : "too many arguments");
+                             (most_ == 1 ? Tr("Startup", "one folder at most; see --help")
+                                         : Tr("Startup", "too many arguments; see --help"))
+                                 .c_str());
                 return 2;
             }
             arguments_.emplace_back(argument);
@@ -77,8 +82,8 @@ std::optional<int> CommandLine::Parse(int argc, char* argv[]) {
         if (error.endsWith(u'.')) {
             error.chop(1);
         }
-        std::fprintf(stderr, "%s: %s; see --help\n", name.constData(),
-                     error.toLocal8Bit().constData());
+        std::fprintf(stderr, "%s: %s\n", name.constData(),
+                     Fill(Tr("Startup", "%1; see --help"), {error.toStdString()}).c_str());
         return 2;
     }
     if (parser_.isSet(QStringLiteral("help"))) {
@@ -107,8 +112,15 @@ std::optional<std::string> ChosenQuizFolder(const CommandLine& commandLine,
     if (!commandLine.Folder()) {
         std::optional<std::string> folder = QuizFolderOf(fallback);
         if (!folder) {
-            std::fprintf(stderr, "%s: the folder %s cannot be read (has it been deleted?)\n",
-                         name.constData(), fallback == "." ? "you are in" : fallback.c_str());
+            std::fprintf(stderr, "%s: %s\n", name.constData(),
+                         (fallback == "." ? Tr("Startup",
+                                               "the folder you are in cannot be read (has it been "
+                                               "deleted?)")
+                                          : Fill(Tr("Startup",
+                                                    "the folder %1 cannot be read (has it been "
+                                                    "deleted?)"),
+                                                 {fallback}))
+                             .c_str());
         }
         return folder;
     }
@@ -119,8 +131,9 @@ std::optional<std::string> ChosenQuizFolder(const CommandLine& commandLine,
     }
     std::optional<std::string> folder = QuizFolderOf(given);
     if (!folder) {
-        std::fprintf(stderr, "%s: no such folder or file: %s\n", name.constData(),
-                     commandLine.Folder()->c_str());
+        std::fprintf(
+            stderr, "%s: %s\n", name.constData(),
+            Fill(Tr("Startup", "no such folder or file: %1"), {*commandLine.Folder()}).c_str());
     }
     return folder;
 }

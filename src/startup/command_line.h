@@ -15,13 +15,13 @@ namespace verakel {
 class CommandLine {
   public:
     // folderHelp describes the one positional argument.
-    CommandLine(const char* description, const char* folderHelp);
+    CommandLine(const std::string& description, const std::string& folderHelp);
     // With these positional arguments instead, by name and help.
-    CommandLine(const char* description,
-                const std::vector<std::pair<const char*, const char*>>& arguments);
+    CommandLine(const std::string& description,
+                const std::vector<std::pair<const char*, std::string>>& arguments);
 
-    void AddFlag(const char* name, const char* help);
-    void AddValue(const char* name, const char* valueName, const char* help);
+    void AddFlag(const char* name, const std::string& help);
+    void AddValue(const char* name, const char* valueName, const std::string& help);
 
     // Parses the arguments. Returns the exit status when the program is to
     // end here: 0 after printing the help or version, 2 after a one-line

@@ -1,5 +1,7 @@
 #include "display_check.h"
 
+#include "translate.h"
+
 #include <dlfcn.h>
 
 #include <QByteArray>
@@ -41,11 +43,13 @@ std::optional<std::string> MissingDisplay() {
         return std::nullopt;
     }
     if (qEnvironmentVariableIsEmpty("DISPLAY")) {
-        return "no display to show the game on (DISPLAY is not set)";
+        return Tr("Startup", "no display to show the game on (DISPLAY is not set)");
     }
     if (!XServerAnswers()) {
-        return "no display to show the game on (nothing answers at DISPLAY=" +
-               qgetenv("DISPLAY").toStdString() + ")";
+        return Fill(Tr("Startup",
+                       "no display to show the game on (nothing answers at "
+                       "DISPLAY=%1)"),
+                    {qgetenv("DISPLAY").toStdString()});
     }
     return std::nullopt;
 }

@@ -10,8 +10,11 @@
 #include <optional>
 #include <string>
 
+#include "command_line.h"
 #include "display_check.h"
 #include "quiz_error.h"
+#include "translate.h"
+#include "translations.h"
 
 namespace verakel {
 
@@ -19,13 +22,17 @@ void NameProgram(const char* name) {
     QCoreApplication::setOrganizationName(QStringLiteral("Tolvane"));
     QCoreApplication::setApplicationName(QString::fromLatin1(name));
     QCoreApplication::setApplicationVersion(QStringLiteral(VERAKEL_VERSION));
+    LoadTranslations(ExecutableDirectory());
 }
 
 bool HasScreen(const char* program) {
     if (const std::optional<std::string> why = MissingDisplay()) {
-        std::fprintf(stderr,
-                     "%s: %s. Without a desktop, run it on a virtual screen: xvfb-run -a %s\n",
-                     program, why->c_str(), program);
+        std::fprintf(stderr, "%s: %s\n", program,
+                     Fill(Tr("Startup",
+                             "%1. Without a desktop, run it on a virtual screen: "
+                             "xvfb-run -a %2"),
+                          {*why, program})
+                         .c_str());
         return false;
     }
     return true;
@@ -33,7 +40,9 @@ bool HasScreen(const char* program) {
 
 std::unique_ptr<QGuiApplication> StartWithoutScreen(int& argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    return std::make_unique<QGuiApplication>(argc, argv);
+    auto app = std::make_unique<QGuiApplication>(argc, argv);
+    InstallTranslationsInApplication();
+    return app;
 }
 
 namespace {

@@ -101,10 +101,10 @@ TEST(TeacherSources, AWorkbookReadsAsTheSheetShowsIt) {
         EXPECT_NE(admitted.skipped[0].why.find("C10 shows #DIV/0!"), std::string::npos);
         EXPECT_FALSE(Has(shown, "ALT"));
         const std::vector<std::string> notes = NotesOf(read, admitted);
-        for (const char* note :
-             {"row 9 is hidden", "column J is hidden", "\"Punkte\"", "row 1 comes before",
-              "line 11, question 8: its picture is the "
-              "one pasted"}) {
+        for (const char* note : {"hidden in the sheet, left out: row 9", "left out: column J",
+                                 "\"Punkte\"", "row 1 comes before",
+                                 "line 11, question 8: its picture is the "
+                                 "one pasted"}) {
             EXPECT_TRUE(Has(notes, note)) << note;
         }
         const auto animal = std::find_if(
@@ -149,7 +149,7 @@ TEST(TeacherSources, ColumnsAreTakenByTheirNames) {
          {"\xC2\xBF"
           "Capital?: Roma | Madrid | Lima | Quito -> Madrid"},
          {},
-         "\"Comentario\" is not part"},
+         "left out: column \"Comentario\""},
         {"Polish, a number column and points",
          "Nr,Pytanie,A,B,C,D,Poprawna odpowied\xC5\xBA,Punkty\r\n1,Stolica?,Krak\xC3\xB3w,Warszawa,"
          "Gda\xC5\x84sk,\xC5\x81\xC3\xB3"

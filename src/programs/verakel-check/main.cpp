@@ -19,6 +19,7 @@
 #include "quiz_file.h"
 #include "quiz_folder.h"
 #include "report_words.h"
+#include "translate.h"
 
 namespace {
 
@@ -69,21 +70,23 @@ void PrintJson(const verakel::QuizReport& report) {
 
 // The last line: what pupils will get wrong first, then the rest.
 std::string Summary(const verakel::QuizReport& report) {
+    using verakel::Fill;
     using verakel::Severity;
+    using verakel::Tr;
     const int errors = report.Count(Severity::Error);
     const int faults = report.Count(Severity::Fault);
     const int warnings = report.Count(Severity::Warning);
     const std::string faultText =
-        verakel::Counted(static_cast<std::size_t>(faults), "fault", "faults") +
-        " that pupils will get wrong";
+        Tr("verakel-check", "%n fault(s) that pupils will get wrong", nullptr, faults);
     const std::string warningText =
-        verakel::Counted(static_cast<std::size_t>(warnings), "warning", "warnings") +
-        " (a text cut off or a picture cropped, say)";
+        Tr("verakel-check", "%n warning(s) (a text cut off or a picture cropped, say)", nullptr,
+           warnings);
     if (errors > 0) {
-        std::string line = "The game cannot play this quiz through: " +
-                           verakel::Counted(static_cast<std::size_t>(errors), "error", "errors");
+        std::string line =
+            Tr("verakel-check", "The game cannot play this quiz through: %n error(s)", nullptr,
+               errors);
         if (faults > 0) {
-            line += "; besides, " + faultText;
+            line += Fill(Tr("verakel-check", "; besides, %1"), {faultText});
         }
         if (warnings > 0) {
             line += "; " + warningText;
@@ -91,36 +94,40 @@ std::string Summary(const verakel::QuizReport& report) {
         return line + ".";
     }
     if (faults > 0) {
-        return faultText + (warnings > 0 ? "; " + warningText : std::string()) +
-               ". The game plays the quiz to the end.";
+        return warnings > 0
+                   ? Fill(Tr("verakel-check", "%1; %2. The game plays the quiz to the end."),
+                          {faultText, warningText})
+                   : Fill(Tr("verakel-check", "%1. The game plays the quiz to the end."),
+                          {faultText});
     }
     if (warnings > 0) {
-        return "No faults: the game plays this quiz as intended; " + warningText + ".";
+        return Fill(Tr("verakel-check", "No faults: the game plays this quiz as intended; %1."),
+                    {warningText});
     }
-    return "No problems: the game plays this quiz as intended.";
+    return Tr("verakel-check", "No problems: the game plays this quiz as intended.");
 }
 
 void PrintText(const verakel::QuizReport& report) {
+    using verakel::Fill;
+    using verakel::Tr;
     const verakel::QuestionBank& bank = *report.bank;
     if (report.loaded) {
-        std::printf(
-            "%s: %s, read as %s\n", report.bankPath.c_str(),
-            verakel::Counted(static_cast<std::size_t>(bank.QuestionCount), "question", "questions")
-                .c_str(),
-            verakel::EncodingName(bank.Encoding));
+        std::printf("%s\n", Fill(Tr("verakel-check", "%1: %n question(s), read as %2", nullptr,
+                                    bank.QuestionCount),
+                                 {report.bankPath, verakel::EncodingName(bank.Encoding)})
+                                .c_str());
     } else {
         std::printf("%s\n", report.bankPath.c_str());
     }
     for (const verakel::QuizFinding& finding : report.findings) {
         std::string where;
         if (finding.line > 0) {
-            where = "line " + std::to_string(finding.line);
-            if (finding.question > 0) {
-                where += ", question " + std::to_string(finding.question);
-            }
-            where += ": ";
+            where = finding.question > 0
+                        ? Fill(Tr("verakel-check", "line %1, question %2: "),
+                               {std::to_string(finding.line), std::to_string(finding.question)})
+                        : Fill(Tr("verakel-check", "line %1: "), {std::to_string(finding.line)});
         }
-        std::printf("%s%s: %s\n", where.c_str(), verakel::SeverityName(finding.severity),
+        std::printf("%s%s: %s\n", where.c_str(), verakel::SeverityWord(finding.severity).c_str(),
                     finding.message.c_str());
     }
     std::puts(Summary(report).c_str());
@@ -152,12 +159,17 @@ int Check(const std::string& given, bool json) {
 int main(int argc, char* argv[]) {
     verakel::NameProgram("verakel-check");
     verakel::CommandLine commandLine(
-        "Checks a quiz for the Verakel game and lists every problem with its line.\n"
-        "Exit status: 0 the game plays the quiz as intended; 1 it plays to the end, but "
-        "something shows or sounds wrong; 2 it cannot play the quiz through.",
-        "The quiz: a quiz file (.verakel), a quiz folder, or its data.txt (default: the "
-        "current folder).");
-    commandLine.AddFlag("json", "Print the questions and findings as JSON.");
+        verakel::Tr(
+            "verakel-check",
+            "Checks a quiz for the Verakel game and lists every problem with its line.\n"
+            "Exit status: 0 the game plays the quiz as intended; 1 it plays to the end, but "
+            "something shows or sounds wrong; 2 it cannot play the quiz through."),
+        verakel::Tr(
+            "verakel-check",
+            "The quiz: a quiz file (.verakel), a quiz folder, or its data.txt (default: the "
+            "current folder)."));
+    commandLine.AddFlag("json",
+                        verakel::Tr("verakel-check", "Print the questions and findings as JSON."));
     if (const auto status = commandLine.Parse(argc, argv)) {
         return *status;
     }

@@ -24,27 +24,41 @@ namespace fs = std::filesystem;
 int main(int argc, char* argv[]) {
     verakel::NameProgram("verakel-convert");
     verakel::CommandLine commandLine(
-        "Converts a quiz from a spreadsheet (CSV, TSV, .ods, .xlsx), Moodle XML, GIFT or Aiken "
-        "into a new quiz folder or quiz file (.verakel) for the Verakel game, a quiz out to one "
-        "of those formats, and a quiz folder into a quiz file and back.\n"
-        "Exit status: 0 every question came over; 1 some did not (each is named); 2 none did.",
+        verakel::Tr(
+            "verakel-convert",
+            "Converts a quiz from a spreadsheet (CSV, TSV, .ods, .xlsx), Moodle XML, GIFT or Aiken "
+            "into a new quiz folder or quiz file (.verakel) for the Verakel game, a quiz out to "
+            "one "
+            "of those formats, and a quiz folder into a quiz file and back.\n"
+            "Exit status: 0 every question came over; 1 some did not (each is named); 2 none did."),
         {{"SOURCE",
-          "The file to convert, or a quiz to write out: a quiz folder (or its data.txt) or a "
-          "quiz file."},
+          verakel::Tr(
+              "verakel-convert",
+              "The file to convert, or a quiz to write out: a quiz folder (or its data.txt) or a "
+              "quiz file.")},
          {"DEST",
-          "The new quiz folder, or the file to write (.verakel, .xml, .gift, .aiken, .txt, "
-          ".csv, .tsv)."}});
-    commandLine.AddFlag("force",
-                        "Replace DEST when it exists: a quiz as a whole, once the new one is "
-                        "complete (its data.txt kept as data.txt.bak), or a file.");
-    commandLine.AddValue("template", "DIR",
-                         "The quiz a new one starts from (default: the installed template).");
-    commandLine.AddValue("sheet", "NAME|N",
-                         "The sheet of a workbook that holds the questions, by its name or "
-                         "number (default: the first that holds questions).");
-    commandLine.AddValue("locale", "LL_CC",
-                         "Read an .xlsx workbook's numbers, dates and truth values as a desktop "
-                         "in this language shows them, e.g. de_DE (default: this desktop's).");
+          verakel::Tr(
+              "verakel-convert",
+              "The new quiz folder, or the file to write (.verakel, .xml, .gift, .aiken, .txt, "
+              ".csv, .tsv).")}});
+    commandLine.AddFlag(
+        "force", verakel::Tr("verakel-convert",
+                             "Replace DEST when it exists: a quiz as a whole, once the new one is "
+                             "complete (its data.txt kept as data.txt.bak), or a file."));
+    commandLine.AddValue(
+        "template", "DIR",
+        verakel::Tr("verakel-convert",
+                    "The quiz a new one starts from (default: the installed template)."));
+    commandLine.AddValue(
+        "sheet", "NAME|N",
+        verakel::Tr("verakel-convert",
+                    "The sheet of a workbook that holds the questions, by its name or "
+                    "number (default: the first that holds questions)."));
+    commandLine.AddValue(
+        "locale", "LL_CC",
+        verakel::Tr("verakel-convert",
+                    "Read an .xlsx workbook's numbers, dates and truth values as a desktop "
+                    "in this language shows them, e.g. de_DE (default: this desktop's)."));
     if (const auto status = commandLine.Parse(argc, argv)) {
         return *status;
     }

@@ -8,6 +8,7 @@
 #include "maker_window.h"
 #include "program_start.h"
 #include "quiz_convert.h"
+#include "translations.h"
 
 namespace {
 
@@ -22,8 +23,10 @@ verakel::MakerPaths Paths() {
 int main(int argc, char* argv[]) {
     verakel::NameProgram("verakel-maker");
     verakel::CommandLine commandLine(
-        "Makes and mends quizzes for the Verakel game, and plays them.",
-        "The quiz to open: a quiz file (.verakel), a quiz folder, or its data.txt.");
+        verakel::Tr("verakel-maker",
+                    "Makes and mends quizzes for the Verakel game, and plays them."),
+        verakel::Tr("verakel-maker",
+                    "The quiz to open: a quiz file (.verakel), a quiz folder, or its data.txt."));
     if (const auto status = commandLine.Parse(argc, argv)) {
         return *status;
     }
@@ -31,6 +34,7 @@ int main(int argc, char* argv[]) {
         return 1;
     }
     QApplication app(argc, argv);
+    verakel::InstallTranslationsInApplication();
     QApplication::setApplicationDisplayName(QStringLiteral("Verakel Quiz Maker"));
     QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("net.tolvane.VerakelMaker")));
     // Asked to end: the window goes as the program ends, and with it the

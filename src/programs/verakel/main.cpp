@@ -19,6 +19,7 @@
 #include "quiz_error.h"
 #include "quiz_file.h"
 #include "quiz_folder.h"
+#include "translations.h"
 
 namespace {
 
@@ -49,6 +50,7 @@ std::optional<std::string> ChooseQuiz() {
 int Play(int argc, char* argv[], const std::string& gameFolder, std::string directory,
          bool choose) {
     QApplication app(argc, argv);
+    verakel::InstallTranslationsInApplication();
     QApplication::setStyle(QString::fromLatin1(verakel::kStyleName));
     verakel::QuitOnTermination();
     if (choose) {
@@ -107,11 +109,15 @@ int Play(int argc, char* argv[], const std::string& gameFolder, std::string dire
 int main(int argc, char* argv[]) {
     verakel::NameProgram("verakel");
     verakel::CommandLine commandLine(
-        "Plays a multiple-choice quiz: its data.txt, pictures and sound cues.",
-        "The quiz: a quiz file (.verakel), a quiz folder, or its data.txt (default: the folder "
-        "the game lies in).");
-    commandLine.AddFlag("choose",
-                        "Asks for the quiz to play first (the desktop's \"Play a quiz\").");
+        verakel::Tr("verakel",
+                    "Plays a multiple-choice quiz: its data.txt, pictures and sound cues."),
+        verakel::Tr(
+            "verakel",
+            "The quiz: a quiz file (.verakel), a quiz folder, or its data.txt (default: the folder "
+            "the game lies in)."));
+    commandLine.AddFlag(
+        "choose",
+        verakel::Tr("verakel", "Asks for the quiz to play first (the desktop's \"Play a quiz\")."));
     if (const auto status = commandLine.Parse(argc, argv)) {
         return *status;
     }
