@@ -5,946 +5,1093 @@
     <name>Checker</name>
     <message>
         <source>the file is UTF-16 (%1) text without the byte-order mark that says so, and the game reads it as something else: save it again as UTF-8, or as &quot;Unicode&quot; in Notepad, which writes the mark</source>
-        <translation type="unfinished"></translation>
+        <translation>die Datei ist UTF-16-Text (%1) ohne die Byte-Order-Markierung, die das anzeigt, und das Spiel liest ihn als etwas anderes: speichern Sie sie erneut als UTF-8 oder im Editor als „Unicode“, der die Markierung schreibt</translation>
     </message>
     <message>
         <source>this line is not UTF-8 like the rest of the file (pasted from another document?): because of it the whole file is read as Windows-1252, and every accented letter elsewhere shows wrongly. Type its accented letters again, or save the file as UTF-8</source>
-        <translation type="unfinished"></translation>
+        <translation>diese Zeile ist nicht UTF-8 wie der Rest der Datei (aus einem anderen Dokument eingefügt?): deshalb wird die ganze Datei als Windows-1252 gelesen, und jeder Umlaut an anderer Stelle wird falsch angezeigt. Tippen Sie ihre Umlaute und Akzente neu, oder speichern Sie die Datei als UTF-8</translation>
     </message>
     <message numerus="yes">
         <source>the texts on this line and on %n more line(s) are wrapped in typographic quotes (“ ”), as a word processor writes them: the game takes them as part of the text, and a comma inside a text splits it. Replace them with straight quotes (&quot;) around each text, for example with your editor&apos;s Replace</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>die Texte in dieser Zeile und in %n weiteren Zeile stehen in typografischen Anführungszeichen (“ ”), wie ein Textverarbeitungsprogramm sie schreibt: das Spiel nimmt sie als Teil des Textes, und ein Komma in einem Text teilt ihn. Ersetzen Sie sie durch gerade Anführungszeichen (&quot;) um jeden Text, etwa mit „Ersetzen“ Ihres Editors</numerusform>
+            <numerusform>die Texte in dieser Zeile und in %n weiteren Zeilen stehen in typografischen Anführungszeichen (“ ”), wie ein Textverarbeitungsprogramm sie schreibt: das Spiel nimmt sie als Teil des Textes, und ein Komma in einem Text teilt ihn. Ersetzen Sie sie durch gerade Anführungszeichen (&quot;) um jeden Text, etwa mit „Ersetzen“ Ihres Editors</numerusform>
         </translation>
     </message>
     <message>
         <source>the texts on this line are wrapped in typographic quotes (“ ”), as a word processor writes them: the game takes them as part of the text, and a comma inside a text splits it. Replace them with straight quotes (&quot;) around each text, for example with your editor&apos;s Replace</source>
-        <translation type="unfinished"></translation>
+        <translation>die Texte in dieser Zeile stehen in typografischen Anführungszeichen (“ ”), wie ein Textverarbeitungsprogramm sie schreibt: das Spiel nimmt sie als Teil des Textes, und ein Komma in einem Text teilt ihn. Ersetzen Sie sie durch gerade Anführungszeichen (&quot;) um jeden Text, etwa mit „Ersetzen“ Ihres Editors</translation>
     </message>
     <message>
         <source>the fields are separated by semicolons, but the game needs commas: export the spreadsheet as &quot;CSV (comma delimited)&quot;, or replace the semicolons between fields by commas</source>
-        <translation type="unfinished"></translation>
+        <translation>die Felder sind durch Semikolons getrennt, aber das Spiel braucht Kommas: exportieren Sie die Tabelle als „CSV (Trennzeichen-getrennt)“ mit Komma, oder ersetzen Sie die Semikolons zwischen den Feldern durch Kommas</translation>
     </message>
     <message>
         <source>the fields are separated by tabs, but the game needs commas: export the spreadsheet as &quot;CSV (comma delimited)&quot;, or replace the tabs between fields by commas</source>
-        <translation type="unfinished"></translation>
+        <translation>die Felder sind durch Tabulatoren getrennt, aber das Spiel braucht Kommas: exportieren Sie die Tabelle als „CSV (Trennzeichen-getrennt)“ mit Komma, oder ersetzen Sie die Tabulatoren zwischen den Feldern durch Kommas</translation>
     </message>
     <message numerus="yes">
         <source>this line has %n field(s) where the other lines have 6, so every later question is shifted: a comma outside quotes is a field separator (put texts with commas in double quotes)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>diese Zeile hat %n Feld, wo die anderen Zeilen 6 haben, daher ist jede spätere Frage verschoben: ein Komma außerhalb von Anführungszeichen trennt Felder (setzen Sie Texte mit Kommas in doppelte Anführungszeichen)</numerusform>
+            <numerusform>diese Zeile hat %n Felder, wo die anderen Zeilen 6 haben, daher ist jede spätere Frage verschoben: ein Komma außerhalb von Anführungszeichen trennt Felder (setzen Sie Texte mit Kommas in doppelte Anführungszeichen)</numerusform>
         </translation>
     </message>
     <message>
         <source>the game shows %1 as %2 and leaves out what follows its closing quote: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>das Spiel zeigt %1 als %2 und lässt weg, was nach dem schließenden Anführungszeichen folgt: %3</translation>
     </message>
     <message>
         <source>. A spreadsheet writes a quote inside a text as two quotes, which the game cannot read: use typographic quotes (“ ”) inside texts</source>
-        <translation type="unfinished"></translation>
+        <translation>. Eine Tabellenkalkulation schreibt ein Anführungszeichen in einem Text als zwei Anführungszeichen, was das Spiel nicht lesen kann: nehmen Sie in Texten typografische Anführungszeichen (“ ”)</translation>
     </message>
     <message>
         <source>. A straight quote inside a text ends the text: write the quotes inside it as typographic quotes (“ ”) or single quotes (&apos; &apos;)</source>
-        <translation type="unfinished"></translation>
+        <translation>. Ein gerades Anführungszeichen in einem Text beendet den Text: schreiben Sie Anführungszeichen darin als typografische (“ ”) oder einfache (&apos; &apos;)</translation>
     </message>
     <message>
         <source>. Put the whole text inside the quotes</source>
-        <translation type="unfinished"></translation>
+        <translation>. Setzen Sie den ganzen Text in die Anführungszeichen</translation>
     </message>
     <message>
         <source>note</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinweis</translation>
     </message>
     <message>
         <source>warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Warnung</translation>
     </message>
     <message>
         <source>fault</source>
-        <translation type="unfinished"></translation>
+        <translation>Mangel</translation>
     </message>
     <message>
         <source>error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler</translation>
     </message>
     <message>
         <source> and </source>
-        <translation type="unfinished"></translation>
+        <translation> und </translation>
     </message>
     <message>
         <source>, </source>
-        <translation type="unfinished"></translation>
+        <translation>, </translation>
     </message>
     <message>
         <source>data.txt holds no questions: the game shows its welcome picture and &quot;Question 0 / 0&quot;, and NEXT does nothing</source>
-        <translation type="unfinished"></translation>
+        <translation>data.txt enthält keine Fragen: das Spiel zeigt sein Begrüßungsbild und „Question 0 / 0“, und NEXT tut nichts</translation>
     </message>
     <message>
         <source>with %1 questions a wrong answer costs nothing (%2 / %1 rounds to 0), so the score stays at %3: split it into quizzes of fewer than %4 questions</source>
-        <translation type="unfinished"></translation>
+        <translation>bei %1 Fragen kostet eine falsche Antwort nichts (%2 / %1 wird zu 0 gerundet), daher bleibt der Punktestand bei %3: teilen Sie es in Quizze mit weniger als %4 Fragen</translation>
     </message>
     <message>
         <source>there is no data.txt in the quiz folder</source>
-        <translation type="unfinished"></translation>
+        <translation>im Quiz-Ordner gibt es keine data.txt</translation>
     </message>
     <message>
         <source>data.txt cannot be read</source>
-        <translation type="unfinished"></translation>
+        <translation>data.txt kann nicht gelesen werden</translation>
     </message>
     <message>
         <source>data.txt cannot be read (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>data.txt kann nicht gelesen werden (%1)</translation>
     </message>
     <message>
         <source>the game cannot start: %1 (error %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>das Spiel kann nicht starten: %1 (Fehler %2)</translation>
     </message>
     <message>
         <source>there is no data.txt, but there is %1: convert it into a quiz with verakel-convert (verakel-convert %2 NEW-FOLDER), then check that folder (error %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>es gibt keine data.txt, aber es gibt %1: wandeln Sie es mit verakel-convert in ein Quiz um (verakel-convert %2 NEUER-ORDNER) und prüfen Sie dann diesen Ordner (Fehler %3)</translation>
     </message>
     <message>
         <source>this line names the columns (%1, %2 ...), and the game asks it as question 1: delete the line</source>
-        <translation type="unfinished"></translation>
+        <translation>diese Zeile benennt die Spalten (%1, %2 ...), und das Spiel stellt sie als Frage 1: löschen Sie die Zeile</translation>
     </message>
     <message>
         <source>the right answer is written as the letter %1</source>
-        <translation type="unfinished"></translation>
+        <translation>die richtige Antwort ist als Buchstabe %1 geschrieben</translation>
     </message>
     <message>
         <source>the right answer is written as the number %1</source>
-        <translation type="unfinished"></translation>
+        <translation>die richtige Antwort ist als Zahl %1 geschrieben</translation>
     </message>
     <message>
         <source>%1, as the other answers of this quiz are, but the game takes it as the text of another choice, so the wrong choice counts as right: write the text of the choice it means instead, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, wie die anderen Antworten dieses Quiz, aber das Spiel nimmt sie als Text einer anderen Antwort, so dass die falsche Antwort als richtig zählt: schreiben Sie stattdessen den Text der gemeinten Antwort, %2</translation>
     </message>
     <message>
         <source>%1, as the other answers of this quiz are: the game compares it with the choices&apos; texts, so no choice is right and pupils see &quot;Wrong! The answer is %2.&quot;: write the text of the choice it means instead, %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, wie die anderen Antworten dieses Quiz: das Spiel vergleicht sie mit den Texten der Antworten, daher ist keine richtig, und die Schüler sehen „Wrong! The answer is %2.“: schreiben Sie stattdessen den Text der gemeinten Antwort, %3</translation>
     </message>
     <message>
         <source>the question is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>die Frage ist leer</translation>
     </message>
     <message>
         <source>choice %1 is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Antwort %1 ist leer</translation>
     </message>
     <message>
         <source>choices %1 and %2 are the same, %3</source>
-        <translation type="unfinished"></translation>
+        <translation>die Antworten %1 und %2 sind gleich, %3</translation>
     </message>
     <message>
         <source>the right answer matches choices %1: each of them counts as right</source>
-        <translation type="unfinished"></translation>
+        <translation>die richtige Antwort passt zu den Antworten %1: jede davon zählt als richtig</translation>
     </message>
     <message>
         <source>the right answer %1 differs from choice %2 %3 only in letter case, blanks or how an accent is written, so as it stands no answer is right: the answer must match its choice exactly</source>
-        <translation type="unfinished"></translation>
+        <translation>die richtige Antwort %1 unterscheidet sich von Antwort %2 %3 nur in Groß- und Kleinschreibung, Leerzeichen oder der Schreibweise eines Akzents, daher ist so keine Antwort richtig: die richtige Antwort muss genau ihrer Antwort entsprechen</translation>
     </message>
     <message>
         <source>the right answer %1 matches no choice: this question can never be answered right</source>
-        <translation type="unfinished"></translation>
+        <translation>die richtige Antwort %1 passt zu keiner Antwort: diese Frage kann nie richtig beantwortet werden</translation>
     </message>
     <message>
         <source>the question %1 is too long for its box: only %2 shows (the whole text shows when the mouse rests on it)</source>
-        <translation type="unfinished"></translation>
+        <translation>die Frage %1 ist zu lang für ihr Feld: nur %2 ist zu sehen (der ganze Text erscheint, wenn die Maus darauf ruht)</translation>
     </message>
     <message>
         <source>choice A %1 is too long for its box: only %2 shows (the whole text shows when the mouse rests on it)</source>
-        <translation type="unfinished"></translation>
+        <translation>Antwort A %1 ist zu lang für ihr Feld: nur %2 ist zu sehen (der ganze Text erscheint, wenn die Maus darauf ruht)</translation>
     </message>
     <message>
         <source>choice B %1 is too long for its box: only %2 shows (the whole text shows when the mouse rests on it)</source>
-        <translation type="unfinished"></translation>
+        <translation>Antwort B %1 ist zu lang für ihr Feld: nur %2 ist zu sehen (der ganze Text erscheint, wenn die Maus darauf ruht)</translation>
     </message>
     <message>
         <source>choice C %1 is too long for its box: only %2 shows (the whole text shows when the mouse rests on it)</source>
-        <translation type="unfinished"></translation>
+        <translation>Antwort C %1 ist zu lang für ihr Feld: nur %2 ist zu sehen (der ganze Text erscheint, wenn die Maus darauf ruht)</translation>
     </message>
     <message>
         <source>choice D %1 is too long for its box: only %2 shows (the whole text shows when the mouse rests on it)</source>
-        <translation type="unfinished"></translation>
+        <translation>Antwort D %1 ist zu lang für ihr Feld: nur %2 ist zu sehen (der ganze Text erscheint, wenn die Maus darauf ruht)</translation>
     </message>
     <message>
         <source>the result line %1 is too long for its box: only %2 shows (the whole text shows when the mouse rests on it)</source>
-        <translation type="unfinished"></translation>
+        <translation>die Ergebniszeile %1 ist zu lang für ihr Feld: nur %2 ist zu sehen (der ganze Text erscheint, wenn die Maus darauf ruht)</translation>
     </message>
     <message>
         <source>%1 is %2 x %3 pixels: only its top-left %4 x %5 shows in the picture panel; make it %6 x %7 pixels or smaller</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist %2 x %3 Pixel groß: nur der Ausschnitt oben links von %4 x %5 erscheint im Bildfeld; machen Sie es %6 x %7 Pixel groß oder kleiner</translation>
     </message>
     <message>
         <source>%1 is %2 x %3 pixels: pupils will see a dot</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist %2 x %3 Pixel groß: die Schüler sehen einen Punkt</translation>
     </message>
     <message>
         <source>%1 ends before its picture does (a copy cut short?): part of it may be missing or garbled</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 endet vor seinem Bild (eine abgebrochene Kopie?): ein Teil davon kann fehlen oder verfälscht sein</translation>
     </message>
     <message>
         <source>%1 is not a picture the game can read: the picture shown before it stays on screen</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist kein Bild, das das Spiel lesen kann: das vorher gezeigte Bild bleibt stehen</translation>
     </message>
     <message>
         <source>question %1 has no picture %2 and %3 is missing: the game stops there (error %4)</source>
-        <translation type="unfinished"></translation>
+        <translation>Frage %1 hat kein Bild %2, und %3 fehlt: das Spiel hält dort an (Fehler %4)</translation>
     </message>
     <message>
         <source>question %1 has no picture %2 and %3 is not a picture the game can read: the game stops there (error %4)</source>
-        <translation type="unfinished"></translation>
+        <translation>Frage %1 hat kein Bild %2, und %3 ist kein Bild, das das Spiel lesen kann: das Spiel hält dort an (Fehler %4)</translation>
     </message>
     <message>
         <source>%1 is missing: the game stops at start (error %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 fehlt: das Spiel hält beim Start an (Fehler %2)</translation>
     </message>
     <message>
         <source>%1 is missing: the game stops after the last answer (error %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 fehlt: das Spiel hält nach der letzten Antwort an (Fehler %2)</translation>
     </message>
     <message>
         <source>%1 is not a picture the game can read: the game stops at start (error %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist kein Bild, das das Spiel lesen kann: das Spiel hält beim Start an (Fehler %2)</translation>
     </message>
     <message>
         <source>%1 is not a picture the game can read: the game stops after the last answer (error %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist kein Bild, das das Spiel lesen kann: das Spiel hält nach der letzten Antwort an (Fehler %2)</translation>
     </message>
     <message>
         <source>%1 is not shown: the game shows pictures as GIF only, so the fallback picture shows instead: save it as %2, at most %3 x %4 pixels</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wird nicht gezeigt: das Spiel zeigt nur GIF-Bilder, daher erscheint das Ersatzbild: speichern Sie es als %2, höchstens %3 x %4 Pixel</translation>
     </message>
     <message>
         <source>%1 is missing: the desktop&apos;s bell sounds instead on %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 fehlt: stattdessen ertönt der Signalton des Desktops bei %2</translation>
     </message>
     <message>
         <source>%1 cannot be played: the desktop&apos;s bell sounds instead on %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht abgespielt werden: stattdessen ertönt der Signalton des Desktops bei %2</translation>
     </message>
     <message>
         <source>%1 lasts longer than the game plays of a cue: only its first %2 seconds sound on %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 dauert länger, als das Spiel einen Klang spielt: nur seine ersten %2 Sekunden erklingen bei %3</translation>
     </message>
     <message>
         <source>%1 holds less sound than its header claims (a copy cut short?): the cue ends early on %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 enthält weniger Klang, als sein Kopf angibt (eine abgebrochene Kopie?): der Klang endet bei %2 zu früh</translation>
     </message>
     <message>
         <source>This cannot be mended here: in question %1 a comma inside typographic quotes has split a text in two. Import the quiz file instead (Quiz &gt; Import), which reads such quotes as quotes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das kann hier nicht behoben werden: in Frage %1 hat ein Komma in typografischen Anführungszeichen einen Text in zwei geteilt. Importieren Sie die Quiz-Datei stattdessen (Quiz &gt; Importieren), das solche Anführungszeichen als Anführungszeichen liest.</translation>
     </message>
     <message>
         <source>NEXT</source>
-        <translation type="unfinished"></translation>
+        <translation>NEXT</translation>
     </message>
     <message>
         <source>RESTART</source>
-        <translation type="unfinished"></translation>
+        <translation>RESTART</translation>
     </message>
     <message>
         <source>a right answer</source>
-        <translation type="unfinished"></translation>
+        <translation>einer richtigen Antwort</translation>
     </message>
     <message>
         <source>a wrong answer</source>
-        <translation type="unfinished"></translation>
+        <translation>einer falschen Antwort</translation>
+    </message>
+    <message numerus="yes">
+        <source> (%n more line(s) like it)</source>
+        <translation>
+            <numerusform> (und %n weitere Zeile wie sie)</numerusform>
+            <numerusform> (und %n weitere Zeilen wie sie)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source> and %n more</source>
+        <translation>
+            <numerusform> und %n weitere</numerusform>
+            <numerusform> und %n weitere</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>no picture of its own for question(s) %1: %2 shows instead</source>
+        <translation>
+            <numerusform>kein eigenes Bild für Frage %1: %2 erscheint stattdessen</numerusform>
+            <numerusform>kein eigenes Bild für die Fragen %1: %2 erscheint stattdessen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>picture(s) for no question (the quiz has %2): %1; if they come from another quiz, the pictures of this quiz&apos;s questions may too</source>
+        <translation>
+            <numerusform>Bild zu keiner Frage (das Quiz hat %2): %1; stammt es aus einem anderen Quiz, dann vielleicht auch die Bilder der Fragen dieses Quiz</numerusform>
+            <numerusform>Bilder zu keiner Frage (das Quiz hat %2): %1; stammen sie aus einem anderen Quiz, dann vielleicht auch die Bilder der Fragen dieses Quiz</numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>Converter</name>
     <message>
         <source>%1 already exists: name a new file, or add --force to replace it</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 gibt es schon: nennen Sie eine neue Datei, oder fügen Sie --force hinzu, um sie zu ersetzen</translation>
     </message>
     <message>
         <source>the quiz file could not be written: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>die Quiz-Datei konnte nicht geschrieben werden: %1</translation>
     </message>
     <message>
         <source>a quiz whose data.txt the game cannot read went into the quiz file %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Quiz, dessen data.txt das Spiel nicht lesen kann, kam in die Quiz-Datei %1</translation>
     </message>
     <message numerus="yes">
         <source>%n question(s) went into the quiz file %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Frage kam in die Quiz-Datei %1</numerusform>
+            <numerusform>%n Fragen kamen in die Quiz-Datei %1</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 already exists: name a new folder for the quiz, or add --force to replace the quiz in it</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 gibt es schon: nennen Sie einen neuen Ordner für das Quiz, oder fügen Sie --force hinzu, um das Quiz darin zu ersetzen</translation>
     </message>
     <message>
         <source>the quiz could not be written: %1; %2</source>
-        <translation type="unfinished"></translation>
+        <translation>das Quiz konnte nicht geschrieben werden: %1; %2</translation>
     </message>
     <message>
         <source>%1 is as it was</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist wie zuvor</translation>
     </message>
     <message>
         <source>%1 was not made</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wurde nicht angelegt</translation>
     </message>
     <message>
         <source>a quiz whose data.txt the game cannot read came over into %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Quiz, dessen data.txt das Spiel nicht lesen kann, kam nach %1</translation>
     </message>
     <message numerus="yes">
         <source>%n question(s) came over into %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Frage kam nach %1</numerusform>
+            <numerusform>%n Fragen kamen nach %1</numerusform>
         </translation>
     </message>
     <message>
         <source>%1: name the file .verakel (a quiz file), .xml (Moodle XML), .gift, .aiken, .txt (Aiken), .csv or .tsv</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: nennen Sie die Datei .verakel (eine Quiz-Datei), .xml (Moodle XML), .gift, .aiken, .txt (Aiken), .csv oder .tsv</translation>
     </message>
     <message>
         <source>it is a question of the kind &quot;%1&quot;, not multiple choice</source>
-        <translation type="unfinished"></translation>
+        <translation>es ist eine Frage der Art „%1“, keine Multiple-Choice-Frage</translation>
     </message>
     <message>
         <source>it takes several answers, not one</source>
-        <translation type="unfinished"></translation>
+        <translation>sie verlangt mehrere Antworten, nicht eine</translation>
     </message>
     <message>
         <source>the part marks for %1 are dropped: the game counts one right answer, and the others as wrong</source>
-        <translation type="unfinished"></translation>
+        <translation>die Teilpunkte für %1 entfallen: das Spiel zählt eine richtige Antwort und die anderen als falsch</translation>
     </message>
     <message>
         <source>the file %1 is not a picture, and a question shows only a picture: left out</source>
-        <translation type="unfinished"></translation>
+        <translation>die Datei %1 ist kein Bild, und eine Frage zeigt nur ein Bild: weggelassen</translation>
     </message>
     <message>
         <source>the picture %1 is empty: the fallback picture shows instead</source>
-        <translation type="unfinished"></translation>
+        <translation>das Bild %1 ist leer: das Ersatzbild erscheint stattdessen</translation>
     </message>
     <message>
         <source>the picture %1 is left out: the file holds more picture data than a quiz can use; the fallback picture shows instead</source>
-        <translation type="unfinished"></translation>
+        <translation>das Bild %1 ist weggelassen: die Datei enthält mehr Bilddaten, als ein Quiz brauchen kann; das Ersatzbild erscheint stattdessen</translation>
     </message>
     <message>
         <source>line %1: the file ends before its XML does (cut off in a download or a copy?), so none of it is taken</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile %1: die Datei endet vor ihrem XML (beim Herunterladen oder Kopieren abgebrochen?), daher wird nichts davon übernommen</translation>
     </message>
     <message>
         <source>line %1: the file is not well-formed XML (%2), so none of it is taken</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile %1: die Datei ist kein wohlgeformtes XML (%2), daher wird nichts davon übernommen</translation>
     </message>
     <message>
         <source>content.xml is missing: the spreadsheet is damaged</source>
-        <translation type="unfinished"></translation>
+        <translation>content.xml fehlt: die Tabelle ist beschädigt</translation>
     </message>
     <message>
         <source>a picture on the sheet is anchored to the page, not to a cell, so it belongs to no question: left out (anchor it to its question&apos;s cell)</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Bild auf dem Blatt ist an der Seite verankert, nicht an einer Zelle, und gehört daher zu keiner Frage: weggelassen (verankern Sie es an der Zelle seiner Frage)</translation>
     </message>
     <message>
         <source>the picture is too large to convert</source>
-        <translation type="unfinished"></translation>
+        <translation>das Bild ist zu groß zum Umwandeln</translation>
     </message>
     <message>
         <source>it is not a picture that can be read (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>es ist kein lesbares Bild (%1)</translation>
     </message>
     <message>
         <source>its colours could not be reduced to a palette</source>
-        <translation type="unfinished"></translation>
+        <translation>seine Farben ließen sich nicht auf eine Palette bringen</translation>
     </message>
     <message>
         <source>the GIF could not be written (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>das GIF konnte nicht geschrieben werden (%1)</translation>
     </message>
     <message>
         <source>read as a table: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>als Tabelle gelesen: %1</translation>
     </message>
     <message>
         <source>read as Aiken</source>
-        <translation type="unfinished"></translation>
+        <translation>als Aiken gelesen</translation>
     </message>
     <message>
         <source>read as GIFT</source>
-        <translation type="unfinished"></translation>
+        <translation>als GIFT gelesen</translation>
     </message>
     <message>
         <source>%1 is not there</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist nicht vorhanden</translation>
     </message>
     <message>
         <source>%1 is larger than %2 MB, more than any quiz file</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist größer als %2 MB, mehr als jede Quiz-Datei</translation>
     </message>
     <message>
         <source>%1 cannot be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht gelesen werden: %2</translation>
     </message>
     <message>
         <source>read as Moodle XML</source>
-        <translation type="unfinished"></translation>
+        <translation>als Moodle XML gelesen</translation>
     </message>
     <message>
         <source>only the first %1 MB of %2 are read: a quiz of 500 questions never needs more, and the rest is left out</source>
-        <translation type="unfinished"></translation>
+        <translation>nur die ersten %1 MB von %2 werden gelesen: ein Quiz mit 500 Fragen braucht nie mehr, und der Rest wird weggelassen</translation>
     </message>
     <message>
         <source>the picture %1 is not beside the source: the fallback picture shows instead</source>
-        <translation type="unfinished"></translation>
+        <translation>das Bild %1 liegt nicht neben der Quelle: das Ersatzbild erscheint stattdessen</translation>
     </message>
     <message>
         <source>the picture %1 cannot be read: the fallback picture shows instead</source>
-        <translation type="unfinished"></translation>
+        <translation>das Bild %1 kann nicht gelesen werden: das Ersatzbild erscheint stattdessen</translation>
     </message>
     <message>
         <source>the picture %1: %2: the fallback picture shows instead</source>
-        <translation type="unfinished"></translation>
+        <translation>das Bild %1: %2: das Ersatzbild erscheint stattdessen</translation>
     </message>
     <message>
         <source>the end of %1 is missing (cut short in a copy?): only its top part shows</source>
-        <translation type="unfinished"></translation>
+        <translation>das Ende von %1 fehlt (beim Kopieren abgebrochen?): nur der obere Teil ist zu sehen</translation>
     </message>
     <message>
         <source>%1 is a file: name a new folder for the quiz</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist eine Datei: nennen Sie einen neuen Ordner für das Quiz</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%n more note(s) about questions</source>
-        <translation type="unfinished"></translation>
+        <translation>
+            <numerusform>%n weiterer Hinweis zu Fragen</numerusform>
+            <numerusform>%n weitere Hinweise zu Fragen</numerusform>
+        </translation>
     </message>
     <message>
         <source>skipped: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>übersprungen: %1</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%n more question(s) skipped</source>
-        <translation type="unfinished"></translation>
+        <translation>
+            <numerusform>%n weitere Frage übersprungen</numerusform>
+            <numerusform>%n weitere Fragen übersprungen</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%n more question(s) left out: a quiz holds at most %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n weitere Frage weggelassen: ein Quiz hat höchstens %1</numerusform>
+            <numerusform>%n weitere Fragen weggelassen: ein Quiz hat höchstens %1</numerusform>
         </translation>
     </message>
     <message>
         <source>no question came over: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>keine Frage kam herüber: %1</translation>
     </message>
     <message>
         <source>%1: its straight double quotes became typographic ones (“ ”), which the quiz file can hold</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: seine geraden doppelten Anführungszeichen wurden zu typografischen (“ ”), die die Quiz-Datei fassen kann</translation>
     </message>
     <message>
         <source>%1: its line breaks became blanks, as a box shows one line</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: seine Zeilenumbrüche wurden zu Leerzeichen, da ein Feld eine Zeile zeigt</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%n more picture(s) did not come over</source>
-        <translation type="unfinished"></translation>
+        <translation>
+            <numerusform>%n weiteres Bild kam nicht herüber</numerusform>
+            <numerusform>%n weitere Bilder kamen nicht herüber</numerusform>
+        </translation>
     </message>
     <message>
         <source>; the quiz it replaced is kept as data.txt.bak</source>
-        <translation type="unfinished"></translation>
+        <translation>; das ersetzte Quiz bleibt als data.txt.bak erhalten</translation>
     </message>
     <message>
         <source>%1 is one of the quiz&apos;s own files: name a file outside the quiz</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist eine Datei des Quiz selbst: nennen Sie eine Datei außerhalb des Quiz</translation>
     </message>
     <message>
         <source>the quiz cannot be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>das Quiz kann nicht gelesen werden: %1</translation>
     </message>
     <message>
         <source>skipped: its right answer matches none of its choices</source>
-        <translation type="unfinished"></translation>
+        <translation>übersprungen: seine richtige Antwort passt zu keiner seiner Antworten</translation>
     </message>
     <message>
         <source>its picture is left out: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>sein Bild wird weggelassen: %1</translation>
     </message>
     <message>
         <source>not written: its text starts like a choice or an answer line (&quot;%1…&quot;), which Moodle would read as one</source>
-        <translation type="unfinished"></translation>
+        <translation>nicht geschrieben: sein Text beginnt wie eine Antwort oder eine Lösungszeile („%1…“), die Moodle als solche lesen würde</translation>
     </message>
     <message>
         <source>%1: name the file .xml (Moodle XML), .gift, .aiken, .txt (Aiken), .csv or .tsv</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: nennen Sie die Datei .xml (Moodle XML), .gift, .aiken, .txt (Aiken), .csv oder .tsv</translation>
     </message>
     <message numerus="yes">
         <source>left out, as this format cannot hold pictures (Moodle XML can): %n picture(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>weggelassen, da dieses Format keine Bilder fassen kann (Moodle XML kann es): %n Bild</numerusform>
+            <numerusform>weggelassen, da dieses Format keine Bilder fassen kann (Moodle XML kann es): %n Bilder</numerusform>
         </translation>
     </message>
     <message>
         <source>no question could go out: %1 was not written</source>
-        <translation type="unfinished"></translation>
+        <translation>keine Frage konnte hinaus: %1 wurde nicht geschrieben</translation>
     </message>
     <message>
         <source>the file could not be written: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>die Datei konnte nicht geschrieben werden: %1</translation>
     </message>
     <message>
         <source>%1, line %2: the spreadsheet is cut off or broken (%3), so none of it is taken</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, Zeile %2: die Tabelle ist abgeschnitten oder beschädigt (%3), daher wird nichts davon übernommen</translation>
     </message>
     <message>
         <source>%1 unpacks to more than %2 MB, far more than any quiz needs, so none of it is taken</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 entpackt sich zu mehr als %2 MB, weit mehr als ein Quiz braucht, daher wird nichts davon übernommen</translation>
     </message>
     <message>
         <source>%1 cannot be unpacked (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht entpackt werden (%2)</translation>
     </message>
     <message>
         <source>%1 cannot be unpacked: the archive is damaged</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht entpackt werden: das Archiv ist beschädigt</translation>
     </message>
     <message>
         <source> and </source>
-        <translation type="unfinished"></translation>
+        <translation> und </translation>
     </message>
     <message>
         <source>, </source>
-        <translation type="unfinished"></translation>
+        <translation>, </translation>
     </message>
     <message>
         <source>line %1, question %2: </source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile %1, Frage %2: </translation>
     </message>
     <message>
         <source>line %1: </source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile %1: </translation>
     </message>
     <message>
         <source>question %1: </source>
-        <translation type="unfinished"></translation>
+        <translation>Frage %1: </translation>
     </message>
     <message>
         <source>choice %1, &quot;%2&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Antwort %1, „%2“</translation>
     </message>
     <message>
         <source>the right answer &quot;%1&quot; is taken as %2</source>
-        <translation type="unfinished"></translation>
+        <translation>die richtige Antwort „%1“ wird als %2 genommen</translation>
     </message>
     <message>
         <source>the right answer &quot;%1&quot; is taken as %2: they differ only in letter case, blanks or how an accent is written</source>
-        <translation type="unfinished"></translation>
+        <translation>die richtige Antwort „%1“ wird als %2 genommen: sie unterscheiden sich nur in Groß- und Kleinschreibung, Leerzeichen oder der Schreibweise eines Akzents</translation>
     </message>
     <message>
         <source>its right answer &quot;%1&quot; matches none of its choices, and differs only in letter case or blanks from %2 and from %3</source>
-        <translation type="unfinished"></translation>
+        <translation>ihre richtige Antwort „%1“ passt zu keiner ihrer Antworten und unterscheidet sich nur in Groß- und Kleinschreibung oder Leerzeichen von %2 und von %3</translation>
     </message>
     <message>
         <source>its right answer &quot;%1&quot; matches none of its choices</source>
-        <translation type="unfinished"></translation>
+        <translation>ihre richtige Antwort „%1“ passt zu keiner ihrer Antworten</translation>
     </message>
     <message>
         <source>the question has no text</source>
-        <translation type="unfinished"></translation>
+        <translation>die Frage hat keinen Text</translation>
     </message>
     <message>
         <source>one of its choices is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>eine ihrer Antworten ist leer</translation>
     </message>
     <message>
         <source>no choice is marked right</source>
-        <translation type="unfinished"></translation>
+        <translation>keine Antwort ist als richtig markiert</translation>
     </message>
     <message>
         <source>the right answer matches no choice</source>
-        <translation type="unfinished"></translation>
+        <translation>die richtige Antwort passt zu keiner Antwort</translation>
     </message>
     <message>
         <source>%1 is longer than the %2 characters the game shows: it is cut there</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist länger als die %2 Zeichen, die das Spiel zeigt: er wird dort abgeschnitten</translation>
     </message>
     <message>
         <source>a choice</source>
-        <translation type="unfinished"></translation>
+        <translation>eine Antwort</translation>
     </message>
     <message>
         <source>it is not a spreadsheet (not a zip archive)</source>
-        <translation type="unfinished"></translation>
+        <translation>es ist keine Tabelle (kein ZIP-Archiv)</translation>
     </message>
     <message>
         <source>it is a zip archive, but neither an .ods nor an .xlsx spreadsheet</source>
-        <translation type="unfinished"></translation>
+        <translation>es ist ein ZIP-Archiv, aber weder eine .ods- noch eine .xlsx-Tabelle</translation>
     </message>
     <message>
         <source>the spreadsheet has no sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>die Tabelle hat kein Blatt</translation>
     </message>
     <message>
         <source>the spreadsheet has no sheet &quot;%1&quot;; its sheets are %2</source>
-        <translation type="unfinished"></translation>
+        <translation>die Tabelle hat kein Blatt „%1“; ihre Blätter sind %2</translation>
     </message>
     <message>
         <source>the questions are taken from the sheet &quot;%1&quot; (--sheet chooses another of %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>die Fragen stammen vom Blatt „%1“ (--sheet wählt ein anderes von %2)</translation>
     </message>
     <message>
         <source>OpenDocument spreadsheet, sheet &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>OpenDocument-Tabelle, Blatt „%1“</translation>
     </message>
     <message>
         <source>Excel workbook, sheet &quot;%1&quot;, numbers as on a %2 desktop</source>
-        <translation type="unfinished"></translation>
+        <translation>Excel-Arbeitsmappe, Blatt „%1“, Zahlen wie auf einem Desktop in %2</translation>
     </message>
     <message>
         <source>it is an Excel 97-2003 workbook (.xls), which the converter does not read: open it in Excel or LibreOffice and save it as .xlsx or .ods</source>
-        <translation type="unfinished"></translation>
+        <translation>es ist eine Excel-97-2003-Arbeitsmappe (.xls), die der Konverter nicht liest: öffnen Sie sie in Excel oder LibreOffice und speichern Sie sie als .xlsx oder .ods</translation>
     </message>
     <message>
         <source>row %1 comes before the column names: left out</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile %1 steht vor den Spaltennamen: weggelassen</translation>
     </message>
     <message>
         <source>rows %1 to %2 come before the column names: left out</source>
-        <translation type="unfinished"></translation>
+        <translation>die Zeilen %1 bis %2 stehen vor den Spaltennamen: weggelassen</translation>
     </message>
     <message>
         <source>row %1 names the columns: skipped</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile %1 benennt die Spalten: übersprungen</translation>
     </message>
     <message>
         <source>column A holds running numbers: left out</source>
-        <translation type="unfinished"></translation>
+        <translation>Spalte A enthält laufende Nummern: weggelassen</translation>
     </message>
     <message>
         <source>no column names the right answer</source>
-        <translation type="unfinished"></translation>
+        <translation>keine Spalte benennt die richtige Antwort</translation>
     </message>
     <message>
         <source>the answer column holds letters A to D</source>
-        <translation type="unfinished"></translation>
+        <translation>die Lösungsspalte enthält Buchstaben von A bis D</translation>
     </message>
     <message>
         <source>the answer column holds numbers 1 to 4</source>
-        <translation type="unfinished"></translation>
+        <translation>die Lösungsspalte enthält Zahlen von 1 bis 4</translation>
     </message>
     <message>
         <source>the answer column holds the right choice&apos;s text</source>
-        <translation type="unfinished"></translation>
+        <translation>die Lösungsspalte enthält den Text der richtigen Antwort</translation>
     </message>
     <message>
         <source>row %1 has nothing in the question&apos;s columns: left out</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile %1 hat nichts in den Spalten der Frage: weggelassen</translation>
     </message>
     <message>
         <source>cell %1 shows %2, the error of a formula that failed: mend it in the sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Zelle %1 zeigt %2, den Fehler einer Formel, die gescheitert ist: berichtigen Sie sie in der Tabelle</translation>
     </message>
     <message>
         <source>its picture is the one pasted into row %1 of the sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>ihr Bild ist das in Zeile %1 der Tabelle eingefügte</translation>
     </message>
     <message>
         <source>comma-separated</source>
-        <translation type="unfinished"></translation>
+        <translation>durch Kommas getrennt</translation>
     </message>
     <message>
         <source>semicolon-separated</source>
-        <translation type="unfinished"></translation>
+        <translation>durch Semikolons getrennt</translation>
     </message>
     <message>
         <source>tab-separated</source>
-        <translation type="unfinished"></translation>
+        <translation>durch Tabulatoren getrennt</translation>
     </message>
     <message>
         <source>it has no answers in { }: a description, not a question</source>
-        <translation type="unfinished"></translation>
+        <translation>sie hat keine Antworten in { }: eine Beschreibung, keine Frage</translation>
     </message>
     <message>
         <source>it is not a multiple-choice question</source>
-        <translation type="unfinished"></translation>
+        <translation>es ist keine Multiple-Choice-Frage</translation>
     </message>
     <message>
         <source>it is a short-answer question, not multiple choice</source>
-        <translation type="unfinished"></translation>
+        <translation>es ist eine Frage mit Kurzantwort, keine Multiple-Choice-Frage</translation>
     </message>
     <message>
         <source>no choice earns full marks, and the game takes one right answer (part marks for %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>keine Antwort bringt die volle Punktzahl, und das Spiel nimmt eine richtige Antwort (Teilpunkte für %1)</translation>
     </message>
     <message>
         <source>it ends without an ANSWER: line</source>
-        <translation type="unfinished"></translation>
+        <translation>sie endet ohne ANSWER:-Zeile</translation>
     </message>
     <message>
         <source>line %1 is neither its next choice nor its ANSWER: line</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile %1 ist weder ihre nächste Antwort noch ihre ANSWER:-Zeile</translation>
     </message>
     <message>
         <source>xl/sharedStrings.xml holds more than %1 texts, far more than any quiz needs, so none of it is taken</source>
-        <translation type="unfinished"></translation>
+        <translation>xl/sharedStrings.xml enthält mehr als %1 Texte, weit mehr als ein Quiz braucht, daher wird nichts davon übernommen</translation>
     </message>
     <message>
         <source>cell %1 refers to a text that the workbook lacks (shared text %2): save the workbook again</source>
-        <translation type="unfinished"></translation>
+        <translation>Zelle %1 verweist auf einen Text, den die Arbeitsmappe nicht hat (geteilter Text %2): speichern Sie die Arbeitsmappe neu</translation>
+    </message>
+    <message numerus="yes">
+        <source>; %n skipped</source>
+        <translation>
+            <numerusform>; %n übersprungen</numerusform>
+            <numerusform>; %n übersprungen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n question(s) went out to %1</source>
+        <translation>
+            <numerusform>%n Frage ging nach %1</numerusform>
+            <numerusform>%n Fragen gingen nach %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source> and %n more</source>
+        <translation>
+            <numerusform> und %n weitere</numerusform>
+            <numerusform> und %n weitere</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>hidden in the sheet, left out: row(s) %1</source>
+        <translation>
+            <numerusform>im Blatt ausgeblendet, weggelassen: Zeile %1</numerusform>
+            <numerusform>im Blatt ausgeblendet, weggelassen: Zeilen %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>hidden in the sheet, left out: column(s) %1</source>
+        <translation>
+            <numerusform>im Blatt ausgeblendet, weggelassen: Spalte %1</numerusform>
+            <numerusform>im Blatt ausgeblendet, weggelassen: Spalten %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>line(s) %1 and more: the file is marked as UTF-8, but a byte there is not UTF-8; it shows as �: type that letter again</source>
+        <translation>
+            <numerusform>Zeile %1 und weitere: die Datei ist als UTF-8 gekennzeichnet, aber ein Byte dort ist kein UTF-8; es erscheint als �: tippen Sie diesen Buchstaben neu</numerusform>
+            <numerusform>Zeilen %1 und weitere: die Datei ist als UTF-8 gekennzeichnet, aber ein Byte dort ist kein UTF-8; es erscheint als �: tippen Sie diesen Buchstaben neu</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>line(s) %1: the file is marked as UTF-8, but a byte there is not UTF-8; it shows as �: type that letter again</source>
+        <translation>
+            <numerusform>Zeile %1: die Datei ist als UTF-8 gekennzeichnet, aber ein Byte dort ist kein UTF-8; es erscheint als �: tippen Sie diesen Buchstaben neu</numerusform>
+            <numerusform>Zeilen %1: die Datei ist als UTF-8 gekennzeichnet, aber ein Byte dort ist kein UTF-8; es erscheint als �: tippen Sie diesen Buchstaben neu</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>it has %n choice(s), and the game asks exactly 4</source>
+        <translation>
+            <numerusform>sie hat %n Antwort, und das Spiel stellt genau 4</numerusform>
+            <numerusform>sie hat %n Antworten, und das Spiel stellt genau 4</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n choices are marked right, and the game takes one right answer</source>
+        <translation>
+            <numerusform>%n Antwort ist als richtig markiert, und das Spiel nimmt eine richtige Antwort</numerusform>
+            <numerusform>%n Antworten sind als richtig markiert, und das Spiel nimmt eine richtige Antwort</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>not part of a question, left out: column(s) %1</source>
+        <translation>
+            <numerusform>nicht Teil einer Frage, weggelassen: Spalte %1</numerusform>
+            <numerusform>nicht Teil einer Frage, weggelassen: Spalten %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>it has %n column(s); a question needs 6: the question, choices A to D and the right answer (and a seventh for a picture, if you like); or give the sheet a row naming its columns</source>
+        <translation>
+            <numerusform>sie hat %n Spalte; eine Frage braucht 6: die Frage, die Antworten A bis D und die richtige Antwort (und eine siebte für ein Bild, wenn Sie möchten); oder geben Sie dem Blatt eine Zeile, die seine Spalten benennt</numerusform>
+            <numerusform>sie hat %n Spalten; eine Frage braucht 6: die Frage, die Antworten A bis D und die richtige Antwort (und eine siebte für ein Bild, wenn Sie möchten); oder geben Sie dem Blatt eine Zeile, die seine Spalten benennt</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>left out, in rows without a question: %n picture(s)</source>
+        <translation>
+            <numerusform>weggelassen, in Zeilen ohne Frage: %n Bild</numerusform>
+            <numerusform>weggelassen, in Zeilen ohne Frage: %n Bilder</numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>Editor</name>
     <message>
         <source>it is a link to a file that cannot be reached</source>
-        <translation type="unfinished"></translation>
+        <translation>es ist eine Verknüpfung zu einer Datei, die nicht erreichbar ist</translation>
     </message>
     <message>
         <source> and </source>
-        <translation type="unfinished"></translation>
+        <translation> und </translation>
     </message>
     <message>
         <source>, </source>
-        <translation type="unfinished"></translation>
+        <translation>, </translation>
     </message>
     <message>
         <source>a save of this quiz file was interrupted and left %1 beside it; the quiz file is as it was last saved whole, and the next save removes what was left</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Speichern dieser Quiz-Datei wurde unterbrochen und hat %1 daneben hinterlassen; die Quiz-Datei ist, wie sie zuletzt vollständig gespeichert wurde, und das nächste Speichern entfernt den Rest</translation>
     </message>
     <message>
         <source>Nothing was saved: another program has changed %1 since it was opened</source>
-        <translation type="unfinished"></translation>
+        <translation>Nichts wurde gespeichert: ein anderes Programm hat %1 geändert, seit es geöffnet wurde</translation>
     </message>
     <message>
         <source>Nothing was saved: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nichts wurde gespeichert: %1</translation>
     </message>
     <message>
         <source>Nothing was saved: the quiz is too large for the memory at hand</source>
-        <translation type="unfinished"></translation>
+        <translation>Nichts wurde gespeichert: das Quiz ist zu groß für den verfügbaren Speicher</translation>
     </message>
     <message>
         <source>Nothing was saved: another program has changed this quiz on disk since it was opened (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nichts wurde gespeichert: ein anderes Programm hat dieses Quiz auf der Festplatte geändert, seit es geöffnet wurde (%1)</translation>
     </message>
     <message>
         <source>Nothing was saved, and the quiz is as it was: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nichts wurde gespeichert, und das Quiz ist wie zuvor: %1</translation>
     </message>
     <message>
         <source>Nothing was saved, and the quiz file is as it was: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nichts wurde gespeichert, und die Quiz-Datei ist wie zuvor: %1</translation>
     </message>
     <message>
         <source>Nothing was saved: %1 is not empty; choose a new folder for the copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Nichts wurde gespeichert: %1 ist nicht leer; wählen Sie einen neuen Ordner für die Kopie</translation>
+    </message>
+    <message numerus="yes">
+        <source>texts longer than the %2 characters the game shows in question(s) %1: the maker keeps what the game shows, and the whole file stays as data.txt.bak when you save</source>
+        <translation>
+            <numerusform>Texte länger als die %2 Zeichen, die das Spiel zeigt, in Frage %1: der Quiz-Maker behält, was das Spiel zeigt, und die ganze Datei bleibt beim Speichern als data.txt.bak erhalten</numerusform>
+            <numerusform>Texte länger als die %2 Zeichen, die das Spiel zeigt, in den Fragen %1: der Quiz-Maker behält, was das Spiel zeigt, und die ganze Datei bleibt beim Speichern als data.txt.bak erhalten</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Saved %n question(s) in %1</source>
+        <translation>
+            <numerusform>%n Frage in %1 gespeichert</numerusform>
+            <numerusform>%n Fragen in %1 gespeichert</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Saved a copy of %n question(s) in %1</source>
+        <translation>
+            <numerusform>eine Kopie mit %n Frage in %1 gespeichert</numerusform>
+            <numerusform>eine Kopie mit %n Fragen in %1 gespeichert</numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>FindingKinds</name>
     <message>
         <source>make the right answer match its choice exactly</source>
-        <translation type="unfinished"></translation>
+        <translation>die richtige Antwort genau an ihre Antwort angleichen</translation>
     </message>
     <message>
         <source>delete the row that names the columns</source>
-        <translation type="unfinished"></translation>
+        <translation>die Zeile löschen, die die Spalten benennt</translation>
     </message>
     <message>
         <source>write the right answer as its choice&apos;s text</source>
-        <translation type="unfinished"></translation>
+        <translation>die richtige Antwort als Text ihrer Antwort schreiben</translation>
     </message>
     <message>
         <source>take off the typographic quotes around the texts</source>
-        <translation type="unfinished"></translation>
+        <translation>die typografischen Anführungszeichen um die Texte entfernen</translation>
     </message>
     <message>
         <source>make the photo the question&apos;s GIF picture</source>
-        <translation type="unfinished"></translation>
+        <translation>das Foto zum GIF-Bild der Frage machen</translation>
     </message>
 </context>
 <context>
     <name>MakerWindow</name>
     <message>
         <source>Pictures (*.jpg *.jpeg *.png *.bmp *.webp *.gif *.JPG *.JPEG *.PNG *.BMP *.WEBP *.GIF)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilder (*.jpg *.jpeg *.png *.bmp *.webp *.gif *.JPG *.JPEG *.PNG *.BMP *.WEBP *.GIF)</translation>
     </message>
     <message>
         <source>Quiz files (*.verakel *.VERAKEL)</source>
-        <translation type="unfinished"></translation>
+        <translation>Quiz-Dateien (*.verakel *.VERAKEL)</translation>
     </message>
 </context>
 <context>
     <name>Report</name>
     <message>
         <source>the question</source>
-        <translation type="unfinished"></translation>
+        <translation>die Frage</translation>
     </message>
     <message>
         <source>choice A</source>
-        <translation type="unfinished"></translation>
+        <translation>Antwort A</translation>
     </message>
     <message>
         <source>choice B</source>
-        <translation type="unfinished"></translation>
+        <translation>Antwort B</translation>
     </message>
     <message>
         <source>choice C</source>
-        <translation type="unfinished"></translation>
+        <translation>Antwort C</translation>
     </message>
     <message>
         <source>choice D</source>
-        <translation type="unfinished"></translation>
+        <translation>Antwort D</translation>
     </message>
     <message>
         <source>the right answer</source>
-        <translation type="unfinished"></translation>
+        <translation>die richtige Antwort</translation>
     </message>
     <message>
         <source>a field</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Feld</translation>
     </message>
 </context>
 <context>
     <name>Startup</name>
     <message>
         <source>Shows this help.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeigt diese Hilfe.</translation>
     </message>
     <message>
         <source>Shows the version.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeigt die Version.</translation>
     </message>
     <message>
         <source>one folder at most; see --help</source>
-        <translation type="unfinished"></translation>
+        <translation>höchstens ein Ordner; siehe --help</translation>
     </message>
     <message>
         <source>too many arguments; see --help</source>
-        <translation type="unfinished"></translation>
+        <translation>zu viele Argumente; siehe --help</translation>
     </message>
     <message>
         <source>%1; see --help</source>
-        <translation type="unfinished"></translation>
+        <translation>%1; siehe --help</translation>
     </message>
     <message>
         <source>the folder you are in cannot be read (has it been deleted?)</source>
-        <translation type="unfinished"></translation>
+        <translation>der Ordner, in dem Sie sind, kann nicht gelesen werden (wurde er gelöscht?)</translation>
     </message>
     <message>
         <source>the folder %1 cannot be read (has it been deleted?)</source>
-        <translation type="unfinished"></translation>
+        <translation>der Ordner %1 kann nicht gelesen werden (wurde er gelöscht?)</translation>
     </message>
     <message>
         <source>no such folder or file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>kein solcher Ordner und keine solche Datei: %1</translation>
     </message>
     <message>
         <source>no display to show the game on (DISPLAY is not set)</source>
-        <translation type="unfinished"></translation>
+        <translation>kein Bildschirm, um das Spiel zu zeigen (DISPLAY ist nicht gesetzt)</translation>
     </message>
     <message>
         <source>no display to show the game on (nothing answers at DISPLAY=%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>kein Bildschirm, um das Spiel zu zeigen (unter DISPLAY=%1 antwortet nichts)</translation>
     </message>
     <message>
         <source>%1. Without a desktop, run it on a virtual screen: xvfb-run -a %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. Ohne Desktop starten Sie es auf einem virtuellen Bildschirm: xvfb-run -a %2</translation>
     </message>
 </context>
 <context>
     <name>verakel</name>
     <message>
         <source>Play a quiz</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Quiz spielen</translation>
     </message>
     <message>
         <source>Quizzes: quiz files and quiz folders&apos; data.txt (*.verakel data.txt DATA.TXT)</source>
-        <translation type="unfinished"></translation>
+        <translation>Quizze: Quiz-Dateien und die data.txt von Quiz-Ordnern (*.verakel data.txt DATA.TXT)</translation>
     </message>
     <message>
         <source>Plays a multiple-choice quiz: its data.txt, pictures and sound cues.</source>
-        <translation type="unfinished"></translation>
+        <translation>Spielt ein Multiple-Choice-Quiz: seine data.txt, Bilder und Klänge.</translation>
     </message>
     <message>
         <source>The quiz: a quiz file (.verakel), a quiz folder, or its data.txt (default: the folder the game lies in).</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Quiz: eine Quiz-Datei (.verakel), ein Quiz-Ordner oder seine data.txt (Standard: der Ordner, in dem das Spiel liegt).</translation>
     </message>
     <message>
         <source>Asks for the quiz to play first (the desktop&apos;s &quot;Play a quiz&quot;).</source>
-        <translation type="unfinished"></translation>
+        <translation>Fragt zuerst nach dem Quiz, das gespielt werden soll („Ein Quiz spielen“ des Desktops).</translation>
     </message>
 </context>
 <context>
     <name>verakel-check</name>
     <message numerus="yes">
         <source>%n fault(s) that pupils will get wrong</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Mangel, den Schüler falsch machen werden</numerusform>
+            <numerusform>%n Mängel, die Schüler falsch machen werden</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n warning(s) (a text cut off or a picture cropped, say)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Warnung (etwa ein abgeschnittener Text oder ein beschnittenes Bild)</numerusform>
+            <numerusform>%n Warnungen (etwa ein abgeschnittener Text oder ein beschnittenes Bild)</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>The game cannot play this quiz through: %n error(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Das Spiel kann dieses Quiz nicht ganz spielen: %n Fehler</numerusform>
+            <numerusform>Das Spiel kann dieses Quiz nicht ganz spielen: %n Fehler</numerusform>
         </translation>
     </message>
     <message>
         <source>; besides, %1</source>
-        <translation type="unfinished"></translation>
+        <translation>; außerdem %1</translation>
     </message>
     <message>
         <source>%1; %2. The game plays the quiz to the end.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1; %2. Das Spiel spielt das Quiz bis zum Ende.</translation>
     </message>
     <message>
         <source>%1. The game plays the quiz to the end.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. Das Spiel spielt das Quiz bis zum Ende.</translation>
     </message>
     <message>
         <source>No faults: the game plays this quiz as intended; %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Mängel: das Spiel spielt dieses Quiz wie gedacht; %1.</translation>
     </message>
     <message>
         <source>No problems: the game plays this quiz as intended.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Probleme: das Spiel spielt dieses Quiz wie gedacht.</translation>
     </message>
     <message numerus="yes">
         <source>%1: %n question(s), read as %2</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1: %n Frage, gelesen als %2</numerusform>
+            <numerusform>%1: %n Fragen, gelesen als %2</numerusform>
         </translation>
     </message>
     <message>
         <source>line %1, question %2: </source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile %1, Frage %2: </translation>
     </message>
     <message>
         <source>line %1: </source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile %1: </translation>
     </message>
     <message>
         <source>Checks a quiz for the Verakel game and lists every problem with its line.
 Exit status: 0 the game plays the quiz as intended; 1 it plays to the end, but something shows or sounds wrong; 2 it cannot play the quiz through.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüft ein Quiz für das Verakel-Spiel und nennt jedes Problem mit seiner Zeile.
+Rückgabewert: 0 das Spiel spielt das Quiz wie gedacht; 1 es spielt bis zum Ende, aber etwas sieht oder klingt falsch; 2 es kann das Quiz nicht ganz spielen.</translation>
     </message>
     <message>
         <source>The quiz: a quiz file (.verakel), a quiz folder, or its data.txt (default: the current folder).</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Quiz: eine Quiz-Datei (.verakel), ein Quiz-Ordner oder seine data.txt (Standard: der aktuelle Ordner).</translation>
     </message>
     <message>
         <source>Print the questions and findings as JSON.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gibt die Fragen und Befunde als JSON aus.</translation>
+    </message>
+    <message>
+        <source>%1%2: %3</source>
+        <translation>%1%2: %3</translation>
     </message>
 </context>
 <context>
@@ -952,703 +1099,705 @@ Exit status: 0 the game plays the quiz as intended; 1 it plays to the end, but s
     <message>
         <source>Converts a quiz from a spreadsheet (CSV, TSV, .ods, .xlsx), Moodle XML, GIFT or Aiken into a new quiz folder or quiz file (.verakel) for the Verakel game, a quiz out to one of those formats, and a quiz folder into a quiz file and back.
 Exit status: 0 every question came over; 1 some did not (each is named); 2 none did.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wandelt ein Quiz aus einer Tabelle (CSV, TSV, .ods, .xlsx), Moodle XML, GIFT oder Aiken in einen neuen Quiz-Ordner oder eine Quiz-Datei (.verakel) für das Verakel-Spiel um, ein Quiz zurück in eines dieser Formate, und einen Quiz-Ordner in eine Quiz-Datei und zurück.
+Rückgabewert: 0 jede Frage kam herüber; 1 einige nicht (jede wird genannt); 2 keine.</translation>
     </message>
     <message>
         <source>The file to convert, or a quiz to write out: a quiz folder (or its data.txt) or a quiz file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die umzuwandelnde Datei, oder ein Quiz zum Ausgeben: ein Quiz-Ordner (oder seine data.txt) oder eine Quiz-Datei.</translation>
     </message>
     <message>
         <source>The new quiz folder, or the file to write (.verakel, .xml, .gift, .aiken, .txt, .csv, .tsv).</source>
-        <translation type="unfinished"></translation>
+        <translation>Der neue Quiz-Ordner, oder die zu schreibende Datei (.verakel, .xml, .gift, .aiken, .txt, .csv, .tsv).</translation>
     </message>
     <message>
         <source>Replace DEST when it exists: a quiz as a whole, once the new one is complete (its data.txt kept as data.txt.bak), or a file.</source>
-        <translation type="unfinished"></translation>
+        <translation>DEST ersetzen, wenn es existiert: ein Quiz als Ganzes, sobald das neue vollständig ist (seine data.txt bleibt als data.txt.bak), oder eine Datei.</translation>
     </message>
     <message>
         <source>The quiz a new one starts from (default: the installed template).</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Quiz, mit dem ein neues beginnt (Standard: die installierte Vorlage).</translation>
     </message>
     <message>
         <source>The sheet of a workbook that holds the questions, by its name or number (default: the first that holds questions).</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Blatt einer Arbeitsmappe mit den Fragen, nach Name oder Nummer (Standard: das erste mit Fragen).</translation>
     </message>
     <message>
         <source>Read an .xlsx workbook&apos;s numbers, dates and truth values as a desktop in this language shows them, e.g. de_DE (default: this desktop&apos;s).</source>
-        <translation type="unfinished"></translation>
+        <translation>Zahlen, Datumsangaben und Wahrheitswerte einer .xlsx-Arbeitsmappe so lesen, wie ein Desktop in dieser Sprache sie zeigt, z. B. de_DE (Standard: wie dieser Desktop).</translation>
     </message>
 </context>
 <context>
     <name>verakel-maker</name>
     <message>
         <source>Makes and mends quizzes for the Verakel game, and plays them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erstellt und verbessert Quizze für das Verakel-Spiel und spielt sie.</translation>
     </message>
     <message>
         <source>The quiz to open: a quiz file (.verakel), a quiz folder, or its data.txt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das zu öffnende Quiz: eine Quiz-Datei (.verakel), ein Quiz-Ordner oder seine data.txt.</translation>
     </message>
 </context>
 <context>
     <name>verakel::AnswerDelegate</name>
     <message>
         <source>Right answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Richtige Antwort</translation>
     </message>
 </context>
 <context>
     <name>verakel::DiskWatch</name>
     <message>
         <source>&amp;Take in the changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Änderungen &amp;übernehmen</translation>
     </message>
     <message>
         <source>Reads the quiz as it is on disk now and puts your edits on top of it</source>
-        <translation type="unfinished"></translation>
+        <translation>Liest das Quiz, wie es jetzt auf der Festplatte ist, und legt Ihre Änderungen darüber</translation>
     </message>
     <message>
         <source>Save a &amp;copy…</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine &amp;Kopie speichern…</translation>
     </message>
     <message>
         <source>Saves your version of the quiz into another folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichert Ihre Fassung des Quiz in einem anderen Ordner</translation>
     </message>
     <message>
         <source>Another program has changed this quiz on disk (%1). Your edits here are kept; nothing is overwritten without asking.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein anderes Programm hat dieses Quiz auf der Festplatte geändert (%1). Ihre Änderungen hier bleiben erhalten; nichts wird ohne Rückfrage überschrieben.</translation>
     </message>
 </context>
 <context>
     <name>verakel::MakerWindow</name>
     <message>
         <source>&amp;Quiz</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Quiz</translation>
     </message>
     <message>
         <source>&amp;New quiz…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Neues Quiz…</translation>
     </message>
     <message>
         <source>Name the new quiz&apos;s folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Den Ordner des neuen Quiz benennen</translation>
     </message>
     <message>
         <source>&amp;Open a quiz…</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Quiz ö&amp;ffnen…</translation>
     </message>
     <message>
         <source>Open a quiz file, or the data.txt of a quiz folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Quiz-Datei öffnen, oder die data.txt eines Quiz-Ordners</translation>
     </message>
     <message>
         <source>Quizzes (*.verakel *.VERAKEL data.txt DATA.TXT Data.txt);;%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Quizze (*.verakel *.VERAKEL data.txt DATA.TXT Data.txt);;%1</translation>
     </message>
     <message>
         <source>Open &amp;recent</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zuletzt geöffnet</translation>
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Speichern</translation>
     </message>
     <message>
         <source>Save a &amp;copy…</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine &amp;Kopie speichern…</translation>
     </message>
     <message>
         <source>S&amp;hare with pupils…</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit &amp;Schülern teilen…</translation>
     </message>
     <message>
         <source>Ctrl+Shift+E</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Shift+E</translation>
     </message>
     <message>
         <source>C&amp;lose the quiz</source>
-        <translation type="unfinished"></translation>
+        <translation>Quiz sch&amp;ließen</translation>
     </message>
     <message>
         <source>&amp;Import a spreadsheet or Moodle quiz…</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabelle oder Moodle-Quiz &amp;importieren…</translation>
     </message>
     <message>
         <source>Ctrl+I</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+I</translation>
     </message>
     <message>
         <source>&amp;Export to Moodle, GIFT, Aiken or CSV…</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach Moodle, GIFT, Aiken oder CSV e&amp;xportieren…</translation>
     </message>
     <message>
         <source>Ctrl+E</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+E</translation>
     </message>
     <message>
         <source>&amp;Play</source>
-        <translation type="unfinished"></translation>
+        <translation>S&amp;pielen</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Beenden</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bearbeiten</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rückgängig</translation>
     </message>
     <message>
         <source>&amp;Undo: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rückgängig: %1</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Wiederholen</translation>
     </message>
     <message>
         <source>&amp;Redo: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Wiederholen: %1</translation>
     </message>
     <message>
         <source>&amp;Add a question</source>
-        <translation type="unfinished"></translation>
+        <translation>Frage &amp;hinzufügen</translation>
     </message>
     <message>
         <source>&amp;Delete the question</source>
-        <translation type="unfinished"></translation>
+        <translation>Frage &amp;löschen</translation>
     </message>
     <message>
         <source>Ctrl+Del</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Del</translation>
     </message>
     <message numerus="yes">
         <source>%n question(s) deleted: Undo (%1) brings them back.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Frage gelöscht: Rückgängig (%1) holt sie zurück.</numerusform>
+            <numerusform>%n Fragen gelöscht: Rückgängig (%1) holt sie zurück.</numerusform>
         </translation>
     </message>
     <message>
         <source>D&amp;uplicate the question</source>
-        <translation type="unfinished"></translation>
+        <translation>Frage &amp;duplizieren</translation>
     </message>
     <message>
         <source>Ctrl+D</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+D</translation>
     </message>
     <message>
         <source>Move &amp;up</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach &amp;oben</translation>
     </message>
     <message>
         <source>Alt+Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt+Up</translation>
     </message>
     <message>
         <source>Move do&amp;wn</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach &amp;unten</translation>
     </message>
     <message>
         <source>Alt+Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt+Down</translation>
     </message>
     <message>
         <source>&amp;Copy the questions</source>
-        <translation type="unfinished"></translation>
+        <translation>Fragen &amp;kopieren</translation>
     </message>
     <message>
         <source>&amp;Paste questions</source>
-        <translation type="unfinished"></translation>
+        <translation>Fragen &amp;einfügen</translation>
     </message>
     <message numerus="yes">
         <source>%n question(s) were not pasted: a quiz holds at most 500 questions.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Frage wurde nicht eingefügt: ein Quiz hat höchstens 500 Fragen.</numerusform>
+            <numerusform>%n Fragen wurden nicht eingefügt: ein Quiz hat höchstens 500 Fragen.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n question(s) pasted</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Frage eingefügt</numerusform>
+            <numerusform>%n Fragen eingefügt</numerusform>
         </translation>
     </message>
     <message>
         <source>&amp;Pictures and sounds</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bilder und Klänge</translation>
     </message>
     <message>
         <source>&amp;Choose the question&apos;s picture…</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild der Frage &amp;wählen…</translation>
     </message>
     <message>
         <source>Ctrl+P</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+P</translation>
     </message>
     <message>
         <source>&amp;Remove the question&apos;s picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild der Frage &amp;entfernen</translation>
     </message>
     <message>
         <source>Ctrl+Shift+P</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Shift+P</translation>
     </message>
     <message>
         <source>the &amp;welcome picture</source>
-        <translation type="unfinished"></translation>
+        <translation>das &amp;Begrüßungsbild</translation>
     </message>
     <message>
         <source>the &amp;fallback picture</source>
-        <translation type="unfinished"></translation>
+        <translation>das &amp;Ersatzbild</translation>
     </message>
     <message>
         <source>the c&amp;losing picture</source>
-        <translation type="unfinished"></translation>
+        <translation>das &amp;Schlussbild</translation>
     </message>
     <message>
         <source>Replace %1…</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ersetzen…</translation>
     </message>
     <message>
         <source>Choose a picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Bild wählen</translation>
     </message>
     <message>
         <source>NRAW</source>
-        <translation type="unfinished"></translation>
+        <translation>NRif</translation>
     </message>
     <message>
         <source>Replace the sound of %1…</source>
-        <translation type="unfinished"></translation>
+        <translation>Den Klang bei %1 ersetzen…</translation>
     </message>
     <message>
         <source>Choose a sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Einen Klang wählen</translation>
     </message>
     <message>
         <source>Sounds (*.wav *.WAV)</source>
-        <translation type="unfinished"></translation>
+        <translation>Klänge (*.wav *.WAV)</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ansicht</translation>
     </message>
     <message>
         <source>The &amp;preview and the findings</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vorschau und Befunde</translation>
     </message>
     <message>
         <source>&amp;Mend all that can be mended</source>
-        <translation type="unfinished"></translation>
+        <translation>Alles Behebbare &amp;beheben</translation>
     </message>
     <message>
         <source>Ctrl+M</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+M</translation>
     </message>
     <message>
         <source>Quiz</source>
-        <translation type="unfinished"></translation>
+        <translation>Quiz</translation>
     </message>
     <message>
         <source>The quiz cannot be opened: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Quiz kann nicht geöffnet werden: %1</translation>
     </message>
     <message>
         <source>There is no quiz at %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Unter %1 gibt es kein Quiz.</translation>
     </message>
     <message>
         <source>The game cannot read this quiz: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Spiel kann dieses Quiz nicht lesen: %1</translation>
     </message>
     <message>
         <source>Import reads it as a spreadsheet, GIFT or Aiken file would be read; saving then writes it as the game reads it, keeping the old file as data.txt.bak.</source>
-        <translation type="unfinished"></translation>
+        <translation>Importieren liest es, wie eine Tabelle, eine GIFT- oder Aiken-Datei gelesen würde; Speichern schreibt es dann so, wie das Spiel es liest, und behält die alte Datei als data.txt.bak.</translation>
     </message>
     <message>
         <source>Import it</source>
-        <translation type="unfinished"></translation>
+        <translation>Importieren</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>It could not be imported either:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Es konnte auch nicht importiert werden:
+%1</translation>
     </message>
     <message>
         <source>The new quiz could not be made: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Das neue Quiz konnte nicht angelegt werden: %1</translation>
     </message>
     <message>
         <source>This quiz cannot be saved where it is: its folder, or the folder above it, is read-only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Quiz kann hier nicht gespeichert werden: sein Ordner oder der Ordner darüber ist schreibgeschützt.</translation>
     </message>
     <message>
         <source>Save a copy…</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Kopie speichern…</translation>
     </message>
     <message numerus="yes">
         <source>. %n text(s) were mended to fit the quiz file: straight double quotes became typographic ones, line breaks blanks.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>. %n Text wurde für die Quiz-Datei angepasst: gerade doppelte Anführungszeichen wurden typografisch, Zeilenumbrüche Leerzeichen.</numerusform>
+            <numerusform>. %n Texte wurden für die Quiz-Datei angepasst: gerade doppelte Anführungszeichen wurden typografisch, Zeilenumbrüche Leerzeichen.</numerusform>
         </translation>
     </message>
     <message>
         <source>Take the changes in (your edits go on top of them, and the step can be undone), or save your version as a copy in another folder?</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Änderungen übernehmen (Ihre Änderungen kommen darüber, und der Schritt lässt sich rückgängig machen), oder Ihre Fassung als Kopie in einem anderen Ordner speichern?</translation>
     </message>
     <message>
         <source>Take in the changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Änderungen übernehmen</translation>
     </message>
     <message>
         <source>The quiz on disk cannot be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Quiz auf der Festplatte kann nicht gelesen werden: %1</translation>
     </message>
     <message>
         <source>take in the changes made on disk</source>
-        <translation type="unfinished"></translation>
+        <translation>die Änderungen auf der Festplatte übernehmen</translation>
     </message>
     <message>
         <source>The changes on disk are taken in. Question(s) %1 had been changed both here and on disk: your version is kept. Undo takes the changes out again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Änderungen auf der Festplatte sind übernommen. Die Fragen %1 waren hier und auf der Festplatte geändert worden: Ihre Fassung bleibt. Rückgängig nimmt die Änderungen wieder heraus.</translation>
     </message>
     <message>
         <source> (copy)</source>
-        <translation type="unfinished"></translation>
+        <translation> (Kopie)</translation>
     </message>
     <message>
         <source>Name the copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Kopie benennen</translation>
     </message>
     <message>
         <source>Name the folder for the copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Den Ordner für die Kopie benennen</translation>
     </message>
     <message>
         <source>… and more: the findings beside the grid list them all.</source>
-        <translation type="unfinished"></translation>
+        <translation>… und mehr: die Befunde neben der Tabelle nennen sie alle.</translation>
     </message>
     <message>
         <source>Question %1: </source>
-        <translation type="unfinished"></translation>
+        <translation>Frage %1: </translation>
     </message>
     <message>
         <source>This quiz cannot be shared yet: the game could not play it through.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Quiz kann noch nicht geteilt werden: das Spiel könnte es nicht ganz spielen.</translation>
     </message>
     <message numerus="yes">
         <source>Pupils would see something other than you meant in %n place(s):</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Die Schüler würden an %n Stelle etwas anderes sehen, als Sie meinten:</numerusform>
+            <numerusform>Die Schüler würden an %n Stellen etwas anderes sehen, als Sie meinten:</numerusform>
         </translation>
     </message>
     <message>
         <source>Share the quiz all the same?</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Quiz trotzdem teilen?</translation>
     </message>
     <message>
         <source>Share it all the same</source>
-        <translation type="unfinished"></translation>
+        <translation>Trotzdem teilen</translation>
     </message>
     <message>
         <source>Share with pupils</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit Schülern teilen</translation>
     </message>
     <message>
         <source>The quiz file could not be written: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Quiz-Datei konnte nicht geschrieben werden: %1</translation>
     </message>
     <message>
         <source>Shared as %1: pupils play it with a double-click.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geteilt als %1: Schüler spielen es mit einem Doppelklick.</translation>
     </message>
     <message>
         <source>Save the changes to this quiz first?</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Änderungen an diesem Quiz zuerst speichern?</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern</translation>
     </message>
     <message>
         <source>Discard the changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Änderungen verwerfen</translation>
     </message>
     <message>
         <source>The game could not be started: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Spiel konnte nicht gestartet werden: %1</translation>
     </message>
     <message>
         <source>Import a quiz</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Quiz importieren</translation>
     </message>
     <message>
         <source>Quizzes (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Quizze (%1)</translation>
     </message>
     <message>
         <source>Export the quiz</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Quiz exportieren</translation>
     </message>
     <message>
         <source>Questions</source>
-        <translation type="unfinished"></translation>
+        <translation>Fragen</translation>
     </message>
     <message>
         <source>As a pupil sees it:</source>
-        <translation type="unfinished"></translation>
+        <translation>So sieht es ein Schüler:</translation>
     </message>
     <message>
         <source>Preview of the question in the game&apos;s window</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorschau der Frage im Fenster des Spiels</translation>
     </message>
     <message>
         <source>This quiz cannot be saved where it is: its folder, or the folder above it, is read-only. It can be looked at and played, and saved as a copy elsewhere (Save a copy…).</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Quiz kann hier nicht gespeichert werden: sein Ordner oder der Ordner darüber ist schreibgeschützt. Es kann angesehen und gespielt und als Kopie woanders gespeichert werden (Eine Kopie speichern…).</translation>
     </message>
     <message>
         <source>What the checker &amp;finds in the saved quiz:</source>
-        <translation type="unfinished"></translation>
+        <translation>Was die Prüfung im gespeicherten Quiz &amp;findet:</translation>
     </message>
     <message>
         <source>Findings</source>
-        <translation type="unfinished"></translation>
+        <translation>Befunde</translation>
     </message>
     <message>
         <source>&amp;Mend</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Beheben</translation>
     </message>
     <message>
         <source>Mends the finding chosen above, as one step you can undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Behebt den oben gewählten Befund, in einem Schritt, den Sie rückgängig machen können</translation>
     </message>
     <message>
         <source>Mend &amp;all</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Alles beheben</translation>
     </message>
     <message>
         <source>Mends every finding that can be mended, as one step you can undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Behebt jeden behebbaren Befund, in einem Schritt, den Sie rückgängig machen können</translation>
     </message>
     <message>
         <source> [can be mended]</source>
-        <translation type="unfinished"></translation>
+        <translation> [behebbar]</translation>
     </message>
     <message>
         <source>Mended (save to keep it): </source>
-        <translation type="unfinished"></translation>
+        <translation>Behoben (speichern, um es zu behalten): </translation>
     </message>
     <message>
         <source>Nothing here can be mended: the findings left need you.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hier lässt sich nichts beheben: die übrigen Befunde brauchen Sie.</translation>
     </message>
     <message>
         <source>mend all that can be mended</source>
-        <translation type="unfinished"></translation>
+        <translation>alles Behebbare beheben</translation>
     </message>
     <message numerus="yes">
         <source>%n time(s): %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n-mal: %1</numerusform>
+            <numerusform>%n-mal: %1</numerusform>
         </translation>
     </message>
     <message>
         <source>Mended, as one step that Undo takes back:</source>
-        <translation type="unfinished"></translation>
+        <translation>Behoben, in einem Schritt, den Rückgängig zurücknimmt:</translation>
     </message>
     <message>
         <source>%1 cannot be used: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht verwendet werden: %2</translation>
     </message>
     <message>
         <source>The end of %1 is missing (cut short in a copy?): only its top part shows.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Ende von %1 fehlt (beim Kopieren abgebrochen?): nur der obere Teil ist zu sehen.</translation>
     </message>
     <message>
         <source>%1 is in the quiz folder but cannot be opened: it is kept as it is. Make it readable, or remove it, to replace it.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 liegt im Quiz-Ordner, lässt sich aber nicht öffnen: es bleibt, wie es ist. Machen Sie es lesbar oder entfernen Sie es, um es zu ersetzen.</translation>
     </message>
     <message>
         <source>replace %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ersetzen</translation>
     </message>
     <message>
         <source>Verakel Quiz Maker</source>
-        <translation type="unfinished"></translation>
+        <translation>Verakel Quiz-Maker</translation>
     </message>
     <message>
         <source>This could not be done: %1. The quiz in the maker is as it was before.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das ließ sich nicht ausführen: %1. Das Quiz im Quiz-Maker ist wie zuvor.</translation>
     </message>
     <message>
         <source>A quiz holds at most 500 questions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Quiz hat höchstens 500 Fragen.</translation>
     </message>
     <message>
         <source>The quiz holds 500 questions, as many as a quiz can.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Quiz hat 500 Fragen, so viele, wie ein Quiz haben kann.</translation>
     </message>
 </context>
 <context>
     <name>verakel::QuestionModel</name>
     <message>
         <source>none: &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>keine: „%1“</translation>
     </message>
     <message>
         <source>What the checker finds in the question, as you type</source>
-        <translation type="unfinished"></translation>
+        <translation>Was die Prüfung in der Frage findet, während Sie tippen</translation>
     </message>
     <message>
         <source>No.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nr.</translation>
     </message>
     <message>
         <source>Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild</translation>
     </message>
     <message>
         <source>Question</source>
-        <translation type="unfinished"></translation>
+        <translation>Frage</translation>
     </message>
     <message>
         <source>Choice A</source>
-        <translation type="unfinished"></translation>
+        <translation>Antwort A</translation>
     </message>
     <message>
         <source>Choice B</source>
-        <translation type="unfinished"></translation>
+        <translation>Antwort B</translation>
     </message>
     <message>
         <source>Choice C</source>
-        <translation type="unfinished"></translation>
+        <translation>Antwort C</translation>
     </message>
     <message>
         <source>Choice D</source>
-        <translation type="unfinished"></translation>
+        <translation>Antwort D</translation>
     </message>
     <message>
         <source>Right answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Richtige Antwort</translation>
     </message>
     <message>
         <source>Check</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüfung</translation>
     </message>
     <message>
         <source>edit question %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Frage %1 bearbeiten</translation>
     </message>
     <message>
         <source>add a question</source>
-        <translation type="unfinished"></translation>
+        <translation>eine Frage hinzufügen</translation>
     </message>
     <message>
         <source>delete a question</source>
-        <translation type="unfinished"></translation>
+        <translation>eine Frage löschen</translation>
     </message>
     <message>
         <source>delete questions</source>
-        <translation type="unfinished"></translation>
+        <translation>Fragen löschen</translation>
     </message>
     <message>
         <source>duplicate a question</source>
-        <translation type="unfinished"></translation>
+        <translation>eine Frage duplizieren</translation>
     </message>
     <message>
         <source>move a question</source>
-        <translation type="unfinished"></translation>
+        <translation>eine Frage verschieben</translation>
     </message>
     <message>
         <source>change a picture</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Bild ändern</translation>
     </message>
     <message>
         <source>paste questions</source>
-        <translation type="unfinished"></translation>
+        <translation>Fragen einfügen</translation>
     </message>
 </context>
 <context>
     <name>verakel::StartPage</name>
     <message>
         <source>not there any more</source>
-        <translation type="unfinished"></translation>
+        <translation>nicht mehr vorhanden</translation>
     </message>
     <message numerus="yes">
         <source>%n question(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Frage</numerusform>
+            <numerusform>%n Fragen</numerusform>
         </translation>
     </message>
     <message>
         <source>the game cannot read its data.txt</source>
-        <translation type="unfinished"></translation>
+        <translation>das Spiel kann seine data.txt nicht lesen</translation>
     </message>
     <message>
         <source>Verakel Quiz Maker</source>
-        <translation type="unfinished"></translation>
+        <translation>Verakel Quiz-Maker</translation>
     </message>
     <message>
         <source>Quizzes for the Verakel game: questions with four choices, a picture each, and sounds. Choose how to begin.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quizze für das Verakel-Spiel: Fragen mit vier Antworten, je einem Bild und Klängen. Wählen Sie, wie Sie beginnen.</translation>
     </message>
     <message>
         <source>&amp;New quiz…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Neues Quiz…</translation>
     </message>
     <message>
         <source>A new quiz folder with two example questions to change, the welcome and closing pictures and the sounds.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein neuer Quiz-Ordner mit zwei Beispielfragen zum Ändern, dem Begrüßungs- und dem Schlussbild und den Klängen.</translation>
     </message>
     <message>
         <source>&amp;Open a quiz…</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>A quiz folder, or its data.txt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Quiz ö&amp;ffnen…</translation>
     </message>
     <message>
         <source>&amp;Import a spreadsheet or Moodle file…</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabelle oder Moodle-Datei &amp;importieren…</translation>
     </message>
     <message>
         <source>Made in another program: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>In einem anderen Programm erstellt: %1.</translation>
     </message>
     <message>
         <source>&amp;Recent quizzes:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zuletzt geöffnete Quizze:</translation>
     </message>
     <message>
         <source>Recent quizzes</source>
-        <translation type="unfinished"></translation>
+        <translation>Zuletzt geöffnete Quizze</translation>
     </message>
     <message>
         <source>None yet: the quizzes you open show here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Noch keine: die Quizze, die Sie öffnen, erscheinen hier.</translation>
     </message>
     <message>
         <source>New quizzes are kept in %1, each in a folder of its own. To give a quiz to pupils, choose Quiz → Share with pupils: it becomes one file that plays with a double-click.</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue Quizze liegen in %1, jedes in einem eigenen Ordner. Um ein Quiz Schülern zu geben, wählen Sie Quiz → Mit Schülern teilen: es wird eine Datei, die mit einem Doppelklick spielt.</translation>
     </message>
     <message>
         <source>%1 — %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 — %2</translation>
+    </message>
+    <message>
+        <source>A quiz file (.verakel), a quiz folder, or its data.txt.</source>
+        <translation>Eine Quiz-Datei (.verakel), ein Quiz-Ordner oder seine data.txt.</translation>
     </message>
 </context>
 </TS>

@@ -95,7 +95,7 @@ std::vector<QuizFinding> CheckEncoding(std::string_view bytes) {
                "the file as UTF-8");
         if (i + 1 == kMixedLinesListed && lines.size() > kMixedLinesListed) {
             message += Tr("Checker", " (%n more line(s) like it)", nullptr,
-                          static_cast<int>(lines.size() - kMixedLinesListed));
+                          Count(lines.size() - kMixedLinesListed));
         }
         found.push_back(Finding(FindingKind::MixedEncoding, lines[i], 0, message));
     }

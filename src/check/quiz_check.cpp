@@ -32,7 +32,7 @@ std::string List(const std::vector<T>& items, Show show) {
         list += show(items[i]);
     }
     if (listed < items.size()) {
-        list += Tr("Checker", " and %n more", nullptr, static_cast<int>(items.size() - listed));
+        list += Tr("Checker", " and %n more", nullptr, Count(items.size() - listed));
     }
     return list;
 }
@@ -466,7 +466,7 @@ class Checker {
             } else {
                 Add(FindingKind::PictureFallback, 0, 0,
                     Fill(Tr("Checker", "no picture of its own for question(s) %1: %2 shows instead",
-                            nullptr, static_cast<int>(withoutPicture.size())),
+                            nullptr, Count(withoutPicture.size())),
                          {List(withoutPicture, [](int n) { return std::to_string(n); }),
                           noPicture}));
             }
@@ -554,7 +554,7 @@ class Checker {
             Fill(Tr("Checker",
                     "picture(s) for no question (the quiz has %2): %1; if they come from "
                     "another quiz, the pictures of this quiz's questions may too",
-                    nullptr, static_cast<int>(unused.size())),
+                    nullptr, Count(unused.size())),
                  {List(unused, [](const std::string& name) { return name; }),
                   std::to_string(bank_.QuestionCount)}));
     }

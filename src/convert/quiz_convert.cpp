@@ -51,7 +51,7 @@ void AddLines(std::vector<std::string>& report, std::size_t count, Line line, co
         report.push_back(line(i));
     }
     if (count > kMostSkipsNamed) {
-        report.push_back(Tr("Converter", more, nullptr, static_cast<int>(count - kMostSkipsNamed)));
+        report.push_back(Tr("Converter", more, nullptr, Count(count - kMostSkipsNamed)));
     }
 }
 
@@ -258,7 +258,7 @@ ConvertReport ImportQuiz(const std::string& source, const std::string& destinati
     }
     AddLines(
         report.lines, admitted.notes.size(), [&](std::size_t i) { return admitted.notes[i]; },
-        TrNoop("Converter", "%n more note(s) about questions"));
+        TrNNoop("Converter", "%n more note(s) about questions"));
     AddLines(
         report.lines, admitted.skipped.size(),
         [&](std::size_t i) {
@@ -266,7 +266,7 @@ ConvertReport ImportQuiz(const std::string& source, const std::string& destinati
             return Where(skipped.line, skipped.number) +
                    Fill(Tr("Converter", "skipped: %1"), {skipped.why});
         },
-        TrNoop("Converter", "%n more question(s) skipped"));
+        TrNNoop("Converter", "%n more question(s) skipped"));
     if (admitted.leftOut > 0) {
         report.lines.push_back(
             Fill(Tr("Converter", "%n more question(s) left out: a quiz holds at most %1", nullptr,
@@ -315,7 +315,7 @@ ConvertReport ImportQuiz(const std::string& source, const std::string& destinati
     }
     AddLines(
         report.lines, pictureLines.size(), [&](std::size_t i) { return pictureLines[i]; },
-        TrNoop("Converter", "%n more picture(s) did not come over"));
+        TrNNoop("Converter", "%n more picture(s) did not come over"));
     // The teacher's own welcome, fallback and closing pictures and cues
     // stay; the template's fill in what the folder lacks.
     for (fs::directory_iterator it(options.templateFolder, error), end; !error && it != end;
@@ -344,11 +344,11 @@ ConvertReport ImportQuiz(const std::string& source, const std::string& destinati
     }
     report.lines.push_back(
         Fill(Tr("Converter", "%n question(s) came over into %1", nullptr,
-                static_cast<int>(admitted.questions.size())),
+                Count(admitted.questions.size())),
              {quiz.BankPath()}) +
         (admitted.skipped.empty() ? std::string()
                                   : Tr("Converter", "; %n skipped", nullptr,
-                                       static_cast<int>(admitted.skipped.size()))) +
+                                       Count(admitted.skipped.size()))) +
         (exists ? Tr("Converter", "; the quiz it replaced is kept as data.txt.bak")
                 : std::string()));
     report.status = admitted.skipped.empty() && complete ? 0 : 1;
@@ -479,7 +479,7 @@ ConvertReport ExportQuiz(const QuizFolder& folder, const std::string& destinatio
         return report;
     }
     report.lines.push_back(Fill(Tr("Converter", "%n question(s) went out to %1", nullptr,
-                                   static_cast<int>(questions.size())),
+                                   Count(questions.size())),
                                 {destination}));
     report.status = skipped > 0 || (pictures > 0 && !embedsPictures) ? 1 : 0;
     return report;

@@ -164,7 +164,7 @@ void Rows::Finish() {
         }
         if (names.size() > kMostNamed) {
             list += Tr("Converter", " and %n more", nullptr,
-                       static_cast<int>(names.size() - kMostNamed));
+                       Count(names.size() - kMostNamed));
         }
         return list;
     };
@@ -174,7 +174,7 @@ void Rows::Finish() {
             names.push_back(std::to_string(row));
         }
         table_.notes.push_back(Fill(Tr("Converter", "hidden in the sheet, left out: row(s) %1",
-                                       nullptr, static_cast<int>(names.size())),
+                                       nullptr, Count(names.size())),
                                     {listed(names)}));
     }
     if (!hiddenColumnsUsed_.empty()) {
@@ -183,7 +183,7 @@ void Rows::Finish() {
             names.push_back(ColumnName(column));
         }
         table_.notes.push_back(Fill(Tr("Converter", "hidden in the sheet, left out: column(s) %1",
-                                       nullptr, static_cast<int>(names.size())),
+                                       nullptr, Count(names.size())),
                                     {listed(names)}));
     }
 }

@@ -102,12 +102,12 @@ std::string SourceText(std::string_view bytes, std::vector<std::string>* notes,
                                            "line(s) %1 and more: the file is marked as UTF-8, but "
                                            "a byte there is not UTF-8; it shows as \uFFFD: type "
                                            "that letter again",
-                                           nullptr, static_cast<int>(lines.size()))
+                                           nullptr, Count(lines.size()))
                                       : Tr("Converter",
                                            "line(s) %1: the file is marked as UTF-8, but a byte "
                                            "there is not UTF-8; it shows as \uFFFD: type that "
                                            "letter again",
-                                           nullptr, static_cast<int>(lines.size())),
+                                           nullptr, Count(lines.size())),
                                   {list}));
         }
         return out;
@@ -237,7 +237,7 @@ Admission Admit(const SourceQuiz& quiz) {
             skip(Tr("Converter", "the question has no text"));
         } else if (choices.size() != kChoices) {
             skip(Tr("Converter", "it has %n choice(s), and the game asks exactly 4", nullptr,
-                    static_cast<int>(choices.size())));
+                    Count(choices.size())));
         } else if (std::any_of(choices.begin(), choices.end(),
                                [](const std::string& c) { return c.empty(); })) {
             skip(Tr("Converter", "one of its choices is empty"));
@@ -247,7 +247,7 @@ Admission Admit(const SourceQuiz& quiz) {
             skip(Tr("Converter", "no choice is marked right"));
         } else if (right.size() > 1) {
             skip(Tr("Converter", "%n choices are marked right, and the game takes one right answer",
-                    nullptr, static_cast<int>(right.size())));
+                    nullptr, Count(right.size())));
         } else if (right.front() < 0 || right.front() >= static_cast<int>(kChoices)) {
             skip(Tr("Converter", "the right answer matches no choice"));
         } else {

@@ -340,7 +340,7 @@ SourceQuiz QuestionsOfTable(const Table& table) {
                 }
                 quiz.notes.push_back(
                     Fill(Tr("Converter", "not part of a question, left out: column(s) %1", nullptr,
-                            static_cast<int>(leftOut.size())),
+                            Count(leftOut.size())),
                          {names}));
             }
             rows.erase(rows.begin(), rows.begin() + static_cast<std::ptrdiff_t>(i) + 1);
@@ -401,7 +401,7 @@ SourceQuiz QuestionsOfTable(const Table& table) {
                             "it has %n column(s); a question needs 6: the question, choices A to "
                             "D and the right answer (and a seventh for a picture, if you like); "
                             "or give the sheet a row naming its columns",
-                            nullptr, static_cast<int>(used)));
+                            nullptr, Count(used)));
             continue;
         }
         std::vector<std::size_t> counted = {columns.question};

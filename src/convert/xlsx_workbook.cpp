@@ -308,7 +308,7 @@ Table ReadSheet(const QByteArray& sheet, const std::string& part, const Shared& 
     // question, so they are named.
     if (!pictures.empty()) {
         table.notes.push_back(Tr("Converter", "left out, in rows without a question: %n picture(s)",
-                                 nullptr, static_cast<int>(pictures.size())));
+                                 nullptr, Count(pictures.size())));
     }
     rows.Finish();
     if (reader.hasError()) {

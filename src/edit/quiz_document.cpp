@@ -144,7 +144,7 @@ void QuizDocument::Load() {
                     "texts longer than the %2 characters the game shows in "
                     "question(s) %1: the maker keeps what the game shows, and the "
                     "whole file stays as data.txt.bak when you save",
-                    nullptr, static_cast<int>(cut.size())),
+                    nullptr, Count(cut.size())),
                  {QuestionList(cut), std::to_string(QuestionBank::kMostShownCharacters)}));
     }
     state_ = state;
@@ -415,7 +415,7 @@ SaveResult QuizDocument::Save() {
     result.outcome = SaveResult::Outcome::Saved;
     result.saved = true;
     result.message = Fill(Tr("Editor", "Saved %n question(s) in %1", nullptr,
-                             static_cast<int>(state_.questions.size())),
+                             Count(state_.questions.size())),
                           {Place()});
     return result;
 }
@@ -431,7 +431,7 @@ SaveResult QuizDocument::SaveCopy(const std::string& folder) {
             if (result.saved) {
                 PackQuizFile(unpacked, folder);
                 result.message = Fill(Tr("Editor", "Saved a copy of %n question(s) in %1", nullptr,
-                                         static_cast<int>(state_.questions.size())),
+                                         Count(state_.questions.size())),
                                       {folder});
             }
         } catch (const QuizError& failure) {
@@ -464,7 +464,7 @@ SaveResult QuizDocument::SaveCopy(const std::string& folder) {
     result.outcome = SaveResult::Outcome::Saved;
     result.saved = true;
     result.message = Fill(Tr("Editor", "Saved a copy of %n question(s) in %1", nullptr,
-                             static_cast<int>(state_.questions.size())),
+                             Count(state_.questions.size())),
                           {folder});
     return result;
 }

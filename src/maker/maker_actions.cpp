@@ -249,10 +249,12 @@ void MakerWindow::BuildActions() {
                });
     }
     pictures->addSeparator();
-    const QString soundKeys = tr("NRAW");  // mnemonics of the four sounds' commands
+    // The mnemonics of the four sounds' commands: a letter of each event's
+    // words, in its order, different for each.
+    const QString soundKeys = tr("NRAW");
     int sound = 0;
     for (const CueEvent& cue : kCues) {
-        QString event = Q(std::string(cue.event));
+        QString event = Q(Tr("Checker", std::string(cue.event).c_str()));
         // The mnemonic on a letter of the event's words, one of its own each.
         const QChar key = soundKeys.at(sound++);
         const qsizetype at = event.indexOf(key, 0, Qt::CaseInsensitive);

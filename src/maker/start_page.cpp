@@ -84,7 +84,7 @@ StartPage::StartPage(QWidget* parent) : QWidget(parent) {
                 this, column),
             &QPushButton::clicked, this, &StartPage::NewQuiz);
     connect(Way(QStringLiteral("document-open"), tr("&Open a quiz…"),
-                tr("A quiz folder, or its data.txt."), this, column),
+                tr("A quiz file (.verakel), a quiz folder, or its data.txt."), this, column),
             &QPushButton::clicked, this, &StartPage::OpenQuiz);
     connect(Way(QStringLiteral("document-import"), tr("&Import a spreadsheet or Moodle file…"),
                 tr("Made in another program: %1.").arg(formats.join(QStringLiteral(", "))), this,

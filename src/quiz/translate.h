@@ -25,6 +25,15 @@ std::string Tr(const char* context, const char* source, const char* disambiguati
 // Marks a text in a table for lupdate, to be translated where it is shown
 // with Tr(context, text).
 #define TrNoop(context, text) text
+// The same for a text with %n, which counts something.
+#define TrNNoop(context, text) text
+
+// A count as Tr() takes it. (lupdate cannot read a cast among Tr()'s
+// arguments.)
+template <typename Number>
+int Count(Number n) {
+    return static_cast<int>(n);
+}
 
 // A text with its %1, %2 ... (up to %9) replaced by the values, in order.
 std::string Fill(std::string text, std::initializer_list<std::string> values);

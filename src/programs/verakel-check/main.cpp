@@ -127,8 +127,9 @@ void PrintText(const verakel::QuizReport& report) {
                                {std::to_string(finding.line), std::to_string(finding.question)})
                         : Fill(Tr("verakel-check", "line %1: "), {std::to_string(finding.line)});
         }
-        std::printf("%s%s: %s\n", where.c_str(), verakel::SeverityWord(finding.severity).c_str(),
-                    finding.message.c_str());
+        std::printf("%s\n", Fill(Tr("verakel-check", "%1%2: %3"),
+                                 {where, verakel::SeverityWord(finding.severity), finding.message})
+                                .c_str());
     }
     std::puts(Summary(report).c_str());
 }
