@@ -8,6 +8,8 @@ cd "$(dirname "$0")/.."
 
 tools/install-deps.sh
 jobs=$(nproc)
+# The tests read the tools' English; those of other languages ask for theirs.
+export LANGUAGE=en
 
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVERAKEL_WERROR=ON >/dev/null
 cmake --build build -j "$jobs"

@@ -88,7 +88,8 @@ class CheckQuizTest(unittest.TestCase):
         return path
 
     def check(self, *arguments):
-        return subprocess.run([CHECKER, *arguments], capture_output=True, timeout=60)
+        return subprocess.run([CHECKER, *arguments], capture_output=True, timeout=60,
+                              env=dict(os.environ, LANGUAGE="en"))
 
     def report(self, folder):
         result = self.check("--json", folder)
@@ -122,6 +123,24 @@ class CheckQuizTest(unittest.TestCase):
         self.assertEqual(report["status"], 0)
         self.assertEqual(len(report["questions"]), 2)
         self.assertEqual(self.check(folder).returncode, 0)
+
+    def test_the_checker_speaks_the_desktops_language(self):
+        folder = self.folder(BANK + lines('"Ist Rom in Italien?","ja","nein","vielleicht","nie","Ja"'))
+        english = self.report(folder)
+        for language, word in (("de", "Antwort"), ("fr", "réponse"), ("es", "respuesta")):
+            with self.subTest(language):
+                env = dict(os.environ, LANGUAGE=language)
+                run = subprocess.run([CHECKER, "--json", folder], capture_output=True, timeout=60, env=env)
+                report = json.loads(run.stdout)
+                self.assertEqual(run.returncode, english["status"])
+                self.assertEqual([(f["kind"], f["severity"], f["line"]) for f in report["findings"]],
+                                 [(f["kind"], f["severity"], f["line"]) for f in english["findings"]])
+                slip = [f["message"] for f in report["findings"] if f["kind"] == "answer-slip"]
+                self.assertEqual(len(slip), 1)
+                self.assertIn(word, slip[0])
+                text = subprocess.run([CHECKER, folder], capture_output=True, timeout=60, env=env)
+                self.assertEqual(text.returncode, english["status"])
+                self.assertNotIn(b"fault", text.stdout)
 
     def test_the_command_line(self):
         folder = self.folder(BANK)

@@ -10,10 +10,12 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTranslator>
 #include <QtTest>
 #include <csignal>
 
@@ -844,6 +846,25 @@ class MakerTest : public QObject {
 
     // A disk that fills up half way through a save: writes past a few
     // kilobytes fail, as they would on a full disk.
+    // A German desktop gets German menus and commands.
+    void theMakerSpeaksTheTeachersLanguage() {
+        QTranslator german;
+        QVERIFY(german.load(QStringLiteral(VERAKEL_TRANSLATIONS "/verakel_de.qm")));
+        QCoreApplication::installTranslator(&german);
+        auto maker = Maker();
+        QCoreApplication::removeTranslator(&german);
+        QStringList menus;
+        for (const QAction* menu : maker->menuBar()->actions()) {
+            menus << menu->text();
+        }
+        QCOMPARE(menus, (QStringList{QStringLiteral("&Quiz"), QStringLiteral("&Bearbeiten"),
+                                     QStringLiteral("&Bilder und Kl\u00e4nge"),
+                                     QStringLiteral("&Ansicht")}));
+        QCOMPARE(maker->Command(QStringLiteral("save"))->text(), QStringLiteral("&Speichern"));
+        QCOMPARE(maker->Command(QStringLiteral("share"))->text(),
+                 QStringLiteral("Mit &Sch\u00fclern teilen\u2026"));
+    }
+
     void aSaveThatFailsLeavesTheQuizAsItWas() {
         auto maker = Maker();
         const QString folder = Quiz(QStringLiteral("full disk"));

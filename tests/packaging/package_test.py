@@ -67,7 +67,11 @@ class PackageTest(unittest.TestCase):
                      "share/icons/hicolor/48x48/apps/net.tolvane.VerakelMaker.png",
                      "share/icons/hicolor/16x16/apps/net.tolvane.Verakel.png",
                      "share/icons/hicolor/256x256/apps/net.tolvane.Verakel.png",
-                     "share/games/verakel/template/data.txt", "share/games/verakel/template/not.gif"):
+                     "share/games/verakel/template/data.txt", "share/games/verakel/template/not.gif",
+                     "share/games/verakel/translations/verakel_de.qm",
+                     "share/games/verakel/translations/verakel_fr.qm",
+                     "share/games/verakel/translations/verakel_es.qm",
+                     "share/games/verakel/translations/verakel_en.qm"):
             self.assertTrue(os.path.isfile(os.path.join(usr, path)), path)
         template = os.listdir(os.path.join(usr, "share/games/verakel/template"))
         self.assertEqual(sorted(template), sorted(["data.txt", "beg.gif", "not.gif", "end.gif", "LASER.WAV",
@@ -155,12 +159,16 @@ class PackageTest(unittest.TestCase):
         folder = os.path.join(self.scratch, "my-quiz")
         subprocess.run(["cp", "-r", os.path.join(usr, "share/games/verakel/template"), folder], check=True)
         check = [os.path.join(usr, "games/verakel-check"), folder]
-        first = subprocess.run(check, capture_output=True, text=True)
+        first = subprocess.run(check, capture_output=True, text=True, env=dict(os.environ, LANGUAGE="en"))
         self.assertEqual(first.returncode, 0, first.stdout)
         self.assertIn("2 questions", first.stdout)
+        # The installed checker speaks the desktop's language.
+        german = subprocess.run(check, capture_output=True, text=True, env=dict(os.environ, LANGUAGE="de"))
+        self.assertEqual(german.returncode, 0)
+        self.assertIn("2 Fragen", german.stdout)
         with open(os.path.join(folder, "data.txt"), "a") as f:
             f.write('"What is 2 + 2?","3","4","5","22","4"\n')
-        second = subprocess.run(check, capture_output=True, text=True)
+        second = subprocess.run(check, capture_output=True, text=True, env=dict(os.environ, LANGUAGE="en"))
         self.assertEqual(second.returncode, 0, second.stdout)
         self.assertIn("3 questions", second.stdout)
         ok, errors = starts_normally(os.path.join(usr, "games/verakel"), folder)

@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTranslator>
 #include <QtTest>
 
 #include "form1.h"
@@ -200,7 +201,12 @@ void Form1Test::windowItself() {
 }
 
 void Form1Test::openingScreen() {
+    // The window's designed texts are the same on a German desktop.
+    QTranslator german;
+    QVERIFY(german.load(QStringLiteral(VERAKEL_TRANSLATIONS "/verakel_de.qm")));
+    QCoreApplication::installTranslator(&german);
     Quiz quiz(kThreeQuestions);
+    QCoreApplication::removeTranslator(&german);
     QVERIFY(quiz.form->Load());
     QCOMPARE(quiz.Text("Text3"), QStringLiteral("Score = 100"));
     QCOMPARE(quiz.Text("Text4"), QStringLiteral("Question 0 / 3"));
