@@ -346,9 +346,9 @@ ConvertReport ImportQuiz(const std::string& source, const std::string& destinati
         Fill(Tr("Converter", "%n question(s) came over into %1", nullptr,
                 Count(admitted.questions.size())),
              {quiz.BankPath()}) +
-        (admitted.skipped.empty() ? std::string()
-                                  : Tr("Converter", "; %n skipped", nullptr,
-                                       Count(admitted.skipped.size()))) +
+        (admitted.skipped.empty()
+             ? std::string()
+             : Tr("Converter", "; %n skipped", nullptr, Count(admitted.skipped.size()))) +
         (exists ? Tr("Converter", "; the quiz it replaced is kept as data.txt.bak")
                 : std::string()));
     report.status = admitted.skipped.empty() && complete ? 0 : 1;
@@ -357,30 +357,28 @@ ConvertReport ImportQuiz(const std::string& source, const std::string& destinati
 
 ConvertReport ExportQuiz(const QuizFolder& folder, const std::string& destination, bool force) {
     ConvertReport report;
+    auto fail = [&report](std::string line) {
+        report.lines.push_back(std::move(line));
+        report.status = 2;
+        return report;
+    };
     std::error_code error;
     if (IsQuizOwnFile(folder, destination)) {
-        report.lines.push_back(
+        return fail(
             Fill(Tr("Converter", "%1 is one of the quiz's own files: name a file outside the quiz"),
                  {destination}));
-        report.status = 2;
-        return report;
     }
     if (fs::exists(fs::symlink_status(destination, error)) && !force) {
-        report.lines.push_back(Fill(Tr("Converter",
-                                       "%1 already exists: name a new file, or add "
-                                       "--force to replace it"),
-                                    {destination}));
-        report.status = 2;
-        return report;
+        return fail(Fill(Tr("Converter",
+                            "%1 already exists: name a new file, or add "
+                            "--force to replace it"),
+                         {destination}));
     }
     QuestionBank bank;
     try {
         LoadQuestionBank(folder, bank);
     } catch (const QuizError& failure) {
-        report.lines.push_back(
-            Fill(Tr("Converter", "the quiz cannot be read: %1"), {failure.what()}));
-        report.status = 2;
-        return report;
+        return fail(Fill(Tr("Converter", "the quiz cannot be read: %1"), {failure.what()}));
     }
     const std::string extension = Extension(destination);
     const bool embedsPictures = extension == ".xml";
@@ -451,12 +449,10 @@ ConvertReport ExportQuiz(const QuizFolder& folder, const std::string& destinatio
     } else if (extension == ".csv" || extension == ".tsv") {
         bytes = WriteDelimited(questions, extension == ".csv" ? ',' : '\t');
     } else {
-        report.lines.push_back(Fill(Tr("Converter",
-                                       "%1: name the file .xml (Moodle XML), .gift, "
-                                       ".aiken, .txt (Aiken), .csv or .tsv"),
-                                    {destination}));
-        report.status = 2;
-        return report;
+        return fail(Fill(Tr("Converter",
+                            "%1: name the file .xml (Moodle XML), .gift, "
+                            ".aiken, .txt (Aiken), .csv or .tsv"),
+                         {destination}));
     }
     if (pictures > 0 && !embedsPictures) {
         report.lines.push_back(
@@ -465,22 +461,17 @@ ConvertReport ExportQuiz(const QuizFolder& folder, const std::string& destinatio
                nullptr, pictures));
     }
     if (questions.empty()) {
-        report.lines.push_back(
+        return fail(
             Fill(Tr("Converter", "no question could go out: %1 was not written"), {destination}));
-        report.status = 2;
-        return report;
     }
     try {
         ReplaceFileWhole(destination, bytes);
     } catch (const QuizError& failure) {
-        report.lines.push_back(
-            Fill(Tr("Converter", "the file could not be written: %1"), {failure.what()}));
-        report.status = 2;
-        return report;
+        return fail(Fill(Tr("Converter", "the file could not be written: %1"), {failure.what()}));
     }
-    report.lines.push_back(Fill(Tr("Converter", "%n question(s) went out to %1", nullptr,
-                                   Count(questions.size())),
-                                {destination}));
+    report.lines.push_back(
+        Fill(Tr("Converter", "%n question(s) went out to %1", nullptr, Count(questions.size())),
+             {destination}));
     report.status = skipped > 0 || (pictures > 0 && !embedsPictures) ? 1 : 0;
     return report;
 }

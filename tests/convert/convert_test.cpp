@@ -465,10 +465,3 @@ TEST(ConvertQuiz, ReplacesAQuizOnlyAsAWholeAndNeverWhatItWasNotAskedTo) {
 
 }  // namespace
 }  // namespace verakel
-
-int main(int argc, char* argv[]) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}

@@ -347,10 +347,3 @@ TEST(TeacherSources, MoodleFormatsReadAsMoodleReadsThem) {
 
 }  // namespace
 }  // namespace verakel
-
-int main(int argc, char* argv[]) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}
