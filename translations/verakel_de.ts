@@ -917,6 +917,56 @@
     </message>
 </context>
 <context>
+    <name>QuizFormats</name>
+    <message>
+        <source>CSV</source>
+        <translation>CSV</translation>
+    </message>
+    <message>
+        <source>TSV</source>
+        <translation>TSV</translation>
+    </message>
+    <message>
+        <source>LibreOffice spreadsheet</source>
+        <translation>LibreOffice-Tabelle</translation>
+    </message>
+    <message>
+        <source>Excel workbook</source>
+        <translation>Excel-Arbeitsmappe</translation>
+    </message>
+    <message>
+        <source>Moodle XML</source>
+        <translation>Moodle XML</translation>
+    </message>
+    <message>
+        <source>GIFT</source>
+        <translation>GIFT</translation>
+    </message>
+    <message>
+        <source>Aiken</source>
+        <translation>Aiken</translation>
+    </message>
+    <message>
+        <source>Aiken, GIFT or CSV as text</source>
+        <translation>Aiken, GIFT oder CSV als Text</translation>
+    </message>
+</context>
+<context>
+    <name>QuizPreview</name>
+    <message>
+        <source>A wrong answer costs nothing: the quiz has too many questions for the score to count them.</source>
+        <translation>Eine falsche Antwort kostet nichts: das Quiz hat zu viele Fragen, als dass der Punktestand sie zählen könnte.</translation>
+    </message>
+    <message>
+        <source>A wrong answer costs 1 point of 100.</source>
+        <translation>Eine falsche Antwort kostet 1 von 100 Punkten.</translation>
+    </message>
+    <message>
+        <source>A wrong answer costs %1 points of 100.</source>
+        <translation>Eine falsche Antwort kostet %1 von 100 Punkten.</translation>
+    </message>
+</context>
+<context>
     <name>Report</name>
     <message>
         <source>the question</source>
@@ -1649,6 +1699,10 @@ Rückgabewert: 0 jede Frage kam herüber; 1 einige nicht (jede wird genannt); 2 
     <message>
         <source>The quiz holds 500 questions, as many as a quiz can.</source>
         <translation>Das Quiz hat 500 Fragen, so viele, wie ein Quiz haben kann.</translation>
+    </message>
+    <message>
+        <source>My quiz</source>
+        <translation>Mein Quiz</translation>
     </message>
 </context>
 <context>

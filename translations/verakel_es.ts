@@ -917,6 +917,56 @@
     </message>
 </context>
 <context>
+    <name>QuizFormats</name>
+    <message>
+        <source>CSV</source>
+        <translation>CSV</translation>
+    </message>
+    <message>
+        <source>TSV</source>
+        <translation>TSV</translation>
+    </message>
+    <message>
+        <source>LibreOffice spreadsheet</source>
+        <translation>Hoja de cálculo de LibreOffice</translation>
+    </message>
+    <message>
+        <source>Excel workbook</source>
+        <translation>Libro de Excel</translation>
+    </message>
+    <message>
+        <source>Moodle XML</source>
+        <translation>Moodle XML</translation>
+    </message>
+    <message>
+        <source>GIFT</source>
+        <translation>GIFT</translation>
+    </message>
+    <message>
+        <source>Aiken</source>
+        <translation>Aiken</translation>
+    </message>
+    <message>
+        <source>Aiken, GIFT or CSV as text</source>
+        <translation>Aiken, GIFT o CSV como texto</translation>
+    </message>
+</context>
+<context>
+    <name>QuizPreview</name>
+    <message>
+        <source>A wrong answer costs nothing: the quiz has too many questions for the score to count them.</source>
+        <translation>Una respuesta incorrecta no cuesta nada: el cuestionario tiene demasiadas preguntas para que la puntuación las cuente.</translation>
+    </message>
+    <message>
+        <source>A wrong answer costs 1 point of 100.</source>
+        <translation>Una respuesta incorrecta cuesta 1 punto de 100.</translation>
+    </message>
+    <message>
+        <source>A wrong answer costs %1 points of 100.</source>
+        <translation>Una respuesta incorrecta cuesta %1 puntos de 100.</translation>
+    </message>
+</context>
+<context>
     <name>Report</name>
     <message>
         <source>the question</source>
@@ -1649,6 +1699,10 @@ Estado de salida: 0 pasaron todas las preguntas; 1 algunas no (cada una se nombr
     <message>
         <source>The quiz holds 500 questions, as many as a quiz can.</source>
         <translation>El cuestionario tiene 500 preguntas, tantas como puede tener.</translation>
+    </message>
+    <message>
+        <source>My quiz</source>
+        <translation>Mi cuestionario</translation>
     </message>
 </context>
 <context>

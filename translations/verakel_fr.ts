@@ -917,6 +917,56 @@
     </message>
 </context>
 <context>
+    <name>QuizFormats</name>
+    <message>
+        <source>CSV</source>
+        <translation>CSV</translation>
+    </message>
+    <message>
+        <source>TSV</source>
+        <translation>TSV</translation>
+    </message>
+    <message>
+        <source>LibreOffice spreadsheet</source>
+        <translation>Classeur LibreOffice</translation>
+    </message>
+    <message>
+        <source>Excel workbook</source>
+        <translation>Classeur Excel</translation>
+    </message>
+    <message>
+        <source>Moodle XML</source>
+        <translation>Moodle XML</translation>
+    </message>
+    <message>
+        <source>GIFT</source>
+        <translation>GIFT</translation>
+    </message>
+    <message>
+        <source>Aiken</source>
+        <translation>Aiken</translation>
+    </message>
+    <message>
+        <source>Aiken, GIFT or CSV as text</source>
+        <translation>Aiken, GIFT ou CSV en texte</translation>
+    </message>
+</context>
+<context>
+    <name>QuizPreview</name>
+    <message>
+        <source>A wrong answer costs nothing: the quiz has too many questions for the score to count them.</source>
+        <translation>Une mauvaise réponse ne coûte rien : le quiz a trop de questions pour que le score les compte.</translation>
+    </message>
+    <message>
+        <source>A wrong answer costs 1 point of 100.</source>
+        <translation>Une mauvaise réponse coûte 1 point sur 100.</translation>
+    </message>
+    <message>
+        <source>A wrong answer costs %1 points of 100.</source>
+        <translation>Une mauvaise réponse coûte %1 points sur 100.</translation>
+    </message>
+</context>
+<context>
     <name>Report</name>
     <message>
         <source>the question</source>
@@ -1649,6 +1699,10 @@ Code de sortie : 0 chaque question est passée ; 1 certaines non (chacune est no
     <message>
         <source>The quiz holds 500 questions, as many as a quiz can.</source>
         <translation>Le quiz contient 500 questions, autant qu&apos;un quiz peut en avoir.</translation>
+    </message>
+    <message>
+        <source>My quiz</source>
+        <translation>Mon quiz</translation>
     </message>
 </context>
 <context>

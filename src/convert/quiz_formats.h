@@ -3,6 +3,8 @@
 #include <array>
 #include <string_view>
 
+#include "translate.h"
+
 namespace verakel {
 
 // The quiz formats of other programs, by their file name's extension: one
@@ -10,20 +12,21 @@ namespace verakel {
 // in another format beside no data.txt) and the maker's file dialogs.
 struct QuizFormat {
     std::string_view extension;  // lower case, with its dot
-    const char* name;            // for people
+    const char* name;            // for people, to be translated in the context "QuizFormats"
     bool read;
     bool written;
 };
 
 inline constexpr std::array<QuizFormat, 8> kQuizFormats = {{
-    {".csv", "CSV", true, true},
-    {".tsv", "TSV", true, true},
-    {".ods", "LibreOffice spreadsheet", true, false},
-    {".xlsx", "Excel workbook", true, false},
-    {".xml", "Moodle XML", true, true},
-    {".gift", "GIFT", true, true},
-    {".aiken", "Aiken", true, true},
-    {".txt", "Aiken, GIFT or CSV as text", true, true},  // told by its content; written as Aiken
+    {".csv", TrNoop("QuizFormats", "CSV"), true, true},
+    {".tsv", TrNoop("QuizFormats", "TSV"), true, true},
+    {".ods", TrNoop("QuizFormats", "LibreOffice spreadsheet"), true, false},
+    {".xlsx", TrNoop("QuizFormats", "Excel workbook"), true, false},
+    {".xml", TrNoop("QuizFormats", "Moodle XML"), true, true},
+    {".gift", TrNoop("QuizFormats", "GIFT"), true, true},
+    {".aiken", TrNoop("QuizFormats", "Aiken"), true, true},
+    // told by its content; written as Aiken
+    {".txt", TrNoop("QuizFormats", "Aiken, GIFT or CSV as text"), true, true},
 }};
 
 // The format a file's name names by its extension (letter case aside);

@@ -69,9 +69,8 @@ void MakerWindow::BuildActions() {
     action(
         file, "new", tr("&New quiz…"), QKeySequence::New,
         [this] {
-            const QString folder =
-                QFileDialog::getSaveFileName(this, tr("Name the new quiz's folder"),
-                                             DocumentsFolder() + QStringLiteral("/My quiz"));
+            const QString folder = QFileDialog::getSaveFileName(
+                this, tr("Name the new quiz's folder"), DocumentsFolder() + u'/' + tr("My quiz"));
             if (!folder.isEmpty() && AskToSave()) {
                 NewQuiz(folder);
             }

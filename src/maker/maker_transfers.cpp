@@ -59,7 +59,8 @@ void MakerWindow::ExportFile() {
     for (const QuizFormat& format : kQuizFormats) {
         if (format.written) {
             filters << QStringLiteral("%1 (*%2)")
-                           .arg(QString::fromUtf8(format.name), Q(format.extension));
+                           .arg(QCoreApplication::translate("QuizFormats", format.name),
+                                Q(format.extension));
         }
     }
     const QString file =

@@ -19,10 +19,6 @@ QImage ImageOf(const std::string& bytes) {
         QByteArray::fromRawData(bytes.data(), static_cast<qsizetype>(bytes.size())));
 }
 
-QString Translated(const char* text) {
-    return QCoreApplication::translate("QuizPreview", text);
-}
-
 }  // namespace
 
 void QuizPreview::Show(const QuizDocument& document, int row) {
@@ -44,12 +40,16 @@ void QuizPreview::Show(const QuizDocument& document, int row) {
     const int count = static_cast<int>(document.State().questions.size());
     const int penalty =
         count > 0 ? WrongAnswerPenalty(static_cast<Int16>(std::min(count, 32767))) : 0;
-    penalty_.setText(count == 0     ? QString()
-                     : penalty == 0 ? Translated("A wrong answer costs nothing: the quiz has too "
-                                                 "many questions for the score to count them.")
-                     : penalty == 1
-                         ? Translated("A wrong answer costs 1 point of 100.")
-                         : Translated("A wrong answer costs %1 points of 100.").arg(penalty));
+    penalty_.setText(
+        count == 0 ? QString()
+        : penalty == 0
+            ? QCoreApplication::translate("QuizPreview",
+                                          "A wrong answer costs nothing: the quiz has too many "
+                                          "questions for the score to count them.")
+        : penalty == 1
+            ? QCoreApplication::translate("QuizPreview", "A wrong answer costs 1 point of 100.")
+            : QCoreApplication::translate("QuizPreview", "A wrong answer costs %1 points of 100.")
+                  .arg(penalty));
 }
 
 void QuizPreview::ShowPicture(const std::string& path) {

@@ -75,7 +75,7 @@ StartPage::StartPage(QWidget* parent) : QWidget(parent) {
     QStringList formats;
     for (const QuizFormat& format : kQuizFormats) {
         if (format.read && format.extension != ".txt") {
-            formats << QString::fromUtf8(format.name);
+            formats << QCoreApplication::translate("QuizFormats", format.name);
         }
     }
     connect(Way(QStringLiteral("document-new"), tr("&New quiz…"),
