@@ -881,6 +881,22 @@
             <numerusform>eine Kopie mit %n Fragen in %1 gespeichert</numerusform>
         </translation>
     </message>
+    <message>
+        <source>the file is too large for the memory at hand</source>
+        <translation>die Datei ist zu groß für den verfügbaren Speicher</translation>
+    </message>
+    <message>
+        <source>it holds a quiz already</source>
+        <translation>er enthält schon ein Quiz</translation>
+    </message>
+    <message>
+        <source>the quiz template cannot be read: %1</source>
+        <translation>die Quiz-Vorlage kann nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <source>the quiz template cannot be read</source>
+        <translation>die Quiz-Vorlage kann nicht gelesen werden</translation>
+    </message>
 </context>
 <context>
     <name>FindingKinds</name>
@@ -995,6 +1011,84 @@
     <message>
         <source>a field</source>
         <translation>ein Feld</translation>
+    </message>
+</context>
+<context>
+    <name>Saving</name>
+    <message>
+        <source>a quiz holds at most %1 questions</source>
+        <translation>ein Quiz hat höchstens %1 Fragen</translation>
+    </message>
+    <message>
+        <source>the folder cannot be listed: %1</source>
+        <translation>der Inhalt des Ordners kann nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <source>the quiz folder holds more than %1 files of its own</source>
+        <translation>der Quiz-Ordner enthält mehr als %1 eigene Dateien</translation>
+    </message>
+    <message>
+        <source>its folders lie more than %1 deep</source>
+        <translation>seine Ordner liegen mehr als %1 Ebenen tief</translation>
+    </message>
+    <message>
+        <source>it is neither a file, a link nor a folder, and cannot be saved along</source>
+        <translation>es ist weder eine Datei noch eine Verknüpfung noch ein Ordner und kann nicht mitgespeichert werden</translation>
+    </message>
+    <message>
+        <source>%1 (kept from an interrupted save)</source>
+        <translation>%1 (aufbewahrt von einem unterbrochenen Speichern)</translation>
+    </message>
+    <message>
+        <source>%1 (kept from an interrupted save %2)</source>
+        <translation>%1 (aufbewahrt von einem unterbrochenen Speichern %2)</translation>
+    </message>
+    <message>
+        <source>some files of this quiz&apos;s previous version could not be put back into it: they are in %1</source>
+        <translation>einige Dateien der vorigen Fassung dieses Quiz konnten nicht zurückgelegt werden: sie liegen in %1</translation>
+    </message>
+    <message>
+        <source>another program is saving this quiz right now: try again in a moment</source>
+        <translation>ein anderes Programm speichert dieses Quiz gerade: versuchen Sie es gleich noch einmal</translation>
+    </message>
+    <message>
+        <source>the last save of this quiz was interrupted: the quiz is as it was before it</source>
+        <translation>das letzte Speichern dieses Quiz wurde unterbrochen: das Quiz ist, wie es davor war</translation>
+    </message>
+    <message>
+        <source>the last save of this quiz was interrupted after the quiz was saved: what was left of its previous version has been cleared away</source>
+        <translation>das letzte Speichern dieses Quiz wurde unterbrochen, nachdem das Quiz gespeichert war: was von seiner vorigen Fassung übrig war, ist weggeräumt</translation>
+    </message>
+    <message>
+        <source>the last save of this quiz was interrupted between its two steps (a drive of this kind takes two): it has now been finished</source>
+        <translation>das letzte Speichern dieses Quiz wurde zwischen seinen zwei Schritten unterbrochen (ein Laufwerk dieser Art braucht zwei): es ist jetzt abgeschlossen</translation>
+    </message>
+    <message>
+        <source>the last save of this quiz was interrupted before the quiz was made</source>
+        <translation>das letzte Speichern dieses Quiz wurde unterbrochen, bevor das Quiz angelegt war</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n temporary file(s) of an interrupted save were removed from the quiz folder</source>
+        <translation>
+            <numerusform>%n temporäre Datei eines unterbrochenen Speicherns wurde aus dem Quiz-Ordner entfernt</numerusform>
+            <numerusform>%n temporäre Dateien eines unterbrochenen Speicherns wurden aus dem Quiz-Ordner entfernt</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 is not a folder</source>
+        <translation>%1 ist kein Ordner</translation>
+    </message>
+    <message>
+        <source>%1 is the top of a drive: a quiz is saved by putting a new folder in the place of the old one, which cannot be done there. Save a copy of the quiz into a folder on the drive instead</source>
+        <translation>%1 ist die oberste Ebene eines Laufwerks: ein Quiz wird gespeichert, indem ein neuer Ordner an die Stelle des alten tritt, und das geht dort nicht. Speichern Sie stattdessen eine Kopie des Quiz in einen Ordner auf dem Laufwerk</translation>
+    </message>
+    <message>
+        <source>the folder %1 cannot be written to (%2): a quiz is saved by putting a new folder beside the old one</source>
+        <translation>in den Ordner %1 kann nicht geschrieben werden (%2): ein Quiz wird gespeichert, indem ein neuer Ordner neben den alten gelegt wird</translation>
+    </message>
+    <message>
+        <source>the quiz was saved; what was left of its previous version is cleared away the next time it is saved or opened</source>
+        <translation>das Quiz wurde gespeichert; was von seiner vorigen Fassung übrig ist, wird beim nächsten Speichern oder Öffnen weggeräumt</translation>
     </message>
 </context>
 <context>
@@ -1703,6 +1797,14 @@ Rückgabewert: 0 jede Frage kam herüber; 1 einige nicht (jede wird genannt); 2 
     <message>
         <source>My quiz</source>
         <translation>Mein Quiz</translation>
+    </message>
+    <message>
+        <source>%1 cannot be opened (%2): it is kept as it is</source>
+        <translation>%1 kann nicht geöffnet werden (%2): es bleibt, wie es ist</translation>
+    </message>
+    <message>
+        <source>%1 cannot be converted: %2</source>
+        <translation>%1 kann nicht umgewandelt werden: %2</translation>
     </message>
 </context>
 <context>

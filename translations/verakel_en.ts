@@ -207,6 +207,16 @@
     </message>
 </context>
 <context>
+    <name>Saving</name>
+    <message numerus="yes">
+        <source>%n temporary file(s) of an interrupted save were removed from the quiz folder</source>
+        <translation>
+            <numerusform>%n temporary file of an interrupted save was removed from the quiz folder</numerusform>
+            <numerusform>%n temporary files of an interrupted save were removed from the quiz folder</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>verakel-check</name>
     <message numerus="yes">
         <source>%n fault(s) that pupils will get wrong</source>

@@ -881,6 +881,22 @@
             <numerusform>copia de %n preguntas guardada en %1</numerusform>
         </translation>
     </message>
+    <message>
+        <source>the file is too large for the memory at hand</source>
+        <translation>el archivo es demasiado grande para la memoria disponible</translation>
+    </message>
+    <message>
+        <source>it holds a quiz already</source>
+        <translation>ya contiene un cuestionario</translation>
+    </message>
+    <message>
+        <source>the quiz template cannot be read: %1</source>
+        <translation>no se puede leer la plantilla de cuestionario: %1</translation>
+    </message>
+    <message>
+        <source>the quiz template cannot be read</source>
+        <translation>no se puede leer la plantilla de cuestionario</translation>
+    </message>
 </context>
 <context>
     <name>FindingKinds</name>
@@ -995,6 +1011,84 @@
     <message>
         <source>a field</source>
         <translation>un campo</translation>
+    </message>
+</context>
+<context>
+    <name>Saving</name>
+    <message>
+        <source>a quiz holds at most %1 questions</source>
+        <translation>un cuestionario tiene como máximo %1 preguntas</translation>
+    </message>
+    <message>
+        <source>the folder cannot be listed: %1</source>
+        <translation>no se puede leer el contenido de la carpeta: %1</translation>
+    </message>
+    <message>
+        <source>the quiz folder holds more than %1 files of its own</source>
+        <translation>la carpeta del cuestionario contiene más de %1 archivos propios</translation>
+    </message>
+    <message>
+        <source>its folders lie more than %1 deep</source>
+        <translation>sus carpetas están anidadas a más de %1 niveles</translation>
+    </message>
+    <message>
+        <source>it is neither a file, a link nor a folder, and cannot be saved along</source>
+        <translation>no es un archivo, ni un enlace, ni una carpeta, y no se puede guardar con el cuestionario</translation>
+    </message>
+    <message>
+        <source>%1 (kept from an interrupted save)</source>
+        <translation>%1 (conservado de un guardado interrumpido)</translation>
+    </message>
+    <message>
+        <source>%1 (kept from an interrupted save %2)</source>
+        <translation>%1 (conservado de un guardado interrumpido %2)</translation>
+    </message>
+    <message>
+        <source>some files of this quiz&apos;s previous version could not be put back into it: they are in %1</source>
+        <translation>algunos archivos de la versión anterior de este cuestionario no se pudieron devolver a él: están en %1</translation>
+    </message>
+    <message>
+        <source>another program is saving this quiz right now: try again in a moment</source>
+        <translation>otro programa está guardando este cuestionario ahora mismo: vuelva a intentarlo en un momento</translation>
+    </message>
+    <message>
+        <source>the last save of this quiz was interrupted: the quiz is as it was before it</source>
+        <translation>el último guardado de este cuestionario se interrumpió: el cuestionario está como estaba antes</translation>
+    </message>
+    <message>
+        <source>the last save of this quiz was interrupted after the quiz was saved: what was left of its previous version has been cleared away</source>
+        <translation>el último guardado de este cuestionario se interrumpió después de guardar el cuestionario: lo que quedaba de su versión anterior se ha quitado</translation>
+    </message>
+    <message>
+        <source>the last save of this quiz was interrupted between its two steps (a drive of this kind takes two): it has now been finished</source>
+        <translation>el último guardado de este cuestionario se interrumpió entre sus dos pasos (una unidad de este tipo necesita dos): ahora se ha terminado</translation>
+    </message>
+    <message>
+        <source>the last save of this quiz was interrupted before the quiz was made</source>
+        <translation>el último guardado de este cuestionario se interrumpió antes de crear el cuestionario</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n temporary file(s) of an interrupted save were removed from the quiz folder</source>
+        <translation>
+            <numerusform>se quitó de la carpeta del cuestionario %n archivo temporal de un guardado interrumpido</numerusform>
+            <numerusform>se quitaron de la carpeta del cuestionario %n archivos temporales de un guardado interrumpido</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 is not a folder</source>
+        <translation>%1 no es una carpeta</translation>
+    </message>
+    <message>
+        <source>%1 is the top of a drive: a quiz is saved by putting a new folder in the place of the old one, which cannot be done there. Save a copy of the quiz into a folder on the drive instead</source>
+        <translation>%1 es la raíz de una unidad: un cuestionario se guarda poniendo una carpeta nueva en lugar de la antigua, y eso no se puede hacer ahí. Guarde en su lugar una copia del cuestionario en una carpeta de la unidad</translation>
+    </message>
+    <message>
+        <source>the folder %1 cannot be written to (%2): a quiz is saved by putting a new folder beside the old one</source>
+        <translation>no se puede escribir en la carpeta %1 (%2): un cuestionario se guarda poniendo una carpeta nueva junto a la antigua</translation>
+    </message>
+    <message>
+        <source>the quiz was saved; what was left of its previous version is cleared away the next time it is saved or opened</source>
+        <translation>el cuestionario se guardó; lo que queda de su versión anterior se quitará la próxima vez que se guarde o se abra</translation>
     </message>
 </context>
 <context>
@@ -1703,6 +1797,14 @@ Estado de salida: 0 pasaron todas las preguntas; 1 algunas no (cada una se nombr
     <message>
         <source>My quiz</source>
         <translation>Mi cuestionario</translation>
+    </message>
+    <message>
+        <source>%1 cannot be opened (%2): it is kept as it is</source>
+        <translation>no se puede abrir %1 (%2): se conserva tal como está</translation>
+    </message>
+    <message>
+        <source>%1 cannot be converted: %2</source>
+        <translation>no se puede convertir %1: %2</translation>
     </message>
 </context>
 <context>

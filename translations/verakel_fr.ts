@@ -881,6 +881,22 @@
             <numerusform>copie de %n questions enregistrée dans %1</numerusform>
         </translation>
     </message>
+    <message>
+        <source>the file is too large for the memory at hand</source>
+        <translation>le fichier est trop grand pour la mémoire disponible</translation>
+    </message>
+    <message>
+        <source>it holds a quiz already</source>
+        <translation>il contient déjà un quiz</translation>
+    </message>
+    <message>
+        <source>the quiz template cannot be read: %1</source>
+        <translation>le modèle de quiz ne peut pas être lu : %1</translation>
+    </message>
+    <message>
+        <source>the quiz template cannot be read</source>
+        <translation>le modèle de quiz ne peut pas être lu</translation>
+    </message>
 </context>
 <context>
     <name>FindingKinds</name>
@@ -995,6 +1011,84 @@
     <message>
         <source>a field</source>
         <translation>un champ</translation>
+    </message>
+</context>
+<context>
+    <name>Saving</name>
+    <message>
+        <source>a quiz holds at most %1 questions</source>
+        <translation>un quiz contient au plus %1 questions</translation>
+    </message>
+    <message>
+        <source>the folder cannot be listed: %1</source>
+        <translation>le contenu du dossier ne peut pas être lu : %1</translation>
+    </message>
+    <message>
+        <source>the quiz folder holds more than %1 files of its own</source>
+        <translation>le dossier du quiz contient plus de %1 fichiers à lui</translation>
+    </message>
+    <message>
+        <source>its folders lie more than %1 deep</source>
+        <translation>ses dossiers sont imbriqués sur plus de %1 niveaux</translation>
+    </message>
+    <message>
+        <source>it is neither a file, a link nor a folder, and cannot be saved along</source>
+        <translation>ce n&apos;est ni un fichier, ni un lien, ni un dossier, et il ne peut pas être enregistré avec le quiz</translation>
+    </message>
+    <message>
+        <source>%1 (kept from an interrupted save)</source>
+        <translation>%1 (gardé d&apos;un enregistrement interrompu)</translation>
+    </message>
+    <message>
+        <source>%1 (kept from an interrupted save %2)</source>
+        <translation>%1 (gardé d&apos;un enregistrement interrompu %2)</translation>
+    </message>
+    <message>
+        <source>some files of this quiz&apos;s previous version could not be put back into it: they are in %1</source>
+        <translation>certains fichiers de la version précédente de ce quiz n&apos;ont pas pu y être remis : ils sont dans %1</translation>
+    </message>
+    <message>
+        <source>another program is saving this quiz right now: try again in a moment</source>
+        <translation>un autre programme enregistre ce quiz en ce moment : réessayez dans un instant</translation>
+    </message>
+    <message>
+        <source>the last save of this quiz was interrupted: the quiz is as it was before it</source>
+        <translation>le dernier enregistrement de ce quiz a été interrompu : le quiz est tel qu&apos;il était avant</translation>
+    </message>
+    <message>
+        <source>the last save of this quiz was interrupted after the quiz was saved: what was left of its previous version has been cleared away</source>
+        <translation>le dernier enregistrement de ce quiz a été interrompu après que le quiz a été enregistré : ce qui restait de sa version précédente a été enlevé</translation>
+    </message>
+    <message>
+        <source>the last save of this quiz was interrupted between its two steps (a drive of this kind takes two): it has now been finished</source>
+        <translation>le dernier enregistrement de ce quiz a été interrompu entre ses deux étapes (un lecteur de ce type en demande deux) : il est maintenant terminé</translation>
+    </message>
+    <message>
+        <source>the last save of this quiz was interrupted before the quiz was made</source>
+        <translation>le dernier enregistrement de ce quiz a été interrompu avant que le quiz soit créé</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n temporary file(s) of an interrupted save were removed from the quiz folder</source>
+        <translation>
+            <numerusform>%n fichier temporaire d&apos;un enregistrement interrompu a été enlevé du dossier du quiz</numerusform>
+            <numerusform>%n fichiers temporaires d&apos;un enregistrement interrompu ont été enlevés du dossier du quiz</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 is not a folder</source>
+        <translation>%1 n&apos;est pas un dossier</translation>
+    </message>
+    <message>
+        <source>%1 is the top of a drive: a quiz is saved by putting a new folder in the place of the old one, which cannot be done there. Save a copy of the quiz into a folder on the drive instead</source>
+        <translation>%1 est la racine d&apos;un lecteur : un quiz est enregistré en mettant un nouveau dossier à la place de l&apos;ancien, ce qui n&apos;est pas possible là. Enregistrez plutôt une copie du quiz dans un dossier du lecteur</translation>
+    </message>
+    <message>
+        <source>the folder %1 cannot be written to (%2): a quiz is saved by putting a new folder beside the old one</source>
+        <translation>le dossier %1 n&apos;est pas accessible en écriture (%2) : un quiz est enregistré en mettant un nouveau dossier à côté de l&apos;ancien</translation>
+    </message>
+    <message>
+        <source>the quiz was saved; what was left of its previous version is cleared away the next time it is saved or opened</source>
+        <translation>le quiz a été enregistré ; ce qui reste de sa version précédente sera enlevé au prochain enregistrement ou à la prochaine ouverture</translation>
     </message>
 </context>
 <context>
@@ -1703,6 +1797,14 @@ Code de sortie : 0 chaque question est passée ; 1 certaines non (chacune est no
     <message>
         <source>My quiz</source>
         <translation>Mon quiz</translation>
+    </message>
+    <message>
+        <source>%1 cannot be opened (%2): it is kept as it is</source>
+        <translation>%1 ne peut pas être ouvert (%2) : il est gardé tel quel</translation>
+    </message>
+    <message>
+        <source>%1 cannot be converted: %2</source>
+        <translation>%1 ne peut pas être converti : %2</translation>
     </message>
 </context>
 <context>

@@ -104,7 +104,7 @@ void QuizDocument::Load() {
         ParseQuestionBank(file.bytes, file.path, bank);
     } catch (const std::bad_alloc&) {
         throw QuizError(ErrorCode::OutOfMemory, file.path, 0,
-                        "the file is too large for the memory at hand");
+                        Tr("Editor", "the file is too large for the memory at hand"));
     }
     QuizState state;
     std::vector<int> cut;
@@ -221,7 +221,8 @@ QuizDocument QuizDocument::CreateFromTemplate(const std::string& templateFolder,
                                               const std::string& folder) {
     std::error_code error;
     if (FindFileIgnoringCase(QuizFolder(folder).BankPath())) {
-        throw QuizError(ErrorCode::PathFileAccessError, folder, 0, "it holds a quiz already");
+        throw QuizError(ErrorCode::PathFileAccessError, folder, 0,
+                        Tr("Editor", "it holds a quiz already"));
     }
     FolderSave save;
     save.folder = folder;
@@ -235,7 +236,8 @@ QuizDocument QuizDocument::CreateFromTemplate(const std::string& templateFolder,
     if (error || save.files.empty()) {
         throw QuizError(
             ErrorCode::PathFileAccessError, templateFolder, 0,
-            "the quiz template cannot be read" + (error ? ": " + error.message() : std::string()));
+            error ? Fill(Tr("Editor", "the quiz template cannot be read: %1"), {error.message()})
+                  : Tr("Editor", "the quiz template cannot be read"));
     }
     const FolderSaveResult made = SaveFolder(save);
     if (made.outcome != FolderSaveResult::Outcome::Saved) {
@@ -414,9 +416,9 @@ SaveResult QuizDocument::Save() {
     }
     result.outcome = SaveResult::Outcome::Saved;
     result.saved = true;
-    result.message = Fill(Tr("Editor", "Saved %n question(s) in %1", nullptr,
-                             Count(state_.questions.size())),
-                          {Place()});
+    result.message =
+        Fill(Tr("Editor", "Saved %n question(s) in %1", nullptr, Count(state_.questions.size())),
+             {Place()});
     return result;
 }
 

@@ -45,8 +45,9 @@ void MakerWindow::FreshReport() {
             continue;
         }
         const int number = static_cast<int>(i) + 1;
-        const std::string message = QuestionPictureName(static_cast<Int16>(number)) +
-                                    " cannot be opened (" + kept->why + "): it is kept as it is";
+        const std::string message =
+            Utf8(tr("%1 cannot be opened (%2): it is kept as it is")
+                     .arg(Q(QuestionPictureName(static_cast<Int16>(number))), Q(kept->why)));
         const auto said = std::find_if(
             report_.findings.begin(), report_.findings.end(), [number](const QuizFinding& f) {
                 return f.question == number && f.kind == FindingKind::PictureUnreadable;

@@ -288,8 +288,10 @@ PhotoGif MakerWindow::PhotoOf(int question) const {
                 const GifResult gif = PictureAsGif(
                     ReadQuizFile(document_->Folder().PathOf(name), QuizDocument::kMostPictureBytes)
                         .bytes);
-                return {gif.gif, gif.gif.empty() ? name + " cannot be converted: " + gif.error
-                                                 : std::string()};
+                return {gif.gif,
+                        gif.gif.empty()
+                            ? Utf8(tr("%1 cannot be converted: %2").arg(Q(name), Q(gif.error)))
+                            : std::string()};
             }
         }
     }

@@ -1,6 +1,7 @@
 #include "bank_writer.h"
 
 #include "quiz_error.h"
+#include "translate.h"
 
 namespace verakel {
 
@@ -56,9 +57,9 @@ std::string MendForBank(std::string_view text, bool* quoteMended, bool* lineMend
 
 WrittenBank WriteQuestionBank(const std::vector<QuestionRecord>& records) {
     if (records.size() > static_cast<std::size_t>(QuestionBank::kCapacity)) {
-        throw QuizError(
-            ErrorCode::SubscriptOutOfRange, {}, 0,
-            "a quiz holds at most " + std::to_string(QuestionBank::kCapacity) + " questions");
+        throw QuizError(ErrorCode::SubscriptOutOfRange, {}, 0,
+                        Fill(Tr("Saving", "a quiz holds at most %1 questions"),
+                             {std::to_string(QuestionBank::kCapacity)}));
     }
     WrittenBank written;
     int question = 0;

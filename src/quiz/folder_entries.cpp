@@ -14,6 +14,7 @@
 
 #include "quiz_error.h"
 #include "quiz_folder.h"
+#include "translate.h"
 
 namespace verakel::entries {
 
@@ -70,7 +71,7 @@ std::vector<std::string> EntryNames(const std::string& folder) {
     }
     if (error) {
         throw QuizError(ErrorCode::PathFileAccessError, folder, 0,
-                        "the folder cannot be listed: " + error.message());
+                        Fill(Tr("Saving", "the folder cannot be listed: %1"), {error.message()}));
     }
     std::sort(names.begin(), names.end());
     return names;
@@ -149,8 +150,8 @@ void LinkOrCopy(const std::string& from, const std::string& to) {
 void Carry(const std::string& from, const std::string& to, int depth, int& carried) {
     if (++carried > kMostCarried) {
         throw QuizError(ErrorCode::PathFileAccessError, from, 0,
-                        "the quiz folder holds more than " + std::to_string(kMostCarried) +
-                            " files of its own");
+                        Fill(Tr("Saving", "the quiz folder holds more than %1 files of its own"),
+                             {std::to_string(kMostCarried)}));
     }
     const auto status = Status(from);
     if (!status) {
@@ -169,9 +170,9 @@ void Carry(const std::string& from, const std::string& to, int depth, int& carri
         }
     } else if (S_ISDIR(status->st_mode)) {
         if (depth >= kDeepestFolder) {
-            throw QuizError(
-                ErrorCode::PathFileAccessError, from, 0,
-                "its folders lie more than " + std::to_string(kDeepestFolder) + " deep");
+            throw QuizError(ErrorCode::PathFileAccessError, from, 0,
+                            Fill(Tr("Saving", "its folders lie more than %1 deep"),
+                                 {std::to_string(kDeepestFolder)}));
         }
         if (::mkdir(to.c_str(), status->st_mode & 07777) != 0) {
             Fail(to, errno);
@@ -180,8 +181,9 @@ void Carry(const std::string& from, const std::string& to, int depth, int& carri
             Carry(In(from, name), In(to, name), depth + 1, carried);
         }
     } else {
-        throw QuizError(ErrorCode::PathFileAccessError, from, 0,
-                        "it is neither a file, a link nor a folder, and cannot be saved along");
+        throw QuizError(
+            ErrorCode::PathFileAccessError, from, 0,
+            Tr("Saving", "it is neither a file, a link nor a folder, and cannot be saved along"));
     }
 }
 
@@ -278,17 +280,18 @@ void ClearAway(const std::string& leftover, const std::string& folder,
     if (ClearInto(leftover, folder, true) && ::rmdir(leftover.c_str()) == 0) {
         return;
     }
-    std::string kept = folder + " (kept from an interrupted save)";
+    std::string kept = Fill(Tr("Saving", "%1 (kept from an interrupted save)"), {folder});
     for (int n = 2; Status(kept); ++n) {
-        kept = folder + " (kept from an interrupted save " + std::to_string(n) + ")";
+        kept = Fill(Tr("Saving", "%1 (kept from an interrupted save %2)"),
+                    {folder, std::to_string(n)});
     }
     if (::rename(leftover.c_str(), kept.c_str()) != 0) {
         kept = leftover;
     }
-    notes.push_back(
-        "some files of this quiz's previous version could not be put back into it: "
-        "they are in " +
-        kept);
+    notes.push_back(Fill(Tr("Saving",
+                            "some files of this quiz's previous version could not be put back "
+                            "into it: they are in %1"),
+                         {kept}));
 }
 
 }  // namespace verakel::entries

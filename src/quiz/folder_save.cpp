@@ -14,6 +14,7 @@
 #include "folder_entries.h"
 #include "quiz_error.h"
 #include "quiz_folder.h"
+#include "translate.h"
 
 namespace verakel {
 
@@ -51,9 +52,23 @@ Siblings SiblingsOf(const std::string& given) {
     return siblings;
 }
 
+std::string BusyWords() {
+    return Tr("Saving", "another program is saving this quiz right now: try again in a moment");
+}
+
 [[noreturn]] void Busy(const std::string& folder) {
-    throw QuizError(ErrorCode::PathFileAccessError, folder, 0,
-                    "another program is saving this quiz right now: try again in a moment");
+    throw QuizError(ErrorCode::PathFileAccessError, folder, 0, BusyWords());
+}
+
+std::string AsBefore() {
+    return Tr("Saving",
+              "the last save of this quiz was interrupted: the quiz is as it was before it");
+}
+
+std::string ClearedAfterSave() {
+    return Tr("Saving",
+              "the last save of this quiz was interrupted after the quiz was saved: what was left "
+              "of its previous version has been cleared away");
 }
 
 std::vector<std::string> Recover(const Siblings& at) {
@@ -70,27 +85,24 @@ std::vector<std::string> Recover(const Siblings& at) {
                 Fail(at.folder, errno);
             }
             notes.push_back(
-                "the last save of this quiz was interrupted between its two steps (a drive of "
-                "this kind takes two): it has now been finished");
+                Tr("Saving",
+                   "the last save of this quiz was interrupted between its two steps (a drive of "
+                   "this kind takes two): it has now been finished"));
         } else if (!Status(at.folder) && IsFolder(at.old)) {
             if (::rename(at.old.c_str(), at.folder.c_str()) != 0) {
                 Fail(at.folder, errno);
             }
             ClearAway(at.saving, at.folder, notes);
-            notes.push_back(
-                "the last save of this quiz was interrupted: the quiz is as it was before it");
+            notes.push_back(AsBefore());
         } else if (!Status(at.folder)) {
             std::error_code ignored;
             fs::remove_all(at.saving, ignored);  // a new quiz that was never put in place
-            notes.push_back("the last save of this quiz was interrupted before the quiz was made");
+            notes.push_back(Tr(
+                "Saving", "the last save of this quiz was interrupted before the quiz was made"));
         } else {
             const bool swapped = !complete && Status(marker).has_value();
             ClearAway(at.saving, at.folder, notes);
-            notes.push_back(
-                swapped ? "the last save of this quiz was interrupted after the quiz was saved: "
-                          "what was left of its previous version has been cleared away"
-                        : "the last save of this quiz was interrupted: the quiz is as it was "
-                          "before it");
+            notes.push_back(swapped ? ClearedAfterSave() : AsBefore());
         }
     }
     if (IsFolder(at.old) && IsFolder(at.folder)) {
@@ -100,9 +112,7 @@ std::vector<std::string> Recover(const Siblings& at) {
         }
         ClearAway(at.old, at.folder, notes);
         if (notes.empty()) {
-            notes.push_back(
-                "the last save of this quiz was interrupted after the quiz was saved: what was "
-                "left of its previous version has been cleared away");
+            notes.push_back(ClearedAfterSave());
         }
     }
     if (!IsFolder(at.folder)) {
@@ -116,9 +126,10 @@ std::vector<std::string> Recover(const Siblings& at) {
         }
     }
     if (temporaries > 0) {
-        notes.push_back(std::to_string(temporaries) +
-                        (temporaries == 1 ? " temporary file" : " temporary files") +
-                        " of an interrupted save were removed from the quiz folder");
+        notes.push_back(Tr("Saving",
+                           "%n temporary file(s) of an interrupted save were removed from the "
+                           "quiz folder",
+                           nullptr, temporaries));
     }
     return notes;
 }
@@ -164,19 +175,19 @@ FolderSaveResult SaveFolder(const FolderSave& save, const SaveSteps& steps) {
     const auto folderStatus = Status(at.folder);
     const bool exists = folderStatus && S_ISDIR(folderStatus->st_mode);
     if (folderStatus && !exists) {
-        return failed(at.folder + " is not a folder");
+        return failed(Fill(Tr("Saving", "%1 is not a folder"), {at.folder}));
     }
     const auto parentStatus = Status(at.parent);
     if (exists && (!parentStatus || parentStatus->st_dev != folderStatus->st_dev)) {
-        return failed(at.folder +
-                      " is the top of a drive: a quiz is saved by putting a new folder in the "
-                      "place of the old one, which cannot be done there. Save a copy of the "
-                      "quiz into a folder on the drive instead");
+        return failed(Fill(Tr("Saving",
+                              "%1 is the top of a drive: a quiz is saved by putting a new folder "
+                              "in the place of the old one, which cannot be done there. Save a "
+                              "copy of the quiz into a folder on the drive instead"),
+                           {at.folder}));
     }
     const Descriptor oldLock = exists ? LockFolder(at.folder) : Descriptor();
     if (exists && oldLock.fd < 0) {
-        return failed(at.folder +
-                      ": another program is saving this quiz right now: try again in a moment");
+        return failed(at.folder + ": " + BusyWords());
     }
     auto changedSince = [&]() {
         if (save.expected && exists) {
@@ -200,12 +211,11 @@ FolderSaveResult SaveFolder(const FolderSave& save, const SaveSteps& steps) {
     if (::mkdir(at.saving.c_str(), 0700) != 0) {
         const int error = errno;
         return failed(error == EEXIST
-                          ? at.folder +
-                                ": another program is saving this quiz right now: try again in "
-                                "a moment"
-                          : "the folder " + at.parent + " cannot be written to (" +
-                                std::strerror(error) +
-                                "): a quiz is saved by putting a new folder beside the old one");
+                          ? at.folder + ": " + BusyWords()
+                          : Fill(Tr("Saving",
+                                    "the folder %1 cannot be written to (%2): a quiz is saved by "
+                                    "putting a new folder beside the old one"),
+                                 {at.parent, std::strerror(error)}));
     }
     const Descriptor newLock = LockFolder(at.saving);
     auto discard = [&at] {
@@ -299,8 +309,9 @@ FolderSaveResult SaveFolder(const FolderSave& save, const SaveSteps& steps) {
         SyncFolder(at.folder);
     } catch (const std::exception&) {
         result.notes.push_back(
-            "the quiz was saved; what was left of its previous version is cleared away the "
-            "next time it is saved or opened");
+            Tr("Saving",
+               "the quiz was saved; what was left of its previous version is cleared away the "
+               "next time it is saved or opened"));
     }
     return result;
 }
