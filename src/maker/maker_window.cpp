@@ -53,6 +53,15 @@ std::string ChosenFile(const QString& path) {
     return ReadQuizFile(Local(path), QuizDocument::kMostPictureBytes).bytes;
 }
 
+// The findings' list asks for no more height than its least, so that on a
+// small screen the side panel fits with Mend in view; it takes what room
+// is left over.
+class FindingsList : public QListWidget {
+  public:
+    using QListWidget::QListWidget;
+    QSize sizeHint() const override { return {QListWidget::sizeHint().width(), minimumHeight()}; }
+};
+
 }  // namespace
 
 MakerWindow::MakerWindow(MakerPaths paths, QWidget* parent)
@@ -172,7 +181,7 @@ QWidget* MakerWindow::BuildSidePanel(QWidget* parent) {
     layout->addWidget(readOnly_);
     auto* findingsTitle = new QLabel(tr("What the checker &finds in the saved quiz:"), side);
     layout->addWidget(findingsTitle);
-    findings_ = new QListWidget(side);
+    findings_ = new FindingsList(side);
     findings_->setObjectName(QStringLiteral("Findings"));
     findings_->setAccessibleName(tr("Findings"));
     findings_->setWordWrap(true);

@@ -142,8 +142,10 @@ QVariant QuestionModel::data(const QModelIndex& index, int role) const {
 }
 
 QVariant QuestionModel::headerData(int section, Qt::Orientation orientation, int role) const {
-    if (orientation == Qt::Horizontal && role == Qt::ToolTipRole && section == Findings) {
-        return tr("What the checker finds in the question, as you type");
+    if (orientation == Qt::Horizontal && role == Qt::ToolTipRole) {
+        // A heading cut short in a narrow column shows whole on hover.
+        return section == Findings ? tr("What the checker finds in the question, as you type")
+                                   : headerData(section, orientation, Qt::DisplayRole);
     }
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole) {
         return QAbstractTableModel::headerData(section, orientation, role);

@@ -39,6 +39,7 @@ QuestionTable::QuestionTable(QWidget* parent) : QTableView(parent) {
     verticalHeader()->hide();
     verticalHeader()->setDefaultSectionSize(Thumbnails::kHeight + 4);
     horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    horizontalHeader()->setTextElideMode(Qt::ElideRight);
     horizontalHeader()->setStretchLastSection(false);
 }
 
@@ -84,17 +85,28 @@ void QuestionTable::ShareWidth() {
     if (!model()) {
         return;
     }
-    const int fixed = kNumberWidth + Thumbnails::kWidth + 8 + kFindingsWidth;
+    // No column narrower than its heading, which is longer in some
+    // languages than in others.
+    auto heading = [this](int column) {
+        return horizontalHeader()->fontMetrics().horizontalAdvance(
+                   model()->headerData(column, Qt::Horizontal).toString()) +
+               14;
+    };
+    const int findings = std::max(kFindingsWidth, heading(QuestionModel::Findings));
+    const int fixed = kNumberWidth + Thumbnails::kWidth + 8 + findings;
     const int left = std::max(0, viewport()->width() - fixed);
     setColumnWidth(QuestionModel::Number, kNumberWidth);
     setColumnWidth(QuestionModel::Picture, Thumbnails::kWidth + 8);
-    setColumnWidth(QuestionModel::Findings, kFindingsWidth);
+    setColumnWidth(QuestionModel::Findings, findings);
     const int question = left * kQuestionShare / 100;
     const int choice = (left - question) / 5;
-    setColumnWidth(QuestionModel::Question, left - 5 * choice);
+    int rest = left;
     for (int column = QuestionModel::ChoiceA; column <= QuestionModel::Answer; ++column) {
-        setColumnWidth(column, choice);
+        const int width = std::max(choice, heading(column));
+        setColumnWidth(column, width);
+        rest -= width;
     }
+    setColumnWidth(QuestionModel::Question, std::max(rest, heading(QuestionModel::Question)));
 }
 
 bool CellDelegate::helpEvent(QHelpEvent* event, QAbstractItemView* view,

@@ -7,6 +7,7 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QHeaderView>
 #include <QImage>
 #include <QLineEdit>
 #include <QListWidget>
@@ -844,14 +845,25 @@ class MakerTest : public QObject {
                                          .height())));
     }
 
-    // A disk that fills up half way through a save: writes past a few
-    // kilobytes fail, as they would on a full disk.
-    // A German desktop gets German menus and commands.
+    // A German desktop gets German menus and commands, and the grid's
+    // headings, longer words than in English, whole on a laptop's screen.
     void theMakerSpeaksTheTeachersLanguage() {
         QTranslator german;
         QVERIFY(german.load(QStringLiteral(VERAKEL_TRANSLATIONS "/verakel_de.qm")));
         QCoreApplication::installTranslator(&german);
         auto maker = Maker();
+        QVERIFY(maker->OpenQuiz(Quiz(QStringLiteral("deutsch"))));
+        maker->show();
+        maker->resize(1366, 700);
+        QApplication::processEvents();
+        QTableView* table = maker->Table();
+        for (int column = 0; column < maker->Model()->columnCount(); ++column) {
+            const QString heading =
+                maker->Model()->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
+            QVERIFY2(table->horizontalHeader()->fontMetrics().horizontalAdvance(heading) <
+                         table->columnWidth(column),
+                     qPrintable(heading));
+        }
         QCoreApplication::removeTranslator(&german);
         QStringList menus;
         for (const QAction* menu : maker->menuBar()->actions()) {
@@ -865,6 +877,8 @@ class MakerTest : public QObject {
                  QStringLiteral("Mit &Sch\u00fclern teilen\u2026"));
     }
 
+    // A disk that fills up half way through a save: writes past a few
+    // kilobytes fail, as they would on a full disk.
     void aSaveThatFailsLeavesTheQuizAsItWas() {
         auto maker = Maker();
         const QString folder = Quiz(QStringLiteral("full disk"));

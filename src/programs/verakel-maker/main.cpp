@@ -35,7 +35,10 @@ int main(int argc, char* argv[]) {
     }
     QApplication app(argc, argv);
     verakel::InstallTranslationsInApplication();
-    QApplication::setApplicationDisplayName(QStringLiteral("Verakel Quiz Maker"));
+    // The window's own title names the program: the same words, so that the
+    // desktop does not add them a second time in English.
+    QApplication::setApplicationDisplayName(
+        QCoreApplication::translate("verakel::MakerWindow", "Verakel Quiz Maker"));
     QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("net.tolvane.VerakelMaker")));
     // Asked to end: the window goes as the program ends, and with it the
     // folder a quiz file is unpacked in.
