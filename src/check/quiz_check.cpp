@@ -8,6 +8,7 @@
 #include "answer_keys.h"
 #include "ascii_case.h"
 #include "bank_layout.h"
+#include "cue_findings.h"
 #include "game_rules.h"
 #include "quiz_error.h"
 #include "quiz_formats.h"
@@ -78,7 +79,7 @@ class Checker {
             CheckFits(n);
         }
         CheckPictures();
-        CheckCues();
+        Add(CheckCues(probes_));
     }
 
   private:
@@ -557,39 +558,6 @@ class Checker {
                     nullptr, Count(unused.size())),
                  {List(unused, [](const std::string& name) { return name; }),
                   std::to_string(bank_.QuestionCount)}));
-    }
-
-    void CheckCues() {
-        for (const CueEvent& cue : kCues) {
-            const CueInfo info = probes_.cue(cue.name);
-            const std::string name(cue.name);
-            const std::string event = Tr("Checker", std::string(cue.event).c_str());
-            if (info.state != FileState::Fine) {
-                const bool missing = info.state == FileState::Missing;
-                Add(missing ? FindingKind::CueMissing : FindingKind::CueUnplayable, 0, 0,
-                    Fill(missing ? Tr("Checker",
-                                      "%1 is missing: the desktop's bell sounds "
-                                      "instead on %2")
-                                 : Tr("Checker",
-                                      "%1 cannot be played: the desktop's bell sounds "
-                                      "instead on %2"),
-                         {name, event}));
-            }
-            if (info.tooLong) {
-                Add(FindingKind::CueTooLong, 0, 0,
-                    Fill(Tr("Checker",
-                            "%1 lasts longer than the game plays of a cue: only its "
-                            "first %2 seconds sound on %3"),
-                         {name, std::to_string(kLongestCueSeconds), event}));
-            }
-            if (info.cutShort) {
-                Add(FindingKind::CueCutShort, 0, 0,
-                    Fill(Tr("Checker",
-                            "%1 holds less sound than its header claims (a copy cut "
-                            "short?): the cue ends early on %2"),
-                         {name, event}));
-            }
-        }
     }
 
     bool headerFirst_ = false;        // the first record names the columns
