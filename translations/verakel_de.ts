@@ -70,14 +70,6 @@
         <translation>Fehler</translation>
     </message>
     <message>
-        <source> and </source>
-        <translation> und </translation>
-    </message>
-    <message>
-        <source>, </source>
-        <translation>, </translation>
-    </message>
-    <message>
         <source>data.txt holds no questions: the game shows its welcome picture and &quot;Question 0 / 0&quot;, and NEXT does nothing</source>
         <translation>data.txt enthält keine Fragen: das Spiel zeigt sein Begrüßungsbild und „Question 0 / 0“, und NEXT tut nichts</translation>
     </message>
@@ -258,13 +250,6 @@
         <translation>
             <numerusform> (und %n weitere Zeile wie sie)</numerusform>
             <numerusform> (und %n weitere Zeilen wie sie)</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source> and %n more</source>
-        <translation>
-            <numerusform> und %n weitere</numerusform>
-            <numerusform> und %n weitere</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -546,14 +531,6 @@
         <translation>%1 kann nicht entpackt werden: das Archiv ist beschädigt</translation>
     </message>
     <message>
-        <source> and </source>
-        <translation> und </translation>
-    </message>
-    <message>
-        <source>, </source>
-        <translation>, </translation>
-    </message>
-    <message>
         <source>line %1, question %2: </source>
         <translation>Zeile %1, Frage %2: </translation>
     </message>
@@ -744,13 +721,6 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source> and %n more</source>
-        <translation>
-            <numerusform> und %n weitere</numerusform>
-            <numerusform> und %n weitere</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>hidden in the sheet, left out: row(s) %1</source>
         <translation>
             <numerusform>im Blatt ausgeblendet, weggelassen: Zeile %1</numerusform>
@@ -819,14 +789,6 @@
     <message>
         <source>it is a link to a file that cannot be reached</source>
         <translation>es ist eine Verknüpfung zu einer Datei, die nicht erreichbar ist</translation>
-    </message>
-    <message>
-        <source> and </source>
-        <translation> und </translation>
-    </message>
-    <message>
-        <source>, </source>
-        <translation>, </translation>
     </message>
     <message>
         <source>a save of this quiz file was interrupted and left %1 beside it; the quiz file is as it was last saved whole, and the next save removes what was left</source>
@@ -919,6 +881,24 @@
     <message>
         <source>make the photo the question&apos;s GIF picture</source>
         <translation>das Foto zum GIF-Bild der Frage machen</translation>
+    </message>
+</context>
+<context>
+    <name>Lists</name>
+    <message>
+        <source> and </source>
+        <translation> und </translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message numerus="yes">
+        <source> and %n more</source>
+        <translation>
+            <numerusform> und %n weitere</numerusform>
+            <numerusform> und %n weitere</numerusform>
+        </translation>
     </message>
 </context>
 <context>

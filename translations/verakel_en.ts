@@ -25,13 +25,6 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source> and %n more</source>
-        <translation>
-            <numerusform> and %n more</numerusform>
-            <numerusform> and %n more</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>no picture of its own for question(s) %1: %2 shows instead</source>
         <translation>
             <numerusform>no picture of its own for question %1: %2 shows instead</numerusform>
@@ -88,13 +81,6 @@
         <translation>
             <numerusform>%n question went out to %1</numerusform>
             <numerusform>%n questions went out to %1</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source> and %n more</source>
-        <translation>
-            <numerusform> and %n more</numerusform>
-            <numerusform> and %n more</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -203,6 +189,16 @@
         <translation>
             <numerusform>Saved a copy of %n question in %1</numerusform>
             <numerusform>Saved a copy of %n questions in %1</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>Lists</name>
+    <message numerus="yes">
+        <source> and %n more</source>
+        <translation>
+            <numerusform> and %n more</numerusform>
+            <numerusform> and %n more</numerusform>
         </translation>
     </message>
 </context>

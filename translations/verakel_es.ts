@@ -70,14 +70,6 @@
         <translation>error</translation>
     </message>
     <message>
-        <source> and </source>
-        <translation> y </translation>
-    </message>
-    <message>
-        <source>, </source>
-        <translation>, </translation>
-    </message>
-    <message>
         <source>data.txt holds no questions: the game shows its welcome picture and &quot;Question 0 / 0&quot;, and NEXT does nothing</source>
         <translation>data.txt no contiene preguntas: el juego muestra su imagen de bienvenida y «Question 0 / 0», y NEXT no hace nada</translation>
     </message>
@@ -258,13 +250,6 @@
         <translation>
             <numerusform> (y %n línea más como ella)</numerusform>
             <numerusform> (y %n líneas más como ella)</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source> and %n more</source>
-        <translation>
-            <numerusform> y %n más</numerusform>
-            <numerusform> y %n más</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -546,14 +531,6 @@
         <translation>%1 no se puede descomprimir: el archivo comprimido está dañado</translation>
     </message>
     <message>
-        <source> and </source>
-        <translation> y </translation>
-    </message>
-    <message>
-        <source>, </source>
-        <translation>, </translation>
-    </message>
-    <message>
         <source>line %1, question %2: </source>
         <translation>línea %1, pregunta %2: </translation>
     </message>
@@ -744,13 +721,6 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source> and %n more</source>
-        <translation>
-            <numerusform> y %n más</numerusform>
-            <numerusform> y %n más</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>hidden in the sheet, left out: row(s) %1</source>
         <translation>
             <numerusform>oculta en la hoja, se deja fuera: fila %1</numerusform>
@@ -819,14 +789,6 @@
     <message>
         <source>it is a link to a file that cannot be reached</source>
         <translation>es un enlace a un archivo que no se puede alcanzar</translation>
-    </message>
-    <message>
-        <source> and </source>
-        <translation> y </translation>
-    </message>
-    <message>
-        <source>, </source>
-        <translation>, </translation>
     </message>
     <message>
         <source>a save of this quiz file was interrupted and left %1 beside it; the quiz file is as it was last saved whole, and the next save removes what was left</source>
@@ -919,6 +881,24 @@
     <message>
         <source>make the photo the question&apos;s GIF picture</source>
         <translation>convertir la foto en la imagen GIF de la pregunta</translation>
+    </message>
+</context>
+<context>
+    <name>Lists</name>
+    <message>
+        <source> and </source>
+        <translation> y </translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message numerus="yes">
+        <source> and %n more</source>
+        <translation>
+            <numerusform> y %n más</numerusform>
+            <numerusform> y %n más</numerusform>
+        </translation>
     </message>
 </context>
 <context>

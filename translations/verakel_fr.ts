@@ -70,14 +70,6 @@
         <translation>erreur</translation>
     </message>
     <message>
-        <source> and </source>
-        <translation> et </translation>
-    </message>
-    <message>
-        <source>, </source>
-        <translation>, </translation>
-    </message>
-    <message>
         <source>data.txt holds no questions: the game shows its welcome picture and &quot;Question 0 / 0&quot;, and NEXT does nothing</source>
         <translation>data.txt ne contient aucune question : le jeu affiche son image d&apos;accueil et « Question 0 / 0 », et NEXT ne fait rien</translation>
     </message>
@@ -258,13 +250,6 @@
         <translation>
             <numerusform> (et %n autre ligne comme elle)</numerusform>
             <numerusform> (et %n autres lignes comme elle)</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source> and %n more</source>
-        <translation>
-            <numerusform> et %n autre</numerusform>
-            <numerusform> et %n autres</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -546,14 +531,6 @@
         <translation>%1 ne peut pas être décompressé : l&apos;archive est endommagée</translation>
     </message>
     <message>
-        <source> and </source>
-        <translation> et </translation>
-    </message>
-    <message>
-        <source>, </source>
-        <translation>, </translation>
-    </message>
-    <message>
         <source>line %1, question %2: </source>
         <translation>ligne %1, question %2 : </translation>
     </message>
@@ -744,13 +721,6 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source> and %n more</source>
-        <translation>
-            <numerusform> et %n autre</numerusform>
-            <numerusform> et %n autres</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>hidden in the sheet, left out: row(s) %1</source>
         <translation>
             <numerusform>masquée dans la feuille, laissée de côté : ligne %1</numerusform>
@@ -819,14 +789,6 @@
     <message>
         <source>it is a link to a file that cannot be reached</source>
         <translation>c&apos;est un lien vers un fichier inaccessible</translation>
-    </message>
-    <message>
-        <source> and </source>
-        <translation> et </translation>
-    </message>
-    <message>
-        <source>, </source>
-        <translation>, </translation>
     </message>
     <message>
         <source>a save of this quiz file was interrupted and left %1 beside it; the quiz file is as it was last saved whole, and the next save removes what was left</source>
@@ -919,6 +881,24 @@
     <message>
         <source>make the photo the question&apos;s GIF picture</source>
         <translation>faire de la photo l&apos;image GIF de la question</translation>
+    </message>
+</context>
+<context>
+    <name>Lists</name>
+    <message>
+        <source> and </source>
+        <translation> et </translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message numerus="yes">
+        <source> and %n more</source>
+        <translation>
+            <numerusform> et %n autre</numerusform>
+            <numerusform> et %n autres</numerusform>
+        </translation>
     </message>
 </context>
 <context>

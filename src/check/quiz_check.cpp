@@ -24,18 +24,11 @@ constexpr std::size_t kNumbersListed = 10;  // question numbers or file names in
 
 template <typename T, typename Show>
 std::string List(const std::vector<T>& items, Show show) {
-    std::string list;
-    const std::size_t listed = std::min(items.size(), kNumbersListed);
-    for (std::size_t i = 0; i < listed; ++i) {
-        list += i == 0                                      ? std::string()
-                : i + 1 == listed && listed == items.size() ? Tr("Checker", " and ")
-                                                            : Tr("Checker", ", ");
-        list += show(items[i]);
+    std::vector<std::string> shown;
+    for (const T& item : items) {
+        shown.push_back(show(item));
     }
-    if (listed < items.size()) {
-        list += Tr("Checker", " and %n more", nullptr, Count(items.size() - listed));
-    }
-    return list;
+    return ListInWords(shown, kNumbersListed);
 }
 
 std::string ErrorNumber(ErrorCode code) {

@@ -153,21 +153,6 @@ void Rows::Add(TableRow row, long long repeats, bool hidden) {
 }
 
 void Rows::Finish() {
-    auto listed = [](const std::vector<std::string>& names) {
-        std::string list;
-        constexpr std::size_t kMostNamed = 10;
-        for (std::size_t i = 0; i < names.size() && i < kMostNamed; ++i) {
-            list += (i == 0                  ? std::string()
-                     : i + 1 == names.size() ? Tr("Converter", " and ")
-                                             : Tr("Converter", ", ")) +
-                    names[i];
-        }
-        if (names.size() > kMostNamed) {
-            list += Tr("Converter", " and %n more", nullptr,
-                       Count(names.size() - kMostNamed));
-        }
-        return list;
-    };
     if (!hiddenRows_.empty()) {
         std::vector<std::string> names;
         for (const int row : hiddenRows_) {
@@ -175,7 +160,7 @@ void Rows::Finish() {
         }
         table_.notes.push_back(Fill(Tr("Converter", "hidden in the sheet, left out: row(s) %1",
                                        nullptr, Count(names.size())),
-                                    {listed(names)}));
+                                    {ListInWords(names)}));
     }
     if (!hiddenColumnsUsed_.empty()) {
         std::vector<std::string> names;
@@ -184,7 +169,7 @@ void Rows::Finish() {
         }
         table_.notes.push_back(Fill(Tr("Converter", "hidden in the sheet, left out: column(s) %1",
                                        nullptr, Count(names.size())),
-                                    {listed(names)}));
+                                    {ListInWords(names)}));
     }
 }
 

@@ -37,14 +37,11 @@ std::string WhyUnread(const QuizError& error) {
 }
 
 std::string QuestionList(const std::vector<int>& numbers) {
-    std::string list;
-    for (std::size_t i = 0; i < numbers.size(); ++i) {
-        list += (i == 0                    ? std::string()
-                 : i + 1 == numbers.size() ? Tr("Editor", " and ")
-                                           : Tr("Editor", ", ")) +
-                std::to_string(numbers[i]);
+    std::vector<std::string> shown;
+    for (const int number : numbers) {
+        shown.push_back(std::to_string(number));
     }
-    return list;
+    return ListInWords(shown, shown.size());
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "translate.h"
 
+#include <algorithm>
 #include <atomic>
 #include <vector>
 
@@ -57,6 +58,21 @@ std::string Fill(std::string text, std::initializer_list<std::string> values) {
         out += text[i];
     }
     return out;
+}
+
+std::string ListInWords(const std::vector<std::string>& items, std::size_t most) {
+    std::string list;
+    const std::size_t listed = std::min(items.size(), most);
+    for (std::size_t i = 0; i < listed; ++i) {
+        list += i == 0                                      ? std::string()
+                : i + 1 == listed && listed == items.size() ? Tr("Lists", " and ")
+                                                            : Tr("Lists", ", ");
+        list += items[i];
+    }
+    if (listed < items.size()) {
+        list += Tr("Lists", " and %n more", nullptr, Count(items.size() - listed));
+    }
+    return list;
 }
 
 }  // namespace verakel

@@ -2,6 +2,7 @@
 
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 namespace verakel {
 
@@ -37,5 +38,9 @@ int Count(Number n) {
 
 // A text with its %1, %2 ... (up to %9) replaced by the values, in order.
 std::string Fill(std::string text, std::initializer_list<std::string> values);
+
+// Items as a sentence lists them in the reader's language: "3, 5 and 8";
+// past the first `most`, "1, 2, 3 and 4 more".
+std::string ListInWords(const std::vector<std::string>& items, std::size_t most = 10);
 
 }  // namespace verakel
