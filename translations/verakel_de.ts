@@ -1217,6 +1217,10 @@ Rückgabewert: 0 das Spiel spielt das Quiz wie gedacht; 1 es spielt bis zum Ende
         <source>%1%2: %3</source>
         <translation>%1%2: %3</translation>
     </message>
+    <message>
+        <source>verakel-check could not finish: %1</source>
+        <translation>verakel-check konnte nicht abschließen: %1</translation>
+    </message>
 </context>
 <context>
     <name>verakel-convert</name>
@@ -1249,6 +1253,14 @@ Rückgabewert: 0 jede Frage kam herüber; 1 einige nicht (jede wird genannt); 2 
     <message>
         <source>Read an .xlsx workbook&apos;s numbers, dates and truth values as a desktop in this language shows them, e.g. de_DE (default: this desktop&apos;s).</source>
         <translation>Zahlen, Datumsangaben und Wahrheitswerte einer .xlsx-Arbeitsmappe so lesen, wie ein Desktop in dieser Sprache sie zeigt, z. B. de_DE (Standard: wie dieser Desktop).</translation>
+    </message>
+    <message>
+        <source>give SOURCE and DEST; see --help</source>
+        <translation>geben Sie SOURCE und DEST an; siehe --help</translation>
+    </message>
+    <message>
+        <source>the conversion could not finish: %1; %2 is as it was</source>
+        <translation>die Umwandlung konnte nicht abgeschlossen werden: %1; %2 ist, wie es war</translation>
     </message>
 </context>
 <context>

@@ -1217,6 +1217,10 @@ Estado de salida: 0 el juego juega el cuestionario como estaba previsto; 1 lo ju
         <source>%1%2: %3</source>
         <translation>%1%2: %3</translation>
     </message>
+    <message>
+        <source>verakel-check could not finish: %1</source>
+        <translation>verakel-check no pudo terminar: %1</translation>
+    </message>
 </context>
 <context>
     <name>verakel-convert</name>
@@ -1249,6 +1253,14 @@ Estado de salida: 0 pasaron todas las preguntas; 1 algunas no (cada una se nombr
     <message>
         <source>Read an .xlsx workbook&apos;s numbers, dates and truth values as a desktop in this language shows them, e.g. de_DE (default: this desktop&apos;s).</source>
         <translation>Leer los números, fechas y valores lógicos de un libro .xlsx como los muestra un escritorio en ese idioma, p. ej. es_ES (por defecto: como este escritorio).</translation>
+    </message>
+    <message>
+        <source>give SOURCE and DEST; see --help</source>
+        <translation>indique SOURCE y DEST; vea --help</translation>
+    </message>
+    <message>
+        <source>the conversion could not finish: %1; %2 is as it was</source>
+        <translation>la conversión no pudo terminar: %1; %2 está como estaba</translation>
     </message>
 </context>
 <context>

@@ -1217,6 +1217,10 @@ Code de sortie : 0 le jeu joue le quiz comme prévu ; 1 il le joue jusqu&apos;au
         <source>%1%2: %3</source>
         <translation>%1%2 : %3</translation>
     </message>
+    <message>
+        <source>verakel-check could not finish: %1</source>
+        <translation>verakel-check n&apos;a pas pu aboutir : %1</translation>
+    </message>
 </context>
 <context>
     <name>verakel-convert</name>
@@ -1249,6 +1253,14 @@ Code de sortie : 0 chaque question est passée ; 1 certaines non (chacune est no
     <message>
         <source>Read an .xlsx workbook&apos;s numbers, dates and truth values as a desktop in this language shows them, e.g. de_DE (default: this desktop&apos;s).</source>
         <translation>Lire les nombres, dates et valeurs logiques d&apos;un classeur .xlsx comme les affiche un bureau dans cette langue, par ex. fr_FR (par défaut : comme ce bureau).</translation>
+    </message>
+    <message>
+        <source>give SOURCE and DEST; see --help</source>
+        <translation>indiquez SOURCE et DEST ; voir --help</translation>
+    </message>
+    <message>
+        <source>the conversion could not finish: %1; %2 is as it was</source>
+        <translation>la conversion n&apos;a pas pu aboutir : %1 ; %2 est tel qu&apos;il était</translation>
     </message>
 </context>
 <context>

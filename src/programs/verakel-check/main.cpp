@@ -191,7 +191,10 @@ int main(int argc, char* argv[]) {
         if (json) {
             std::puts(Dump({{"status", 2}, {"error", error.what()}}).c_str());
         } else {
-            std::printf("verakel-check could not finish: %s\n", error.what());
+            std::printf("%s\n", verakel::Fill(verakel::Tr("verakel-check",
+                                                          "verakel-check could not finish: %1"),
+                                              {error.what()})
+                                    .c_str());
         }
         return 2;
     }

@@ -6,7 +6,6 @@
 // output. Exit status: 0 everything came over, 1 some of it did not, 2
 // nothing did.
 #include <cstdio>
-#include <filesystem>
 
 #include "command_line.h"
 #include "convert_quiz.h"
@@ -14,12 +13,6 @@
 #include "quiz_convert.h"
 #include "quiz_error.h"
 #include "quiz_folder.h"
-
-namespace {
-
-namespace fs = std::filesystem;
-
-}  // namespace
 
 int main(int argc, char* argv[]) {
     verakel::NameProgram("verakel-convert");
@@ -63,7 +56,8 @@ int main(int argc, char* argv[]) {
         return *status;
     }
     if (commandLine.Arguments().size() != 2) {
-        std::fprintf(stderr, "verakel-convert: give SOURCE and DEST; see --help\n");
+        std::fprintf(stderr, "verakel-convert: %s\n",
+                     verakel::Tr("verakel-convert", "give SOURCE and DEST; see --help").c_str());
         return 2;
     }
     const std::string& source = commandLine.Arguments()[0];
@@ -84,8 +78,9 @@ int main(int argc, char* argv[]) {
         // Out of memory, or a fault of the converter's own: one sentence,
         // never an abort. A quiz is written as a whole or not at all.
         const verakel::QuizError error = verakel::QuizError::From(std::current_exception());
-        report.lines.push_back(std::string("the conversion could not finish: ") + error.what() +
-                               "; " + destination + " is as it was");
+        report.lines.push_back(verakel::Fill(
+            verakel::Tr("verakel-convert", "the conversion could not finish: %1; %2 is as it was"),
+            {error.what(), destination}));
         report.status = 2;
     }
     for (const std::string& line : report.lines) {
