@@ -20,7 +20,6 @@ namespace verakel {
 namespace {
 
 constexpr std::array<char, 4> kLetters = {'A', 'B', 'C', 'D'};
-constexpr std::size_t kNumbersListed = 10;  // question numbers or file names in one message
 
 template <typename T, typename Show>
 std::string List(const std::vector<T>& items, Show show) {
@@ -28,7 +27,7 @@ std::string List(const std::vector<T>& items, Show show) {
     for (const T& item : items) {
         shown.push_back(show(item));
     }
-    return ListInWords(shown, kNumbersListed);
+    return ListInWords(shown);
 }
 
 std::string ErrorNumber(ErrorCode code) {
