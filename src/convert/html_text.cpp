@@ -82,20 +82,6 @@ std::string TagName(std::string_view text, std::size_t from) {
 
 }  // namespace
 
-std::string DecodeEntities(std::string_view text) {
-    std::string out;
-    out.reserve(text.size());
-    for (std::size_t i = 0; i < text.size();) {
-        const std::size_t length = text[i] == '&' ? Entity(text, i, out) : 0;
-        if (length > 0) {
-            i += length;
-        } else {
-            out += text[i++];
-        }
-    }
-    return out;
-}
-
 std::string HtmlToText(std::string_view html) {
     std::string out;
     out.reserve(html.size());

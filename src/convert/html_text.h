@@ -14,10 +14,6 @@ namespace verakel {
 // decoded, and runs of blanks become one. UTF-8 in and out.
 std::string HtmlToText(std::string_view html);
 
-// Only the character references decoded (for Moodle's auto-format texts,
-// which are not HTML but may hold "&amp;").
-std::string DecodeEntities(std::string_view text);
-
 // Runs of blanks, tabs, line ends and no-break spaces as one blank, none
 // at either end.
 std::string Simplified(std::string_view text);
