@@ -1,5 +1,6 @@
-// Feeds arbitrary bytes to the spreadsheet reader as an .ods or .xlsx file
-// (libzip from memory), and admits what it reads. Nothing may throw, crash
+// Feeds arbitrary bytes to the reader of a file's kind and to the
+// spreadsheet reader as an .ods or .xlsx file (libzip from memory), and
+// admits what it reads. Nothing may throw, crash
 // or outgrow the caps; a sheet that cannot be read says why and gives no
 // rows; every admitted question must be one the game can ask.
 #include <cstdint>
@@ -7,10 +8,15 @@
 #include <string_view>
 
 #include "admission_check.h"
+#include "file_kind.h"
 #include "spreadsheet.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+    const verakel::FileKindFound kind = verakel::KindOfBytes(bytes);
+    if (verakel::KindName(kind).empty()) {
+        std::abort();
+    }
     const verakel::SheetResult sheet = verakel::ReadSpreadsheet(bytes);
     if (!sheet.error.empty() && !sheet.table.rows.empty()) {
         std::abort();

@@ -9,7 +9,7 @@ packages=(
   # the window, pictures and sound
   qt6-base-dev libgl-dev libpulse-dev libsndfile1-dev libasound2-dev
   # the converter: spreadsheets and pictures (WebP and the like through Qt's plugins)
-  libzip-dev libgif-dev qt6-image-formats-plugins
+  libzip-dev libgif-dev libfreexl-dev qt6-image-formats-plugins
   # answers compared as the teacher sees them (Unicode's composed form, letter case)
   libutf8proc-dev
   # the teachers' tools in other languages: lupdate, lrelease and their CMake
@@ -23,7 +23,11 @@ packages=(
   # the desktop's view of the package: its entries, the quiz file's type
   desktop-file-utils shared-mime-info xdg-utils libfile-mimeinfo-perl
   pulseaudio pulseaudio-utils
+  # numbers read as six desktops show them: their locales
+  locales
 )
+# The desktops the tests read workbooks on.
+test_locales=(en_US en_GB de_DE fr_FR es_ES it_IT)
 
 missing=()
 for package in "${packages[@]}"; do
@@ -31,10 +35,16 @@ for package in "${packages[@]}"; do
     missing+=("$package")
   fi
 done
-[ ${#missing[@]} -eq 0 ] && exit 0
 
 sudo=()
 [ "$(id -u)" -eq 0 ] || sudo=(sudo)
-echo "Installing: ${missing[*]}"
-"${sudo[@]}" apt-get update -qq
-DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+if [ ${#missing[@]} -gt 0 ]; then
+  echo "Installing: ${missing[*]}"
+  "${sudo[@]}" apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+for name in "${test_locales[@]}"; do
+  if ! locale -a 2>/dev/null | grep -qi "^${name}\.utf-\?8$"; then
+    "${sudo[@]}" localedef -i "$name" -f UTF-8 "$name.UTF-8"
+  fi
+done

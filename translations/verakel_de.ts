@@ -266,6 +266,10 @@
             <numerusform>Bilder zu keiner Frage (das Quiz hat %2): %1; stammen sie aus einem anderen Quiz, dann vielleicht auch die Bilder der Fragen dieses Quiz</numerusform>
         </translation>
     </message>
+    <message>
+        <source>data.txt is %1, not the quiz&apos;s text: the game would show its bytes as questions; convert it into a quiz with verakel-convert (verakel-convert data.txt NEW-FOLDER)</source>
+        <translation>data.txt ist %1, nicht der Text des Quiz: Das Spiel würde seine Bytes als Fragen zeigen; wandeln Sie sie mit verakel-convert in ein Quiz um (verakel-convert data.txt NEUER-ORDNER)</translation>
+    </message>
 </context>
 <context>
     <name>Converter</name>
@@ -615,10 +619,6 @@
         <translation>Excel-Arbeitsmappe, Blatt „%1“, Zahlen wie auf einem Desktop in %2</translation>
     </message>
     <message>
-        <source>it is an Excel 97-2003 workbook (.xls), which the converter does not read: open it in Excel or LibreOffice and save it as .xlsx or .ods</source>
-        <translation>es ist eine Excel-97-2003-Arbeitsmappe (.xls), die der Konverter nicht liest: öffnen Sie sie in Excel oder LibreOffice und speichern Sie sie als .xlsx oder .ods</translation>
-    </message>
-    <message>
         <source>row %1 comes before the column names: left out</source>
         <translation>Zeile %1 steht vor den Spaltennamen: weggelassen</translation>
     </message>
@@ -697,10 +697,6 @@
     <message>
         <source>line %1 is neither its next choice nor its ANSWER: line</source>
         <translation>Zeile %1 ist weder ihre nächste Antwort noch ihre ANSWER:-Zeile</translation>
-    </message>
-    <message>
-        <source>xl/sharedStrings.xml holds more than %1 texts, far more than any quiz needs, so none of it is taken</source>
-        <translation>xl/sharedStrings.xml enthält mehr als %1 Texte, weit mehr als ein Quiz braucht, daher wird nichts davon übernommen</translation>
     </message>
     <message>
         <source>cell %1 refers to a text that the workbook lacks (shared text %2): save the workbook again</source>
@@ -783,6 +779,93 @@
             <numerusform>weggelassen, in Zeilen ohne Frage: %n Bilder</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Mac Roman</source>
+        <translation>Mac Roman</translation>
+    </message>
+    <message>
+        <source>%1 is named %2, but it is %3: read as such</source>
+        <translation>%1 endet auf %2, ist aber %3: so gelesen</translation>
+    </message>
+    <message>
+        <source>the picture %1 lies outside the source&apos;s folder, so it is left out: put it in that folder or one below it</source>
+        <translation>das Bild %1 liegt außerhalb des Ordners der Quelle und wird daher weggelassen: Legen Sie es in diesen Ordner oder einen darunter</translation>
+    </message>
+    <message>
+        <source>its picture %1 is missing from the workbook, which is damaged: insert the picture again</source>
+        <translation>ihr Bild %1 fehlt in der Arbeitsmappe, die beschädigt ist: Fügen Sie das Bild erneut ein</translation>
+    </message>
+    <message>
+        <source>its picture %1 is left out: the workbook holds more than %2 pictures</source>
+        <translation>ihr Bild %1 wird weggelassen: Die Arbeitsmappe enthält mehr als %2 Bilder</translation>
+    </message>
+    <message>
+        <source>its picture %1 is larger than %2 MB, far more than the game shows: left out (make it smaller and insert it again)</source>
+        <translation>ihr Bild %1 ist größer als %2 MB, weit mehr, als das Spiel zeigt: weggelassen (verkleinern Sie es und fügen Sie es erneut ein)</translation>
+    </message>
+    <message>
+        <source>its picture %1 is left out: the workbook&apos;s pictures add up to more than %2 MB (make them smaller)</source>
+        <translation>ihr Bild %1 wird weggelassen: Die Bilder der Arbeitsmappe sind zusammen größer als %2 MB (verkleinern Sie sie)</translation>
+    </message>
+    <message>
+        <source>its picture %1 cannot be unpacked: the workbook is damaged</source>
+        <translation>ihr Bild %1 lässt sich nicht entpacken: Die Arbeitsmappe ist beschädigt</translation>
+    </message>
+    <message>
+        <source>its picture is a link to %1, outside the workbook: left out (insert the picture itself, not a link)</source>
+        <translation>ihr Bild ist eine Verknüpfung zu %1, außerhalb der Arbeitsmappe: weggelassen (fügen Sie das Bild selbst ein, keine Verknüpfung)</translation>
+    </message>
+    <message>
+        <source>the file&apos;s letters are read as %1, though read as %2 they look almost as right: if letters such as ä, é or ñ look wrong, save the file as UTF-8 and convert it again</source>
+        <translation>die Buchstaben der Datei werden als %1 gelesen, obwohl sie als %2 gelesen fast ebenso richtig aussehen: Wenn Buchstaben wie ä, é oder ñ falsch aussehen, speichern Sie die Datei als UTF-8 und wandeln Sie sie erneut um</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n right answer(s) written as a sentence, such as &quot;%1&quot;, are read as the one letter or number in them</source>
+        <translation>
+            <numerusform>%n richtige Antwort, als Satz geschrieben wie „%1“, wird als der eine Buchstabe oder die eine Zahl darin gelesen</numerusform>
+            <numerusform>%n richtige Antworten, als Satz geschrieben wie „%1“, werden als der eine Buchstabe oder die eine Zahl darin gelesen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Excel 97-2003 workbook, sheet &quot;%1&quot;, numbers as on a %2 desktop</source>
+        <translation>Excel-97–2003-Arbeitsmappe, Tabelle „%1“, Zahlen wie auf einem %2-Desktop</translation>
+    </message>
+    <message>
+        <source>rows %1 and %2 name the columns: skipped</source>
+        <translation>Zeilen %1 und %2 benennen die Spalten: übersprungen</translation>
+    </message>
+    <message>
+        <source>column %1 is taken as the right answer: no header names it, and each of its cells names one of its row&apos;s choices</source>
+        <translation>Spalte %1 wird als richtige Antwort genommen: Keine Überschrift benennt sie, und jede ihrer Zellen nennt eine Antwortmöglichkeit ihrer Zeile</translation>
+    </message>
+    <message>
+        <source>column %1 (&quot;%2&quot;) is taken as the right answer: each of its cells names one of its row&apos;s choices</source>
+        <translation>Spalte %1 („%2“) wird als richtige Antwort genommen: Jede ihrer Zellen nennt eine Antwortmöglichkeit ihrer Zeile</translation>
+    </message>
+    <message>
+        <source>cell %1 holds a formula with no computed value: open and save the file in a spreadsheet program</source>
+        <translation>Zelle %1 enthält eine Formel ohne berechneten Wert: Öffnen und speichern Sie die Datei in einem Tabellenprogramm</translation>
+    </message>
+    <message>
+        <source>its text is read as %1</source>
+        <translation>ihr Text wird als %1 gelesen</translation>
+    </message>
+    <message>
+        <source>it is larger than %1 MB, more than any quiz needs, so none of it is taken</source>
+        <translation>sie ist größer als %1 MB, mehr als jedes Quiz braucht, daher wird nichts davon übernommen</translation>
+    </message>
+    <message>
+        <source>it is an Excel 97-2003 workbook that cannot be read (damaged, or protected with a password): open it in Excel or LibreOffice and save it as .xlsx or .ods</source>
+        <translation>es ist eine Excel-97–2003-Arbeitsmappe, die sich nicht lesen lässt (beschädigt oder mit einem Kennwort geschützt): Öffnen Sie sie in Excel oder LibreOffice und speichern Sie sie als .xlsx oder .ods</translation>
+    </message>
+    <message>
+        <source>an Excel 97-2003 workbook is read without what this reader cannot see in it: number formats (50 % reads as 0.5, dates as this desktop&apos;s short date), truth values, the results of formulas, hidden rows and pictures; check those questions, or save the workbook as .xlsx and convert that</source>
+        <translation>eine Excel-97–2003-Arbeitsmappe wird ohne das gelesen, was dieser Leser darin nicht sieht: Zahlenformate (50 % liest sich als 0,5, Daten im kurzen Datumsformat dieses Desktops), Wahrheitswerte, die Ergebnisse von Formeln, ausgeblendete Zeilen und Bilder; prüfen Sie diese Fragen, oder speichern Sie die Arbeitsmappe als .xlsx und wandeln Sie diese um</translation>
+    </message>
+    <message>
+        <source>%1 holds more than %2 texts, far more than any quiz needs, so none of it is taken</source>
+        <translation>%1 enthält mehr als %2 Texte, weit mehr als jedes Quiz braucht, daher wird nichts davon übernommen</translation>
+    </message>
 </context>
 <context>
     <name>Editor</name>
@@ -858,6 +941,117 @@
     <message>
         <source>the quiz template cannot be read</source>
         <translation>die Quiz-Vorlage kann nicht gelesen werden</translation>
+    </message>
+</context>
+<context>
+    <name>FileKinds</name>
+    <message>
+        <source>a text file</source>
+        <translation>eine Textdatei</translation>
+    </message>
+    <message>
+        <source>a quiz file</source>
+        <translation>eine Quizdatei</translation>
+    </message>
+    <message>
+        <source>an Excel workbook (.xlsx)</source>
+        <translation>eine Excel-Arbeitsmappe (.xlsx)</translation>
+    </message>
+    <message>
+        <source>an OpenDocument spreadsheet (.ods)</source>
+        <translation>eine OpenDocument-Tabelle (.ods)</translation>
+    </message>
+    <message>
+        <source>an Excel 97-2003 workbook (.xls)</source>
+        <translation>eine Excel-97–2003-Arbeitsmappe (.xls)</translation>
+    </message>
+    <message>
+        <source>a Moodle XML quiz</source>
+        <translation>ein Moodle-XML-Quiz</translation>
+    </message>
+    <message>
+        <source>a Word document (.docx)</source>
+        <translation>ein Word-Dokument (.docx)</translation>
+    </message>
+    <message>
+        <source>an OpenDocument text (.odt)</source>
+        <translation>ein OpenDocument-Text (.odt)</translation>
+    </message>
+    <message>
+        <source>a Word 97-2003 document (.doc)</source>
+        <translation>ein Word-97–2003-Dokument (.doc)</translation>
+    </message>
+    <message>
+        <source>a PowerPoint presentation (.pptx)</source>
+        <translation>eine PowerPoint-Präsentation (.pptx)</translation>
+    </message>
+    <message>
+        <source>an OpenDocument presentation (.odp)</source>
+        <translation>eine OpenDocument-Präsentation (.odp)</translation>
+    </message>
+    <message>
+        <source>a PowerPoint 97-2003 presentation (.ppt)</source>
+        <translation>eine PowerPoint-97–2003-Präsentation (.ppt)</translation>
+    </message>
+    <message>
+        <source>a PDF document</source>
+        <translation>ein PDF-Dokument</translation>
+    </message>
+    <message>
+        <source>a rich text document (.rtf)</source>
+        <translation>ein RTF-Dokument (.rtf)</translation>
+    </message>
+    <message>
+        <source>a web page (HTML)</source>
+        <translation>eine Webseite (HTML)</translation>
+    </message>
+    <message>
+        <source>an XML file of another kind (its root element is &lt;%1&gt;)</source>
+        <translation>eine XML-Datei anderer Art (ihr Wurzelelement ist &lt;%1&gt;)</translation>
+    </message>
+    <message>
+        <source>an Office file protected with a password</source>
+        <translation>eine mit einem Kennwort geschützte Office-Datei</translation>
+    </message>
+    <message>
+        <source>a zip archive</source>
+        <translation>ein ZIP-Archiv</translation>
+    </message>
+    <message>
+        <source>an Office file of another kind</source>
+        <translation>eine Office-Datei anderer Art</translation>
+    </message>
+    <message>
+        <source>a picture (%1)</source>
+        <translation>ein Bild (%1)</translation>
+    </message>
+    <message>
+        <source>a compressed archive (%1)</source>
+        <translation>ein komprimiertes Archiv (%1)</translation>
+    </message>
+    <message>
+        <source>a file of another program, not text</source>
+        <translation>eine Datei eines anderen Programms, kein Text</translation>
+    </message>
+    <message>
+        <source>it is %1, which the converter does not read: put the questions in a spreadsheet, one question a row (question, choices A to D, right answer), and convert that</source>
+        <translation>es ist %1, was der Konverter nicht liest: Tragen Sie die Fragen in eine Tabelle ein, eine Frage pro Zeile (Frage, Antwortmöglichkeiten A bis D, richtige Antwort), und wandeln Sie diese um</translation>
+    </message>
+    <message>
+        <source>it is %1, not a quiz: put the questions in a spreadsheet, one question a row, and convert that</source>
+        <translation>es ist %1, kein Quiz: Tragen Sie die Fragen in eine Tabelle ein, eine Frage pro Zeile, und wandeln Sie diese um</translation>
+    </message>
+    <message>
+        <source>it is %1: open it with its password in its program, save it without one, and convert that copy</source>
+        <translation>es ist %1: Öffnen Sie sie mit ihrem Kennwort in ihrem Programm, speichern Sie sie ohne Kennwort und wandeln Sie diese Kopie um</translation>
+    </message>
+    <message>
+        <source>it is %1, not a Moodle XML quiz (whose root element is &lt;quiz&gt;): export the questions from Moodle as Moodle XML</source>
+        <translation>es ist %1, kein Moodle-XML-Quiz (dessen Wurzelelement &lt;quiz&gt; ist): Exportieren Sie die Fragen aus Moodle als Moodle-XML</translation>
+    </message>
+    <message>
+        <source>it is %1, not a quiz: the converter reads spreadsheets (.xlsx, .ods, .xls, .csv), Moodle XML, GIFT and Aiken files</source>
+        <translation>es ist %1, kein Quiz: Der Konverter liest Tabellen (.xlsx, .ods, .xls, .csv), Moodle-XML-, GIFT- und Aiken-Dateien</translation>
     </message>
 </context>
 <context>
@@ -945,6 +1139,10 @@
     <message>
         <source>Aiken, GIFT or CSV as text</source>
         <translation>Aiken, GIFT oder CSV als Text</translation>
+    </message>
+    <message>
+        <source>Excel 97-2003 workbook</source>
+        <translation>Excel-97–2003-Arbeitsmappe</translation>
     </message>
 </context>
 <context>
@@ -1797,6 +1995,17 @@ Rückgabewert: 0 jede Frage kam herüber; 1 einige nicht (jede wird genannt); 2 
     <message>
         <source>%1 cannot be converted: %2</source>
         <translation>%1 kann nicht umgewandelt werden: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n question(s) have no right answer yet, so pupils cannot answer them right: %1. Play the quiz all the same?</source>
+        <translation>
+            <numerusform>%n Frage hat noch keine richtige Antwort, Schüler können sie also nicht richtig beantworten: %1. Das Quiz trotzdem spielen?</numerusform>
+            <numerusform>%n Fragen haben noch keine richtige Antwort, Schüler können sie also nicht richtig beantworten: %1. Das Quiz trotzdem spielen?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Play it all the same</source>
+        <translation>Trotzdem spielen</translation>
     </message>
 </context>
 <context>

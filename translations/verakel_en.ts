@@ -167,6 +167,13 @@
             <numerusform>%n more pictures did not come over</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%n right answer(s) written as a sentence, such as &quot;%1&quot;, are read as the one letter or number in them</source>
+        <translation>
+            <numerusform>%n right answer written as a sentence, such as &quot;%1&quot;, is read as the one letter or number in it</numerusform>
+            <numerusform>%n right answers written as a sentence, such as &quot;%1&quot;, are read as the one letter or number in them</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>Editor</name>
@@ -285,6 +292,13 @@
         <translation>
             <numerusform>%n time: %1</numerusform>
             <numerusform>%n times: %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n question(s) have no right answer yet, so pupils cannot answer them right: %1. Play the quiz all the same?</source>
+        <translation>
+            <numerusform>%n question has no right answer yet, so pupils cannot answer it right: %1. Play the quiz all the same?</numerusform>
+            <numerusform>%n questions have no right answer yet, so pupils cannot answer them right: %1. Play the quiz all the same?</numerusform>
         </translation>
     </message>
 </context>

@@ -266,6 +266,10 @@
             <numerusform>imágenes que no son de ninguna pregunta (el cuestionario tiene %2): %1; si vienen de otro cuestionario, quizá también las imágenes de las preguntas de este</numerusform>
         </translation>
     </message>
+    <message>
+        <source>data.txt is %1, not the quiz&apos;s text: the game would show its bytes as questions; convert it into a quiz with verakel-convert (verakel-convert data.txt NEW-FOLDER)</source>
+        <translation>data.txt es %1, no el texto del cuestionario: el juego mostraría sus bytes como preguntas; conviértalo en un cuestionario con verakel-convert (verakel-convert data.txt CARPETA-NUEVA)</translation>
+    </message>
 </context>
 <context>
     <name>Converter</name>
@@ -615,10 +619,6 @@
         <translation>libro de Excel, hoja «%1», números como en un escritorio en %2</translation>
     </message>
     <message>
-        <source>it is an Excel 97-2003 workbook (.xls), which the converter does not read: open it in Excel or LibreOffice and save it as .xlsx or .ods</source>
-        <translation>es un libro de Excel 97-2003 (.xls), que el conversor no lee: ábralo en Excel o LibreOffice y guárdelo como .xlsx u .ods</translation>
-    </message>
-    <message>
         <source>row %1 comes before the column names: left out</source>
         <translation>la fila %1 va antes de los nombres de las columnas: se deja fuera</translation>
     </message>
@@ -697,10 +697,6 @@
     <message>
         <source>line %1 is neither its next choice nor its ANSWER: line</source>
         <translation>la línea %1 no es ni su siguiente opción ni su línea ANSWER:</translation>
-    </message>
-    <message>
-        <source>xl/sharedStrings.xml holds more than %1 texts, far more than any quiz needs, so none of it is taken</source>
-        <translation>xl/sharedStrings.xml contiene más de %1 textos, muchos más de los que necesita un cuestionario, así que no se toma nada de él</translation>
     </message>
     <message>
         <source>cell %1 refers to a text that the workbook lacks (shared text %2): save the workbook again</source>
@@ -783,6 +779,93 @@
             <numerusform>se dejan fuera, en filas sin pregunta: %n imágenes</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Mac Roman</source>
+        <translation>Mac Roman</translation>
+    </message>
+    <message>
+        <source>%1 is named %2, but it is %3: read as such</source>
+        <translation>%1 tiene la extensión %2, pero es %3: se lee como tal</translation>
+    </message>
+    <message>
+        <source>the picture %1 lies outside the source&apos;s folder, so it is left out: put it in that folder or one below it</source>
+        <translation>la imagen %1 está fuera de la carpeta del origen, así que se omite: póngala en esa carpeta o en una subcarpeta</translation>
+    </message>
+    <message>
+        <source>its picture %1 is missing from the workbook, which is damaged: insert the picture again</source>
+        <translation>falta su imagen %1 en el libro, que está dañado: inserte la imagen de nuevo</translation>
+    </message>
+    <message>
+        <source>its picture %1 is left out: the workbook holds more than %2 pictures</source>
+        <translation>su imagen %1 se omite: el libro contiene más de %2 imágenes</translation>
+    </message>
+    <message>
+        <source>its picture %1 is larger than %2 MB, far more than the game shows: left out (make it smaller and insert it again)</source>
+        <translation>su imagen %1 ocupa más de %2 MB, mucho más de lo que muestra el juego: se omite (redúzcala e insértela de nuevo)</translation>
+    </message>
+    <message>
+        <source>its picture %1 is left out: the workbook&apos;s pictures add up to more than %2 MB (make them smaller)</source>
+        <translation>su imagen %1 se omite: las imágenes del libro suman más de %2 MB (redúzcalas)</translation>
+    </message>
+    <message>
+        <source>its picture %1 cannot be unpacked: the workbook is damaged</source>
+        <translation>su imagen %1 no se puede descomprimir: el libro está dañado</translation>
+    </message>
+    <message>
+        <source>its picture is a link to %1, outside the workbook: left out (insert the picture itself, not a link)</source>
+        <translation>su imagen es un vínculo a %1, fuera del libro: se omite (inserte la imagen misma, no un vínculo)</translation>
+    </message>
+    <message>
+        <source>the file&apos;s letters are read as %1, though read as %2 they look almost as right: if letters such as ä, é or ñ look wrong, save the file as UTF-8 and convert it again</source>
+        <translation>las letras del archivo se leen como %1, aunque leídas como %2 parecen casi igual de correctas: si letras como ä, é o ñ se ven mal, guarde el archivo como UTF-8 y conviértalo de nuevo</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n right answer(s) written as a sentence, such as &quot;%1&quot;, are read as the one letter or number in them</source>
+        <translation>
+            <numerusform>%n respuesta correcta escrita como frase, como «%1», se lee como la única letra o número que contiene</numerusform>
+            <numerusform>%n respuestas correctas escritas como frase, como «%1», se leen como la única letra o número que contienen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Excel 97-2003 workbook, sheet &quot;%1&quot;, numbers as on a %2 desktop</source>
+        <translation>libro de Excel 97-2003, hoja «%1», números como en un escritorio %2</translation>
+    </message>
+    <message>
+        <source>rows %1 and %2 name the columns: skipped</source>
+        <translation>las filas %1 y %2 nombran las columnas: se omiten</translation>
+    </message>
+    <message>
+        <source>column %1 is taken as the right answer: no header names it, and each of its cells names one of its row&apos;s choices</source>
+        <translation>la columna %1 se toma como la respuesta correcta: ningún encabezado la nombra, y cada una de sus celdas indica una de las opciones de su fila</translation>
+    </message>
+    <message>
+        <source>column %1 (&quot;%2&quot;) is taken as the right answer: each of its cells names one of its row&apos;s choices</source>
+        <translation>la columna %1 («%2») se toma como la respuesta correcta: cada una de sus celdas indica una de las opciones de su fila</translation>
+    </message>
+    <message>
+        <source>cell %1 holds a formula with no computed value: open and save the file in a spreadsheet program</source>
+        <translation>la celda %1 contiene una fórmula sin valor calculado: abra y guarde el archivo en una hoja de cálculo</translation>
+    </message>
+    <message>
+        <source>its text is read as %1</source>
+        <translation>su texto se lee como %1</translation>
+    </message>
+    <message>
+        <source>it is larger than %1 MB, more than any quiz needs, so none of it is taken</source>
+        <translation>ocupa más de %1 MB, más de lo que necesita cualquier cuestionario, así que no se toma nada</translation>
+    </message>
+    <message>
+        <source>it is an Excel 97-2003 workbook that cannot be read (damaged, or protected with a password): open it in Excel or LibreOffice and save it as .xlsx or .ods</source>
+        <translation>es un libro de Excel 97-2003 que no se puede leer (dañado o protegido con contraseña): ábralo en Excel o LibreOffice y guárdelo como .xlsx u .ods</translation>
+    </message>
+    <message>
+        <source>an Excel 97-2003 workbook is read without what this reader cannot see in it: number formats (50 % reads as 0.5, dates as this desktop&apos;s short date), truth values, the results of formulas, hidden rows and pictures; check those questions, or save the workbook as .xlsx and convert that</source>
+        <translation>un libro de Excel 97-2003 se lee sin lo que este lector no ve en él: formatos de número (50 % se lee como 0,5, las fechas en el formato corto de este escritorio), valores lógicos, resultados de fórmulas, filas ocultas e imágenes; revise esas preguntas, o guarde el libro como .xlsx y convierta ese</translation>
+    </message>
+    <message>
+        <source>%1 holds more than %2 texts, far more than any quiz needs, so none of it is taken</source>
+        <translation>%1 contiene más de %2 textos, mucho más de lo que necesita cualquier cuestionario, así que no se toma nada</translation>
+    </message>
 </context>
 <context>
     <name>Editor</name>
@@ -858,6 +941,117 @@
     <message>
         <source>the quiz template cannot be read</source>
         <translation>no se puede leer la plantilla de cuestionario</translation>
+    </message>
+</context>
+<context>
+    <name>FileKinds</name>
+    <message>
+        <source>a text file</source>
+        <translation>un archivo de texto</translation>
+    </message>
+    <message>
+        <source>a quiz file</source>
+        <translation>un archivo de cuestionario</translation>
+    </message>
+    <message>
+        <source>an Excel workbook (.xlsx)</source>
+        <translation>un libro de Excel (.xlsx)</translation>
+    </message>
+    <message>
+        <source>an OpenDocument spreadsheet (.ods)</source>
+        <translation>una hoja de cálculo OpenDocument (.ods)</translation>
+    </message>
+    <message>
+        <source>an Excel 97-2003 workbook (.xls)</source>
+        <translation>un libro de Excel 97-2003 (.xls)</translation>
+    </message>
+    <message>
+        <source>a Moodle XML quiz</source>
+        <translation>un cuestionario Moodle XML</translation>
+    </message>
+    <message>
+        <source>a Word document (.docx)</source>
+        <translation>un documento de Word (.docx)</translation>
+    </message>
+    <message>
+        <source>an OpenDocument text (.odt)</source>
+        <translation>un texto OpenDocument (.odt)</translation>
+    </message>
+    <message>
+        <source>a Word 97-2003 document (.doc)</source>
+        <translation>un documento de Word 97-2003 (.doc)</translation>
+    </message>
+    <message>
+        <source>a PowerPoint presentation (.pptx)</source>
+        <translation>una presentación de PowerPoint (.pptx)</translation>
+    </message>
+    <message>
+        <source>an OpenDocument presentation (.odp)</source>
+        <translation>una presentación OpenDocument (.odp)</translation>
+    </message>
+    <message>
+        <source>a PowerPoint 97-2003 presentation (.ppt)</source>
+        <translation>una presentación de PowerPoint 97-2003 (.ppt)</translation>
+    </message>
+    <message>
+        <source>a PDF document</source>
+        <translation>un documento PDF</translation>
+    </message>
+    <message>
+        <source>a rich text document (.rtf)</source>
+        <translation>un documento RTF (.rtf)</translation>
+    </message>
+    <message>
+        <source>a web page (HTML)</source>
+        <translation>una página web (HTML)</translation>
+    </message>
+    <message>
+        <source>an XML file of another kind (its root element is &lt;%1&gt;)</source>
+        <translation>un archivo XML de otro tipo (su elemento raíz es &lt;%1&gt;)</translation>
+    </message>
+    <message>
+        <source>an Office file protected with a password</source>
+        <translation>un archivo de Office protegido con contraseña</translation>
+    </message>
+    <message>
+        <source>a zip archive</source>
+        <translation>un archivo zip</translation>
+    </message>
+    <message>
+        <source>an Office file of another kind</source>
+        <translation>un archivo de Office de otro tipo</translation>
+    </message>
+    <message>
+        <source>a picture (%1)</source>
+        <translation>una imagen (%1)</translation>
+    </message>
+    <message>
+        <source>a compressed archive (%1)</source>
+        <translation>un archivo comprimido (%1)</translation>
+    </message>
+    <message>
+        <source>a file of another program, not text</source>
+        <translation>un archivo de otro programa, no texto</translation>
+    </message>
+    <message>
+        <source>it is %1, which the converter does not read: put the questions in a spreadsheet, one question a row (question, choices A to D, right answer), and convert that</source>
+        <translation>es %1, que el convertidor no lee: ponga las preguntas en una hoja de cálculo, una pregunta por fila (pregunta, opciones A a D, respuesta correcta), y conviértala</translation>
+    </message>
+    <message>
+        <source>it is %1, not a quiz: put the questions in a spreadsheet, one question a row, and convert that</source>
+        <translation>es %1, no un cuestionario: ponga las preguntas en una hoja de cálculo, una pregunta por fila, y conviértala</translation>
+    </message>
+    <message>
+        <source>it is %1: open it with its password in its program, save it without one, and convert that copy</source>
+        <translation>es %1: ábralo con su contraseña en su programa, guárdelo sin contraseña y convierta esa copia</translation>
+    </message>
+    <message>
+        <source>it is %1, not a Moodle XML quiz (whose root element is &lt;quiz&gt;): export the questions from Moodle as Moodle XML</source>
+        <translation>es %1, no un cuestionario Moodle XML (cuyo elemento raíz es &lt;quiz&gt;): exporte las preguntas de Moodle como Moodle XML</translation>
+    </message>
+    <message>
+        <source>it is %1, not a quiz: the converter reads spreadsheets (.xlsx, .ods, .xls, .csv), Moodle XML, GIFT and Aiken files</source>
+        <translation>es %1, no un cuestionario: el convertidor lee hojas de cálculo (.xlsx, .ods, .xls, .csv) y archivos Moodle XML, GIFT y Aiken</translation>
     </message>
 </context>
 <context>
@@ -945,6 +1139,10 @@
     <message>
         <source>Aiken, GIFT or CSV as text</source>
         <translation>Aiken, GIFT o CSV como texto</translation>
+    </message>
+    <message>
+        <source>Excel 97-2003 workbook</source>
+        <translation>Libro de Excel 97-2003</translation>
     </message>
 </context>
 <context>
@@ -1797,6 +1995,17 @@ Estado de salida: 0 pasaron todas las preguntas; 1 algunas no (cada una se nombr
     <message>
         <source>%1 cannot be converted: %2</source>
         <translation>no se puede convertir %1: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n question(s) have no right answer yet, so pupils cannot answer them right: %1. Play the quiz all the same?</source>
+        <translation>
+            <numerusform>%n pregunta aún no tiene respuesta correcta, así que los alumnos no pueden acertarla: %1. ¿Jugar el cuestionario de todos modos?</numerusform>
+            <numerusform>%n preguntas aún no tienen respuesta correcta, así que los alumnos no pueden acertarlas: %1. ¿Jugar el cuestionario de todos modos?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Play it all the same</source>
+        <translation>Jugar de todos modos</translation>
     </message>
 </context>
 <context>

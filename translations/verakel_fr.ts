@@ -266,6 +266,10 @@
             <numerusform>images liées à aucune question (le quiz en a %2) : %1 ; si elles viennent d&apos;un autre quiz, les images des questions de ce quiz aussi, peut-être</numerusform>
         </translation>
     </message>
+    <message>
+        <source>data.txt is %1, not the quiz&apos;s text: the game would show its bytes as questions; convert it into a quiz with verakel-convert (verakel-convert data.txt NEW-FOLDER)</source>
+        <translation>data.txt est %1, pas le texte du quiz : le jeu afficherait ses octets comme questions ; convertissez-le en quiz avec verakel-convert (verakel-convert data.txt NOUVEAU-DOSSIER)</translation>
+    </message>
 </context>
 <context>
     <name>Converter</name>
@@ -615,10 +619,6 @@
         <translation>classeur Excel, feuille « %1 », nombres comme sur un bureau en %2</translation>
     </message>
     <message>
-        <source>it is an Excel 97-2003 workbook (.xls), which the converter does not read: open it in Excel or LibreOffice and save it as .xlsx or .ods</source>
-        <translation>c&apos;est un classeur Excel 97-2003 (.xls), que le convertisseur ne lit pas : ouvrez-le dans Excel ou LibreOffice et enregistrez-le en .xlsx ou .ods</translation>
-    </message>
-    <message>
         <source>row %1 comes before the column names: left out</source>
         <translation>la ligne %1 vient avant les noms des colonnes : laissée de côté</translation>
     </message>
@@ -697,10 +697,6 @@
     <message>
         <source>line %1 is neither its next choice nor its ANSWER: line</source>
         <translation>la ligne %1 n&apos;est ni son choix suivant ni sa ligne ANSWER:</translation>
-    </message>
-    <message>
-        <source>xl/sharedStrings.xml holds more than %1 texts, far more than any quiz needs, so none of it is taken</source>
-        <translation>xl/sharedStrings.xml contient plus de %1 textes, bien plus qu&apos;un quiz n&apos;en a besoin, donc rien n&apos;en est repris</translation>
     </message>
     <message>
         <source>cell %1 refers to a text that the workbook lacks (shared text %2): save the workbook again</source>
@@ -783,6 +779,93 @@
             <numerusform>laissées de côté, dans des lignes sans question : %n images</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Mac Roman</source>
+        <translation>Mac Roman</translation>
+    </message>
+    <message>
+        <source>%1 is named %2, but it is %3: read as such</source>
+        <translation>%1 porte l&apos;extension %2, mais c&apos;est %3 : lu comme tel</translation>
+    </message>
+    <message>
+        <source>the picture %1 lies outside the source&apos;s folder, so it is left out: put it in that folder or one below it</source>
+        <translation>l&apos;image %1 se trouve hors du dossier de la source, elle est donc laissée de côté : placez-la dans ce dossier ou dans un sous-dossier</translation>
+    </message>
+    <message>
+        <source>its picture %1 is missing from the workbook, which is damaged: insert the picture again</source>
+        <translation>son image %1 manque dans le classeur, qui est endommagé : insérez l&apos;image à nouveau</translation>
+    </message>
+    <message>
+        <source>its picture %1 is left out: the workbook holds more than %2 pictures</source>
+        <translation>son image %1 est laissée de côté : le classeur contient plus de %2 images</translation>
+    </message>
+    <message>
+        <source>its picture %1 is larger than %2 MB, far more than the game shows: left out (make it smaller and insert it again)</source>
+        <translation>son image %1 dépasse %2 Mo, bien plus que ce que le jeu affiche : laissée de côté (réduisez-la et insérez-la à nouveau)</translation>
+    </message>
+    <message>
+        <source>its picture %1 is left out: the workbook&apos;s pictures add up to more than %2 MB (make them smaller)</source>
+        <translation>son image %1 est laissée de côté : les images du classeur dépassent %2 Mo au total (réduisez-les)</translation>
+    </message>
+    <message>
+        <source>its picture %1 cannot be unpacked: the workbook is damaged</source>
+        <translation>son image %1 ne peut pas être décompressée : le classeur est endommagé</translation>
+    </message>
+    <message>
+        <source>its picture is a link to %1, outside the workbook: left out (insert the picture itself, not a link)</source>
+        <translation>son image est un lien vers %1, hors du classeur : laissée de côté (insérez l&apos;image elle-même, pas un lien)</translation>
+    </message>
+    <message>
+        <source>the file&apos;s letters are read as %1, though read as %2 they look almost as right: if letters such as ä, é or ñ look wrong, save the file as UTF-8 and convert it again</source>
+        <translation>les lettres du fichier sont lues en %1, bien que lues en %2 elles paraissent presque aussi justes : si des lettres comme ä, é ou ñ paraissent fausses, enregistrez le fichier en UTF-8 et convertissez-le à nouveau</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n right answer(s) written as a sentence, such as &quot;%1&quot;, are read as the one letter or number in them</source>
+        <translation>
+            <numerusform>%n bonne réponse écrite en phrase, comme « %1 », est lue comme la seule lettre ou le seul chiffre qu&apos;elle contient</numerusform>
+            <numerusform>%n bonnes réponses écrites en phrase, comme « %1 », sont lues comme la seule lettre ou le seul chiffre qu&apos;elles contiennent</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Excel 97-2003 workbook, sheet &quot;%1&quot;, numbers as on a %2 desktop</source>
+        <translation>classeur Excel 97-2003, feuille « %1 », nombres comme sur un bureau %2</translation>
+    </message>
+    <message>
+        <source>rows %1 and %2 name the columns: skipped</source>
+        <translation>les lignes %1 et %2 nomment les colonnes : ignorées</translation>
+    </message>
+    <message>
+        <source>column %1 is taken as the right answer: no header names it, and each of its cells names one of its row&apos;s choices</source>
+        <translation>la colonne %1 est prise pour la bonne réponse : aucun en-tête ne la nomme, et chacune de ses cellules désigne un des choix de sa ligne</translation>
+    </message>
+    <message>
+        <source>column %1 (&quot;%2&quot;) is taken as the right answer: each of its cells names one of its row&apos;s choices</source>
+        <translation>la colonne %1 (« %2 ») est prise pour la bonne réponse : chacune de ses cellules désigne un des choix de sa ligne</translation>
+    </message>
+    <message>
+        <source>cell %1 holds a formula with no computed value: open and save the file in a spreadsheet program</source>
+        <translation>la cellule %1 contient une formule sans valeur calculée : ouvrez et enregistrez le fichier dans un tableur</translation>
+    </message>
+    <message>
+        <source>its text is read as %1</source>
+        <translation>son texte est lu en %1</translation>
+    </message>
+    <message>
+        <source>it is larger than %1 MB, more than any quiz needs, so none of it is taken</source>
+        <translation>il dépasse %1 Mo, plus que ce dont un quiz a besoin, donc rien n&apos;en est repris</translation>
+    </message>
+    <message>
+        <source>it is an Excel 97-2003 workbook that cannot be read (damaged, or protected with a password): open it in Excel or LibreOffice and save it as .xlsx or .ods</source>
+        <translation>c&apos;est un classeur Excel 97-2003 illisible (endommagé ou protégé par un mot de passe) : ouvrez-le dans Excel ou LibreOffice et enregistrez-le en .xlsx ou .ods</translation>
+    </message>
+    <message>
+        <source>an Excel 97-2003 workbook is read without what this reader cannot see in it: number formats (50 % reads as 0.5, dates as this desktop&apos;s short date), truth values, the results of formulas, hidden rows and pictures; check those questions, or save the workbook as .xlsx and convert that</source>
+        <translation>un classeur Excel 97-2003 est lu sans ce que ce lecteur n&apos;y voit pas : formats de nombre (50 % se lit 0,5, les dates au format court de ce bureau), valeurs logiques, résultats des formules, lignes masquées et images ; vérifiez ces questions, ou enregistrez le classeur en .xlsx et convertissez celui-ci</translation>
+    </message>
+    <message>
+        <source>%1 holds more than %2 texts, far more than any quiz needs, so none of it is taken</source>
+        <translation>%1 contient plus de %2 textes, bien plus que ce dont un quiz a besoin, donc rien n&apos;en est repris</translation>
+    </message>
 </context>
 <context>
     <name>Editor</name>
@@ -858,6 +941,117 @@
     <message>
         <source>the quiz template cannot be read</source>
         <translation>le modèle de quiz ne peut pas être lu</translation>
+    </message>
+</context>
+<context>
+    <name>FileKinds</name>
+    <message>
+        <source>a text file</source>
+        <translation>un fichier texte</translation>
+    </message>
+    <message>
+        <source>a quiz file</source>
+        <translation>un fichier de quiz</translation>
+    </message>
+    <message>
+        <source>an Excel workbook (.xlsx)</source>
+        <translation>un classeur Excel (.xlsx)</translation>
+    </message>
+    <message>
+        <source>an OpenDocument spreadsheet (.ods)</source>
+        <translation>un classeur OpenDocument (.ods)</translation>
+    </message>
+    <message>
+        <source>an Excel 97-2003 workbook (.xls)</source>
+        <translation>un classeur Excel 97-2003 (.xls)</translation>
+    </message>
+    <message>
+        <source>a Moodle XML quiz</source>
+        <translation>un quiz Moodle XML</translation>
+    </message>
+    <message>
+        <source>a Word document (.docx)</source>
+        <translation>un document Word (.docx)</translation>
+    </message>
+    <message>
+        <source>an OpenDocument text (.odt)</source>
+        <translation>un texte OpenDocument (.odt)</translation>
+    </message>
+    <message>
+        <source>a Word 97-2003 document (.doc)</source>
+        <translation>un document Word 97-2003 (.doc)</translation>
+    </message>
+    <message>
+        <source>a PowerPoint presentation (.pptx)</source>
+        <translation>une présentation PowerPoint (.pptx)</translation>
+    </message>
+    <message>
+        <source>an OpenDocument presentation (.odp)</source>
+        <translation>une présentation OpenDocument (.odp)</translation>
+    </message>
+    <message>
+        <source>a PowerPoint 97-2003 presentation (.ppt)</source>
+        <translation>une présentation PowerPoint 97-2003 (.ppt)</translation>
+    </message>
+    <message>
+        <source>a PDF document</source>
+        <translation>un document PDF</translation>
+    </message>
+    <message>
+        <source>a rich text document (.rtf)</source>
+        <translation>un document RTF (.rtf)</translation>
+    </message>
+    <message>
+        <source>a web page (HTML)</source>
+        <translation>une page web (HTML)</translation>
+    </message>
+    <message>
+        <source>an XML file of another kind (its root element is &lt;%1&gt;)</source>
+        <translation>un fichier XML d&apos;un autre type (son élément racine est &lt;%1&gt;)</translation>
+    </message>
+    <message>
+        <source>an Office file protected with a password</source>
+        <translation>un fichier Office protégé par un mot de passe</translation>
+    </message>
+    <message>
+        <source>a zip archive</source>
+        <translation>une archive zip</translation>
+    </message>
+    <message>
+        <source>an Office file of another kind</source>
+        <translation>un fichier Office d&apos;un autre type</translation>
+    </message>
+    <message>
+        <source>a picture (%1)</source>
+        <translation>une image (%1)</translation>
+    </message>
+    <message>
+        <source>a compressed archive (%1)</source>
+        <translation>une archive compressée (%1)</translation>
+    </message>
+    <message>
+        <source>a file of another program, not text</source>
+        <translation>un fichier d&apos;un autre programme, pas du texte</translation>
+    </message>
+    <message>
+        <source>it is %1, which the converter does not read: put the questions in a spreadsheet, one question a row (question, choices A to D, right answer), and convert that</source>
+        <translation>c&apos;est %1, que le convertisseur ne lit pas : mettez les questions dans un tableur, une question par ligne (question, choix A à D, bonne réponse), et convertissez-le</translation>
+    </message>
+    <message>
+        <source>it is %1, not a quiz: put the questions in a spreadsheet, one question a row, and convert that</source>
+        <translation>c&apos;est %1, pas un quiz : mettez les questions dans un tableur, une question par ligne, et convertissez-le</translation>
+    </message>
+    <message>
+        <source>it is %1: open it with its password in its program, save it without one, and convert that copy</source>
+        <translation>c&apos;est %1 : ouvrez-le avec son mot de passe dans son programme, enregistrez-le sans mot de passe et convertissez cette copie</translation>
+    </message>
+    <message>
+        <source>it is %1, not a Moodle XML quiz (whose root element is &lt;quiz&gt;): export the questions from Moodle as Moodle XML</source>
+        <translation>c&apos;est %1, pas un quiz Moodle XML (dont l&apos;élément racine est &lt;quiz&gt;) : exportez les questions de Moodle au format Moodle XML</translation>
+    </message>
+    <message>
+        <source>it is %1, not a quiz: the converter reads spreadsheets (.xlsx, .ods, .xls, .csv), Moodle XML, GIFT and Aiken files</source>
+        <translation>c&apos;est %1, pas un quiz : le convertisseur lit les classeurs (.xlsx, .ods, .xls, .csv) et les fichiers Moodle XML, GIFT et Aiken</translation>
     </message>
 </context>
 <context>
@@ -945,6 +1139,10 @@
     <message>
         <source>Aiken, GIFT or CSV as text</source>
         <translation>Aiken, GIFT ou CSV en texte</translation>
+    </message>
+    <message>
+        <source>Excel 97-2003 workbook</source>
+        <translation>Classeur Excel 97-2003</translation>
     </message>
 </context>
 <context>
@@ -1797,6 +1995,17 @@ Code de sortie : 0 chaque question est passée ; 1 certaines non (chacune est no
     <message>
         <source>%1 cannot be converted: %2</source>
         <translation>%1 ne peut pas être converti : %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n question(s) have no right answer yet, so pupils cannot answer them right: %1. Play the quiz all the same?</source>
+        <translation>
+            <numerusform>%n question n&apos;a pas encore de bonne réponse, les élèves ne peuvent donc pas y répondre juste : %1. Jouer le quiz malgré tout ?</numerusform>
+            <numerusform>%n questions n&apos;ont pas encore de bonne réponse, les élèves ne peuvent donc pas y répondre juste : %1. Jouer le quiz malgré tout ?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Play it all the same</source>
+        <translation>Jouer malgré tout</translation>
     </message>
 </context>
 <context>

@@ -58,6 +58,7 @@ enum class FindingKind {
     TypographicQuotes,
     PictureNotGif,
     BankInOtherFormat,
+    BankNotText,
 };
 
 struct FindingKindRow {
@@ -74,7 +75,7 @@ struct FindingKindRow {
 };
 
 // clang-format off
-inline constexpr std::array<FindingKindRow, 32> kFindingKinds = {{
+inline constexpr std::array<FindingKindRow, 33> kFindingKinds = {{
     {FindingKind::CannotLoad,          "cannot-load",          Severity::Error,   nullptr},  // data.txt missing, unreadable or broken
     {FindingKind::NoQuestions,         "no-questions",         Severity::Error,   nullptr},
     {FindingKind::Utf16WithoutMark,    "utf16-without-mark",   Severity::Fault,   nullptr},
@@ -107,6 +108,7 @@ inline constexpr std::array<FindingKindRow, 32> kFindingKinds = {{
     {FindingKind::TypographicQuotes,   "typographic-quotes",   Severity::Fault,   TrNoop("FindingKinds", "take off the typographic quotes around the texts")},
     {FindingKind::PictureNotGif,       "picture-not-gif",      Severity::Fault,   TrNoop("FindingKinds", "make the photo the question's GIF picture")},
     {FindingKind::BankInOtherFormat,   "bank-in-other-format", Severity::Error,   nullptr},  // no data.txt, a quiz file beside
+    {FindingKind::BankNotText,         "bank-not-text",        Severity::Error,   nullptr},  // data.txt is a workbook, a document, a picture ...
 }};
 // clang-format on
 

@@ -9,6 +9,7 @@
 #include "ascii_case.h"
 #include "bank_layout.h"
 #include "cue_findings.h"
+#include "file_kind.h"
 #include "game_rules.h"
 #include "quiz_error.h"
 #include "quiz_formats.h"
@@ -20,6 +21,13 @@ namespace verakel {
 namespace {
 
 constexpr std::array<char, 4> kLetters = {'A', 'B', 'C', 'D'};
+
+// Kinds of file a data.txt may be by mistake (a workbook or a document
+// saved under its name); text, and markup a question may begin with, is
+// read as the game reads it.
+bool NotABank(FileKind kind) {
+    return kind != FileKind::Text && kind != FileKind::OtherXml && kind != FileKind::Html;
+}
 
 template <typename T, typename Show>
 std::string List(const std::vector<T>& items, Show show) {
@@ -114,6 +122,15 @@ class Checker {
             return false;
         }
         report_.bankPath = file.path;
+        if (const FileKindFound kind = KindOfBytes(file.bytes); NotABank(kind.kind)) {
+            Add(FindingKind::BankNotText, 0, 0,
+                Fill(Tr("Checker",
+                        "data.txt is %1, not the quiz's text: the game would show its bytes as "
+                        "questions; convert it into a quiz with verakel-convert (verakel-convert "
+                        "data.txt NEW-FOLDER)"),
+                     {KindName(kind)}));
+            return false;
+        }
         Add(CheckEncoding(file.bytes));
         const BankEncoding decided = DecideBankEncoding(file.bytes);
         Add(CheckSeparators(decided.Text(file.bytes)));

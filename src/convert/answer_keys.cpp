@@ -2,6 +2,7 @@
 
 #include <utf8proc.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdlib>
 #include <memory>
@@ -13,12 +14,108 @@ namespace verakel {
 
 namespace {
 
-// The words for "answer" a key may follow, folded to lower case.
-constexpr std::array<std::string_view, 16> kAnswerWords = {
-    "answer",    "antwort",   "l\xC3\xB6sung", "losung",   "r\xC3\xA9ponse",
-    "reponse",   "respuesta", "risposta",      "antwoord", "odpowied\xC5\xBA",
-    "odpowiedz", "resposta",  "key",           "solution", "correct",
+// Every name of the right answer, folded as FoldedName folds it: for the
+// header of a column and for the words before a key. English, German,
+// French, Spanish, Italian, Dutch, Polish and Portuguese.
+constexpr std::string_view kAnswerNames[] = {
+    // English
+    "answer",
+    "answers",
+    "correct",
+    "correctanswer",
+    "rightanswer",
     "right",
+    "solution",
+    "key",
+    "answerkey",
+    "rightchoice",
+    "correctchoice",
+    "correctoption",
+    "correctresponse",
+    "theanswer",
+    "thecorrectanswer",
+    "therightanswer",
+    // German
+    "antwort",
+    "antworten",
+    "lösung",
+    "losung",
+    "lösungen",
+    "richtig",
+    "richtigeantwort",
+    "korrekteantwort",
+    "korrekt",
+    "richtigeantworten",
+    "lösungsbuchstabe",
+    "richtigeoption",
+    "richtigelösung",
+    "dierichtigeantwort",
+    // French
+    "réponse",
+    "reponse",
+    "réponses",
+    "bonneréponse",
+    "bonnereponse",
+    "réponsecorrecte",
+    "reponsecorrecte",
+    "bonne",
+    "correcte",
+    "réponsejuste",
+    "reponsejuste",
+    "labonneréponse",
+    "solutions",
+    // Spanish
+    "respuesta",
+    "respuestas",
+    "respuestacorrecta",
+    "solución",
+    "solucion",
+    "correcta",
+    "larespuestacorrecta",
+    "clave",
+    // Italian
+    "risposta",
+    "risposte",
+    "rispostacorretta",
+    "rispostaesatta",
+    "rispostagiusta",
+    "soluzione",
+    "corretta",
+    "esatta",
+    "giusta",
+    // Dutch
+    "antwoord",
+    "antwoorden",
+    "juisteantwoord",
+    "correctantwoord",
+    "goedantwoord",
+    "goedeantwoord",
+    "oplossing",
+    "juist",
+    "goed",
+    "hetjuisteantwoord",
+    // Polish
+    "odpowiedź",
+    "odpowiedz",
+    "poprawnaodpowiedź",
+    "poprawnaodpowiedz",
+    "prawidłowaodpowiedź",
+    "prawidlowaodpowiedz",
+    "poprawna",
+    "prawidłowa",
+    "rozwiązanie",
+    "rozwiazanie",
+    "klucz",
+    // Portuguese
+    "resposta",
+    "respostas",
+    "respostacorreta",
+    "respostacerta",
+    "solução",
+    "solucao",
+    "correta",
+    "certa",
+    "gabarito",
 };
 
 std::string_view WithoutBlanks(std::string_view text) {
@@ -31,25 +128,8 @@ std::string_view WithoutBlanks(std::string_view text) {
     return text;
 }
 
-}  // namespace
-
-std::optional<int> AnswerKey(std::string_view answer, AnswerKeyKind kind) {
-    const std::string whole = Trimmed(answer);
-    std::string_view key = whole;
-    // A word for answer before it: "Antwort B", "Answer: B".
-    const std::string lowered = AsciiLowered(key.substr(0, 16));
-    for (const std::string_view word : kAnswerWords) {
-        if (lowered.rfind(word, 0) == 0 && key.size() > word.size() &&
-            (key[word.size()] == ' ' || key[word.size()] == ':' || key[word.size()] == '\t')) {
-            key.remove_prefix(word.size() + 1);
-            key = WithoutBlanks(key);
-            if (!key.empty() && key.front() == ':') {
-                key = WithoutBlanks(key.substr(1));
-            }
-            break;
-        }
-    }
-    // A bracket around it, or after it, or a dot: "(A)", "c)", "d.".
+// A key as it stands alone: "B", "c)", "(A)", "d.", "2".
+std::optional<int> BareKey(std::string_view key, AnswerKeyKind kind) {
     if (key.size() == 3 && key.front() == '(' && key.back() == ')') {
         key = key.substr(1, 1);
     } else if (key.size() == 2 && (key.back() == ')' || key.back() == '.')) {
@@ -64,6 +144,102 @@ std::optional<int> AnswerKey(std::string_view answer, AnswerKeyKind kind) {
         return c - first;
     }
     return std::nullopt;
+}
+
+// The words of a text: runs of letters, digits and apostrophes ("c'est").
+std::vector<std::string> Words(std::string_view text) {
+    std::vector<std::string> words;
+    std::string word;
+    const auto* at = reinterpret_cast<const utf8proc_uint8_t*>(text.data());
+    const auto* end = at + text.size();
+    while (at < end) {
+        utf8proc_int32_t code = 0;
+        const utf8proc_ssize_t length = utf8proc_iterate(at, end - at, &code);
+        if (length <= 0) {
+            return {};  // not UTF-8: no sentence
+        }
+        const utf8proc_category_t category = utf8proc_category(code);
+        const bool letter = category >= UTF8PROC_CATEGORY_LU && category <= UTF8PROC_CATEGORY_LO;
+        if (letter || category == UTF8PROC_CATEGORY_ND || code == '\'' || code == 0x2019) {
+            word.append(reinterpret_cast<const char*>(at), static_cast<std::size_t>(length));
+        } else if (!word.empty()) {
+            words.push_back(std::move(word));
+            word.clear();
+        }
+        at += length;
+    }
+    if (!word.empty()) {
+        words.push_back(std::move(word));
+    }
+    return words;
+}
+
+}  // namespace
+
+std::string FoldedName(std::string_view name) {
+    constexpr std::size_t kLongestName = 64;
+    if (name.size() > kLongestName) {
+        return {};
+    }
+    std::string key;
+    for (const char c : LooseAnswerText(name)) {
+        if (std::string_view(".:*()[]-_/?!'\"#°,;").find(c) == std::string_view::npos) {
+            key += c;
+        }
+    }
+    // "nº", "n°": the ordinal signs are two bytes.
+    for (const std::string_view sign : {"\xC2\xBA", "\xC2\xB0"}) {
+        for (std::size_t at; (at = key.find(sign)) != std::string::npos;) {
+            key.erase(at, sign.size());
+        }
+    }
+    return key;
+}
+
+bool NamesTheAnswer(std::string_view folded) {
+    return !folded.empty() && std::find(std::begin(kAnswerNames), std::end(kAnswerNames), folded) !=
+                                  std::end(kAnswerNames);
+}
+
+std::optional<int> AnswerKey(std::string_view answer, AnswerKeyKind kind) {
+    const std::string whole = Trimmed(answer);
+    std::string_view key = whole;
+    // Words that name the answer before it: "Antwort B", "Answer: B",
+    // "Risposta esatta: C".
+    const std::size_t apart = key.find_last_of(" \t:");
+    if (apart != std::string_view::npos) {
+        const std::string_view before = WithoutBlanks(key.substr(0, apart));
+        if (!NamesTheAnswer(FoldedName(before))) {
+            return std::nullopt;
+        }
+        key = WithoutBlanks(key.substr(apart + 1));
+    }
+    return BareKey(key, kind);
+}
+
+std::optional<int> SentenceKey(std::string_view answer) {
+    constexpr std::size_t kMostWords = 8;
+    const std::vector<std::string> words = Words(answer);
+    if (words.size() < 2 || words.size() > kMostWords) {
+        return std::nullopt;
+    }
+    std::optional<int> found;
+    for (const std::string& word : words) {
+        std::optional<int> key = BareKey(word, AnswerKeyKind::Letter);
+        if (!key) {
+            key = BareKey(word, AnswerKeyKind::Number);
+        }
+        if (key) {
+            if (found) {
+                return std::nullopt;  // "A or B"
+            }
+            found = key;
+        } else if (std::any_of(word.begin(), word.end(),
+                               [](char c) { return c >= '0' && c <= '9'; })) {
+            return std::nullopt;  // a number besides
+        }
+    }
+    return found;
 }
 
 std::string LooseAnswerText(std::string_view text) {
@@ -144,8 +320,13 @@ AnswerReading ReadAnswer(std::string_view answer, const std::vector<std::string>
     if (loose.size() == 1) {
         reading.how = AnswerReading::How::Loose;
         reading.choice = loose.front();
-    } else {
-        reading.loose = loose;
+        return reading;
+    }
+    reading.loose = loose;
+    if (const std::optional<int> key = SentenceKey(trimmed);
+        key && loose.empty() && *key < static_cast<int>(choices.size())) {
+        reading.how = AnswerReading::How::Sentence;
+        reading.choice = *key;
     }
     return reading;
 }

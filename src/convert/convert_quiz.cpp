@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <optional>
 
+#include "file_kind.h"
 #include "folder_save.h"
 #include "question_bank.h"
 #include "quiz_error.h"
@@ -111,13 +112,15 @@ ConvertReport Unpack(const std::string& folder, const std::string& destination, 
 ConvertReport ConvertQuiz(const std::string& source, const std::string& destination,
                           const ImportOptions& options) {
     std::error_code error;
-    const bool sourceFile = IsQuizFile(source) && fs::is_regular_file(source, error);
+    // A quiz file by its name or its bytes, or a zip made of a quiz folder.
+    const bool sourceFile = fs::is_regular_file(source, error) &&
+                            (IsQuizFile(source) || KindOfFile(source).kind == FileKind::QuizFile);
     const bool toQuizFile = IsQuizFile(destination);
     const bool sourceFolder =
         fs::is_directory(source, error) ||
         (fs::path(source).filename() == kBankFile && (IsExportFormat(destination) || toQuizFile));
     // A quiz file is read from the folder it is unpacked in.
-    std::optional<QuizAt> quiz;
+    std::optional<UnpackedQuiz> quiz;
     if (sourceFile) {
         try {
             quiz.emplace(source);

@@ -81,7 +81,9 @@ std::string FormatDate(double value, const std::vector<Token>& tokens, const Num
                 i += static_cast<std::size_t>(secondDigits);
                 continue;
             }
-            out += token.text;
+            // "/" is the desktop's date separator, as the sheet shows it
+            // there; "\/" and "/" in quotes are a slash.
+            out += token.kind == Token::Kind::Slash ? locale.dateSeparator : token.text;
             continue;
         }
         const std::string& t = token.text;

@@ -243,7 +243,7 @@ SourceQuiz ReadMoodleXml(QIODevice& input) {
         } else if (!picture.data.empty()) {
             pictureBytes += static_cast<qsizetype>(picture.data.size());
             question.pictureFile = picture.name;
-            question.pictureData = std::move(picture.data);
+            question.pictureData = SharedBytes(std::move(picture.data));
         }
         quiz.questions.push_back(std::move(question));
     }

@@ -3,10 +3,11 @@
 #include "number_format_code.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
 #include <optional>
 #include <vector>
 
@@ -20,6 +21,28 @@ using number_format::Padded;
 using number_format::Sections;
 using number_format::Token;
 using number_format::Tokens;
+
+// A number in C's way ("%.*f", "%.*E", "%.*g"), whatever the C locale of
+// the program: a desktop's decimal comma is the locale's to put in, once.
+std::string Printed(double value, std::chars_format format, int precision) {
+    std::array<char, 512> buffer{};
+    const auto [end, failed] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
+                                             format, std::clamp(precision, 0, 30));
+    if (failed != std::errc()) {
+        return "#NUM!";
+    }
+    std::string text(buffer.data(), end);
+    if (format == std::chars_format::scientific) {
+        std::replace(text.begin(), text.end(), 'e', 'E');
+    }
+    return text;
+}
+
+double ParsedNumber(std::string_view text) {
+    double value = 0;
+    std::from_chars(text.data(), text.data() + text.size(), value);
+    return value;
+}
 
 // Digits placed into placeholders from the right, as a code's integer part
 // has them; digits left over go before the first.
@@ -153,14 +176,12 @@ std::string FormatScientific(double value, const std::vector<Token>& tokens,
     int power = value == 0 ? 0 : static_cast<int>(std::floor(std::log10(std::fabs(value))));
     power -= ((power % step) + step) % step;
     double mantissa = value / std::pow(10.0, power);
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.*f", static_cast<int>(decimals), mantissa);
-    if (std::fabs(std::atof(buffer)) >= std::pow(10.0, step)) {
+    std::string text = Printed(mantissa, std::chars_format::fixed, static_cast<int>(decimals));
+    if (std::fabs(ParsedNumber(text)) >= std::pow(10.0, step)) {
         power += step;
         mantissa = value / std::pow(10.0, power);
-        std::snprintf(buffer, sizeof buffer, "%.*f", static_cast<int>(decimals), mantissa);
+        text = Printed(mantissa, std::chars_format::fixed, static_cast<int>(decimals));
     }
-    std::string text = buffer;
     if (const std::size_t dot = text.find('.'); dot != std::string::npos) {
         text.replace(dot, 1, locale.decimal);
     }
@@ -231,10 +252,8 @@ std::string FormatPlainNumber(double value, const std::vector<Token>& tokens,
     for (const Token& token : decimalPart) {
         decimals += token.kind == Kind::Digit ? 1 : 0;
     }
-    char buffer[512];
-    std::snprintf(buffer, sizeof buffer, "%.*f",
-                  static_cast<int>(std::min<std::size_t>(decimals, 30)), value);
-    std::string digits = buffer;
+    std::string digits = Printed(value, std::chars_format::fixed,
+                                 static_cast<int>(std::min<std::size_t>(decimals, 30)));
     std::string fraction;
     if (const std::size_t dot = digits.find('.'); dot != std::string::npos) {
         fraction = digits.substr(dot + 1);
@@ -323,14 +342,11 @@ std::string GeneralNumber(double value, const NumberLocale& locale) {
         return "#NUM!";
     }
     constexpr std::size_t kWidth = 11;  // a standard column
-    char buffer[64];
     std::string text;
     if (value == std::floor(value) && std::fabs(value) < 1e11) {
-        std::snprintf(buffer, sizeof buffer, "%.0f", value);
-        text = buffer;
+        text = Printed(value, std::chars_format::fixed, 0);
     } else if (value != 0 && (std::fabs(value) >= 1e11 || std::fabs(value) < 1e-9)) {
-        std::snprintf(buffer, sizeof buffer, "%.5E", value);
-        text = buffer;
+        text = Printed(value, std::chars_format::scientific, 5);
         // Trailing zeros of the mantissa go: 1.20000E+11 is 1.2E+11.
         const std::size_t e = text.find('E');
         std::size_t end = e;
@@ -343,8 +359,7 @@ std::string GeneralNumber(double value, const NumberLocale& locale) {
         text = text.substr(0, end) + text.substr(e);
     } else {
         for (int precision = 15; precision > 0; --precision) {
-            std::snprintf(buffer, sizeof buffer, "%.*g", precision, value);
-            text = buffer;
+            text = Printed(value, std::chars_format::general, precision);
             const std::size_t width = text.size() - (value < 0 ? 1 : 0);
             if (width <= kWidth && text.find('e') == std::string::npos) {
                 break;
@@ -370,9 +385,9 @@ std::string BuiltInNumberFormat(int id, const NumberLocale& locale) {
         case 4:
             return "#,##0.00";
         case 9:
-            return "0%";
+            return "0" + locale.percentSpace + "%";
         case 10:
-            return "0.00%";
+            return "0.00" + locale.percentSpace + "%";
         case 11:
             return "0.00E+00";
         case 12:

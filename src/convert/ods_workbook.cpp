@@ -83,6 +83,28 @@ OdsCell CellOf(QXmlStreamReader& reader) {
     return cell;
 }
 
+// A formula whose value was never computed: the cell names a formula but
+// holds no value of any type, as programs that do not calculate write it.
+bool UncomputedFormula(const QXmlStreamReader& reader) {
+    const QXmlStreamAttributes attributes = reader.attributes();
+    if (!attributes.hasAttribute(QLatin1String("table:formula"))) {
+        return false;
+    }
+    for (const char* value : {"office:value", "office:date-value", "office:time-value",
+                              "office:boolean-value", "office:string-value"}) {
+        if (attributes.hasAttribute(QLatin1String(value))) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// Whether a picture's address is a file outside the spreadsheet.
+bool Linked(const QString& href) {
+    return href.contains(QLatin1String("://")) || href.startsWith(u'/') ||
+           href.startsWith(QLatin1String("../"));
+}
+
 // A table's columns: which are hidden, counted up to the most a row keeps.
 void ReadColumn(QXmlStreamReader& reader, std::size_t& column, std::set<std::size_t>& hidden) {
     const long long repeats = Repeats(reader, "table:number-columns-repeated");
@@ -114,7 +136,6 @@ Workbook ReadOdsWorkbook(Archive& archive) {
     std::size_t column = 0;
     std::set<std::size_t> hiddenColumns;
     long long row = 0;
-    int pictures = 0;
     auto finishSheet = [&] {
         if (rows) {
             rows->Finish();
@@ -174,14 +195,19 @@ Workbook ReadOdsWorkbook(Archive& archive) {
                     const long long repeats = Repeats(reader, "table:number-columns-repeated");
                     const bool error =
                         reader.attributes().value(QLatin1String("calcext:value-type")) == u"error";
+                    const bool uncomputed = UncomputedFormula(reader);
                     const OdsCell cell = CellOf(reader);
                     if (picture.isEmpty()) {
                         picture = cell.picture;
                     }
                     for (long long i = 0; i < repeats && cells.cells.size() < kMostColumns; ++i) {
+                        const std::string reference =
+                            ColumnName(cells.cells.size()) + std::to_string(cells.line);
                         if (error) {
-                            cells.errors[cells.cells.size()] =
-                                ColumnName(cells.cells.size()) + std::to_string(cells.line);
+                            cells.errors[cells.cells.size()] = reference;
+                        }
+                        if (uncomputed && cell.text.empty()) {
+                            cells.formulas[cells.cells.size()] = reference;
                         }
                         cells.cells.push_back(cell.text);
                     }
@@ -189,13 +215,13 @@ Workbook ReadOdsWorkbook(Archive& archive) {
                     reader.skipCurrentElement();
                 }
             }
-            if (!picture.isEmpty() && !hidden && pictures < kMostPictures) {
-                std::string unread;
-                if (const auto bytes = archive.Read(Utf8(picture), unread)) {
-                    ++pictures;
-                    cells.pictureName = Utf8(picture.mid(picture.lastIndexOf(u'/') + 1));
-                    cells.pictureData.assign(bytes->constData(),
-                                             static_cast<std::size_t>(bytes->size()));
+            if (!picture.isEmpty() && !hidden) {
+                if (Linked(picture)) {
+                    cells.pictureWhy = LinkedPictureNote(Utf8(picture));
+                } else {
+                    const std::string part = ResolvedPart("content.xml", picture);
+                    cells.pictureName = part.substr(part.rfind('/') + 1);
+                    cells.pictureData = archive.ReadPicture(part, cells.pictureWhy);
                 }
             }
             rows->Add(std::move(cells), rowRepeats, hidden);

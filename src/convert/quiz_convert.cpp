@@ -11,6 +11,7 @@
 
 #include "ascii_case.h"
 #include "bank_writer.h"
+#include "file_kind.h"
 #include "folder_save.h"
 #include "game_rules.h"
 #include "moodle_xml.h"
@@ -61,79 +62,124 @@ std::string AsItWas(const std::string& destination, bool exists) {
                 {destination});
 }
 
-// The source's questions, by its format.
-SourceQuiz ReadSource(const std::string& path, const std::string& bytes,
-                      const ImportOptions& options, std::vector<std::string>& report) {
-    const std::string extension = Extension(path);
-    auto table = [&](const Table& read) {
-        report.push_back(Fill(Tr("Converter", "read as a table: %1"), {read.layout}));
-        return QuestionsOfTable(read);
-    };
-    if (extension == ".ods" || extension == ".xlsx" || extension == ".xls" ||
-        IsOldExcelWorkbook(bytes)) {
-        SheetOptions sheetOptions;
-        sheetOptions.sheet = options.sheet;
-        sheetOptions.locale =
-            options.locale.empty() ? DesktopNumberLocale() : NumberLocaleNamed(options.locale);
-        const SheetResult sheet = ReadSpreadsheet(bytes, sheetOptions);
-        if (!sheet.error.empty()) {
-            SourceQuiz quiz;
-            quiz.failure = sheet.error;
-            return quiz;
-        }
-        return table(sheet.table);
+SheetOptions SheetOptionsOf(const ImportOptions& options) {
+    SheetOptions sheetOptions;
+    sheetOptions.sheet = options.sheet;
+    sheetOptions.locale =
+        options.locale.empty() ? DesktopNumberLocale() : NumberLocaleNamed(options.locale);
+    return sheetOptions;
+}
+
+SourceQuiz Failed(std::string why) {
+    SourceQuiz quiz;
+    quiz.failure = std::move(why);
+    return quiz;
+}
+
+SourceQuiz QuestionsOfSheet(const SheetResult& sheet, std::vector<std::string>& report) {
+    if (!sheet.error.empty()) {
+        return Failed(sheet.error);
     }
-    const std::string text = extension == ".txt" ? SourceText(bytes) : std::string();
+    report.push_back(Fill(Tr("Converter", "read as a table: %1"), {sheet.table.layout}));
+    return QuestionsOfTable(sheet.table);
+}
+
+// A text file's questions: Aiken, GIFT or a table, by its name, else by
+// what it holds.
+SourceQuiz ReadText(const std::string& path, const std::string& bytes,
+                    std::vector<std::string>& report) {
+    const std::string extension = Extension(path);
+    const bool named =
+        extension == ".csv" || extension == ".tsv" || extension == ".aiken" || extension == ".gift";
+    const std::string text = named ? std::string() : SourceText(bytes);
     const bool aikenText = text.find("ANSWER:") != std::string::npos;
     const bool giftText =
         !aikenText && text.find('{') != std::string::npos && text.find('}') != std::string::npos;
-    if (extension == ".aiken" || (extension == ".txt" && aikenText)) {
+    if (extension == ".aiken" || (!named && aikenText)) {
         report.push_back(Tr("Converter", "read as Aiken"));
         return ReadAiken(bytes);
     }
-    if (extension == ".gift" || (extension == ".txt" && giftText)) {
+    if (extension == ".gift" || (!named && giftText)) {
         report.push_back(Tr("Converter", "read as GIFT"));
         return ReadGift(bytes);
     }
-    return table(ReadDelimited(bytes));
+    const Table table = ReadDelimited(bytes);
+    report.push_back(Fill(Tr("Converter", "read as a table: %1"), {table.layout}));
+    return QuestionsOfTable(table);
 }
 
-// Reads SOURCE within its format's cap: Moodle XML as it streams, any other
-// file as bytes (a text file's first kMostSourceBytes, with a note).
+// The kind a file's name says it is, where a reader takes it.
+std::optional<FileKind> KindNamed(const std::string& path) {
+    const std::string extension = Extension(path);
+    if (extension == ".xlsx") {
+        return FileKind::Xlsx;
+    }
+    if (extension == ".ods") {
+        return FileKind::Ods;
+    }
+    if (extension == ".xls") {
+        return FileKind::Xls;
+    }
+    if (extension == ".xml") {
+        return FileKind::MoodleXml;
+    }
+    if (QuizFormatOf(path) != nullptr) {
+        return FileKind::Text;
+    }
+    return std::nullopt;
+}
+
+// Reads a Moodle XML file as it streams, within its cap.
+SourceQuiz ReadMoodleXmlFile(const std::string& source) {
+    QFile file(QFile::decodeName(source.c_str()));
+    if (file.size() > static_cast<qint64>(kMostXmlBytes)) {
+        return Failed(Fill(Tr("Converter", "%1 is larger than %2 MB, more than any quiz file"),
+                           {source, std::to_string(kMostXmlBytes >> 20)}));
+    }
+    if (!file.open(QIODevice::ReadOnly)) {
+        return Failed(Fill(Tr("Converter", "%1 cannot be read: %2"),
+                           {source, file.errorString().toStdString()}));
+    }
+    return ReadMoodleXml(file);
+}
+
+// Reads SOURCE by what its bytes are, whatever its name, within its kind's
+// cap: Moodle XML as it streams, an Excel 97-2003 workbook from its file,
+// any other as bytes (a text file's first kMostSourceBytes, with a note).
+// A kind no reader takes is named, never read as a table.
 SourceQuiz ReadSourceFile(const std::string& source, const ImportOptions& options,
                           std::string& readPath, bool& cut, std::vector<std::string>& report) {
-    const std::string extension = Extension(source);
-    SourceQuiz quiz;
-    auto cannot = [&quiz, &source](const std::string& why) {
-        quiz.failure = Fill(why, {source});
-        return quiz;
-    };
-    if (extension == ".xml") {
-        QFile file(QFile::decodeName(source.c_str()));
-        if (!file.exists()) {
-            return cannot(Tr("Converter", "%1 is not there"));
-        }
-        if (file.size() > static_cast<qint64>(kMostXmlBytes)) {
-            return cannot(Fill(Tr("Converter", "%1 is larger than %2 MB, more than any quiz file"),
-                               {"%1", std::to_string(kMostXmlBytes >> 20)}));
-        }
-        if (!file.open(QIODevice::ReadOnly)) {
-            return cannot(Fill(Tr("Converter", "%1 cannot be read: %2"),
-                               {"%1", file.errorString().toStdString()}));
-        }
+    const FileKindFound kind = KindOfFile(source);
+    const bool readable = kind.kind == FileKind::Text || kind.kind == FileKind::MoodleXml ||
+                          kind.kind == FileKind::Xlsx || kind.kind == FileKind::Ods ||
+                          kind.kind == FileKind::Xls;
+    if (!readable) {
+        return Failed(source + ": " + NoReaderFor(kind));
+    }
+    const std::optional<FileKind> named = KindNamed(source);
+    std::error_code error;
+    if (named && *named != kind.kind && fs::is_regular_file(source, error)) {
+        report.push_back(Fill(Tr("Converter", "%1 is named %2, but it is %3: read as such"),
+                              {source, Extension(source), KindName(kind)}));
+    }
+    if (kind.kind == FileKind::MoodleXml) {
         readPath = source;
         report.push_back(Tr("Converter", "read as Moodle XML"));
-        return ReadMoodleXml(file);
+        return ReadMoodleXmlFile(source);
     }
-    const bool workbook = extension == ".ods" || extension == ".xlsx" || extension == ".xls";
+    if (kind.kind == FileKind::Xls) {
+        readPath = source;
+        return QuestionsOfSheet(ReadOldExcelSpreadsheet(source, SheetOptionsOf(options)), report);
+    }
+    const bool workbook = kind.kind != FileKind::Text;
     QuizFile file;
     try {
         file = ReadQuizFile(source, workbook ? kMostWorkbookBytes : kMostSourceBytes, !workbook);
     } catch (const QuizError& failure) {
-        return cannot(
+        return Failed(
             failure.Code() == ErrorCode::FileNotFound
-                ? Tr("Converter", "%1 is not there")
-                : Fill(Tr("Converter", "%1 cannot be read: %2"), {"%1", failure.Detail()}));
+                ? Fill(Tr("Converter", "%1 is not there"), {source})
+                : Fill(Tr("Converter", "%1 cannot be read: %2"), {source, failure.Detail()}));
     }
     readPath = file.path;
     cut = file.cut;
@@ -144,7 +190,33 @@ SourceQuiz ReadSourceFile(const std::string& source, const ImportOptions& option
                                  "out"),
                               {std::to_string(kMostSourceBytes >> 20), source}));
     }
-    return ReadSource(file.path, file.bytes, options, report);
+    if (workbook) {
+        return QuestionsOfSheet(ReadSpreadsheet(file.bytes, SheetOptionsOf(options)), report);
+    }
+    return ReadText(file.path, file.bytes, report);
+}
+
+// Whether a picture named in a source lies in the source's folder or one
+// below it: a relative name that never climbs above where it starts, and
+// no link on its way that leads elsewhere.
+bool LiesWithin(const std::string& folder, const std::string& name) {
+    const fs::path path(name);
+    if (path.empty() || path.is_absolute() || path.has_root_name() || name.front() == '~') {
+        return false;
+    }
+    int depth = 0;
+    for (const fs::path& part : path) {
+        depth += part == ".." ? -1 : (part == "." || part.empty() ? 0 : 1);
+        if (depth < 0) {
+            return false;
+        }
+    }
+    std::error_code error;
+    const fs::path base = fs::weakly_canonical(folder, error);
+    const fs::path target = fs::weakly_canonical(fs::path(folder) / path, error);
+    const auto [end, inside] =
+        std::mismatch(base.begin(), base.end(), target.begin(), target.end());
+    return !error && end == base.end();
 }
 
 // A question's picture as the GIF a quiz shows; nothing, with a line, on
@@ -153,13 +225,21 @@ std::optional<std::string> PictureOf(const AdmittedQuestion& question,
                                      const std::string& sourceFolder,
                                      std::vector<std::string>& report) {
     const int number = question.number;
-    std::string bytes = question.pictureData;
+    std::string bytes = question.pictureData ? *question.pictureData : std::string();
     // A name as a teacher reads it in a line: no longer than a line.
     constexpr std::size_t kLongestName = 80;
     const std::string name = question.pictureFile.size() <= kLongestName
                                  ? question.pictureFile
                                  : DecodeForDisplay(question.pictureFile, TextEncoding::Utf8, 60);
-    if (bytes.empty()) {
+    if (!question.pictureData && !LiesWithin(sourceFolder, question.pictureFile)) {
+        report.push_back(Where(question.line, number) +
+                         Fill(Tr("Converter",
+                                 "the picture %1 lies outside the source's folder, so it is "
+                                 "left out: put it in that folder or one below it"),
+                              {name}));
+        return std::nullopt;
+    }
+    if (!question.pictureData) {
         try {
             bytes = ReadQuizFile(QuizFolder(sourceFolder).PathOf(question.pictureFile),
                                  kMostWorkbookBytes)
@@ -304,7 +384,7 @@ ConvertReport ImportQuiz(const std::string& source, const std::string& destinati
     int number = 0;
     for (const AdmittedQuestion& question : admitted.questions) {
         ++number;
-        if (question.pictureData.empty() && question.pictureFile.empty()) {
+        if (!question.pictureData && question.pictureFile.empty()) {
             continue;
         }
         if (std::optional<std::string> gif =

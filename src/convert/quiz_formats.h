@@ -17,11 +17,12 @@ struct QuizFormat {
     bool written;
 };
 
-inline constexpr std::array<QuizFormat, 8> kQuizFormats = {{
+inline constexpr std::array<QuizFormat, 9> kQuizFormats = {{
     {".csv", TrNoop("QuizFormats", "CSV"), true, true},
     {".tsv", TrNoop("QuizFormats", "TSV"), true, true},
     {".ods", TrNoop("QuizFormats", "LibreOffice spreadsheet"), true, false},
     {".xlsx", TrNoop("QuizFormats", "Excel workbook"), true, false},
+    {".xls", TrNoop("QuizFormats", "Excel 97-2003 workbook"), true, false},
     {".xml", TrNoop("QuizFormats", "Moodle XML"), true, true},
     {".gift", TrNoop("QuizFormats", "GIFT"), true, true},
     {".aiken", TrNoop("QuizFormats", "Aiken"), true, true},

@@ -74,6 +74,60 @@ std::optional<QByteArray> Archive::Read(const std::string& name, std::string& fa
     return bytes;
 }
 
+PictureBytes Archive::ReadPicture(const std::string& name, std::string& why) {
+    const std::string picture = name.substr(name.rfind('/') + 1);
+    zip_stat_t stat;
+    zip_stat_init(&stat);
+    if (zip_stat(archive_, name.c_str(), 0, &stat) != 0 || (stat.valid & ZIP_STAT_SIZE) == 0) {
+        why = Fill(Tr("Converter",
+                      "its picture %1 is missing from the workbook, which is damaged: insert "
+                      "the picture again"),
+                   {picture});
+        return nullptr;
+    }
+    if (pictures_ >= kMostPictures) {
+        why = Fill(
+            Tr("Converter", "its picture %1 is left out: the workbook holds more than %2 pictures"),
+            {picture, std::to_string(kMostPictures)});
+        return nullptr;
+    }
+    if (stat.size > kMostPartBytes) {
+        why = Fill(Tr("Converter",
+                      "its picture %1 is larger than %2 MB, far more than the game shows: "
+                      "left out (make it smaller and insert it again)"),
+                   {picture, std::to_string(kMostPartBytes >> 20)});
+        return nullptr;
+    }
+    if (pictureBytes_ + stat.size > kMostPicturesBytes) {
+        why = Fill(Tr("Converter",
+                      "its picture %1 is left out: the workbook's pictures add up to more "
+                      "than %2 MB (make them smaller)"),
+                   {picture, std::to_string(kMostPicturesBytes >> 20)});
+        return nullptr;
+    }
+    std::string bytes(static_cast<std::size_t>(stat.size), '\0');
+    zip_file_t* file = zip_fopen(archive_, name.c_str(), 0);
+    const zip_int64_t read = file == nullptr ? -1 : zip_fread(file, bytes.data(), stat.size);
+    if (file != nullptr) {
+        zip_fclose(file);
+    }
+    if (read != static_cast<zip_int64_t>(stat.size)) {
+        why = Fill(Tr("Converter", "its picture %1 cannot be unpacked: the workbook is damaged"),
+                   {picture});
+        return nullptr;
+    }
+    ++pictures_;
+    pictureBytes_ += stat.size;
+    return SharedBytes(std::move(bytes));
+}
+
+std::string LinkedPictureNote(const std::string& target) {
+    return Fill(Tr("Converter",
+                   "its picture is a link to %1, outside the workbook: left out (insert the "
+                   "picture itself, not a link)"),
+                {target});
+}
+
 std::string ResolvedPart(const std::string& from, const QString& target) {
     if (target.startsWith(u'/')) {
         return Utf8(target.mid(1));
@@ -104,9 +158,26 @@ std::string ColumnName(std::size_t column) {
     return letters;
 }
 
+namespace {
+
+// The cells by their place, with a column taken out: those after it move
+// one to the left.
+void WithoutColumn(std::map<std::size_t, std::string>& cells, std::size_t column) {
+    std::map<std::size_t, std::string> kept;
+    for (auto& [at, reference] : cells) {
+        if (at != column) {
+            kept[at > column ? at - 1 : at] = std::move(reference);
+        }
+    }
+    cells = std::move(kept);
+}
+
+}  // namespace
+
 void Rows::Add(TableRow row, long long repeats, bool hidden) {
-    const bool content = std::any_of(row.cells.begin(), row.cells.end(),
-                                     [](const std::string& cell) { return !cell.empty(); });
+    const bool content =
+        !row.formulas.empty() || std::any_of(row.cells.begin(), row.cells.end(),
+                                             [](const std::string& cell) { return !cell.empty(); });
     if (hidden) {
         if (content && hiddenRows_.size() < 1000) {
             hiddenRows_.push_back(row.line);
@@ -117,25 +188,23 @@ void Rows::Add(TableRow row, long long repeats, bool hidden) {
         if (*column >= row.cells.size()) {
             continue;
         }
-        if (!row.cells[*column].empty()) {
+        if (!row.cells[*column].empty() || row.formulas.count(*column) > 0) {
             hiddenColumnsUsed_.insert(*column);
         }
         row.cells.erase(row.cells.begin() + static_cast<std::ptrdiff_t>(*column));
-        std::map<std::size_t, std::string> errors;
-        for (auto& [at, reference] : row.errors) {
-            if (at != *column) {
-                errors[at > *column ? at - 1 : at] = std::move(reference);
-            }
-        }
-        row.errors = std::move(errors);
+        WithoutColumn(row.errors, *column);
+        WithoutColumn(row.formulas, *column);
     }
-    while (!row.cells.empty() && row.cells.back().empty()) {
+    while (!row.cells.empty() && row.cells.back().empty() &&
+           row.formulas.count(row.cells.size() - 1) == 0) {
         row.cells.pop_back();
     }
-    if (row.cells.empty() && row.broken.empty()) {
+    if (row.cells.empty() && row.broken.empty() && row.formulas.empty() && !row.pictureData) {
         return;
     }
-    std::size_t size = row.pictureData.size();
+    // The texts count against the table's cap; a pasted picture has caps
+    // of its own.
+    std::size_t size = 0;
     for (const std::string& cell : row.cells) {
         size += cell.size();
     }

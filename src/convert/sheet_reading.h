@@ -28,7 +28,10 @@ inline constexpr std::size_t kMostColumns = 64;
 inline constexpr auto kMostRows = static_cast<std::size_t>(kMostSourceQuestions) + 1;
 inline constexpr std::size_t kMostTableBytes = 32u << 20;  // all the texts of the rows kept
 inline constexpr int kMostSheets = 64;
-inline constexpr int kMostPictures = 600;  // pasted into cells, all sheets
+// Pictures pasted into cells, all sheets: each no larger than a part, and
+// all of them within a budget of their own, apart from the sheets' texts.
+inline constexpr int kMostPictures = 600;
+inline constexpr zip_uint64_t kMostPicturesBytes = 256u << 20;
 
 // Text of a cell, no longer than a reader keeps.
 void Append(QString& text, QStringView more);
@@ -52,10 +55,21 @@ class Archive {
     // there but larger than the caps or unreadable.
     std::optional<QByteArray> Read(const std::string& name, std::string& failure);
 
+    // A picture pasted into a row, within the pictures' own caps; nothing,
+    // with why in the teacher's words, when it is missing, too large, or
+    // one too many.
+    PictureBytes ReadPicture(const std::string& name, std::string& why);
+
   private:
     zip_t* archive_ = nullptr;
     zip_uint64_t unpacked_ = 0;
+    zip_uint64_t pictureBytes_ = 0;
+    int pictures_ = 0;
 };
+
+// Why a picture pasted into a row that links to a file outside the
+// workbook is left out.
+std::string LinkedPictureNote(const std::string& target);
 
 // A part's path from a relationship's target, relative to the part that
 // names it ("../media/image1.png" from "xl/drawings/drawing1.xml").
@@ -94,5 +108,7 @@ struct Workbook {
 };
 Workbook ReadOdsWorkbook(Archive& archive);
 Workbook ReadXlsxWorkbook(Archive& archive, const NumberLocale& locale);
+// An Excel 97-2003 workbook, through libfreexl, which reads files only.
+Workbook ReadXlsWorkbook(const std::string& path, const NumberLocale& locale);
 
 }  // namespace verakel::sheets

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "eight_bit_text.h"
 #include "question_bank.h"
 #include "report_words.h"
 #include "text_encoding.h"
@@ -55,15 +56,15 @@ std::string Where(int line, int number) {
 }
 
 std::string SourceText(std::string_view bytes, std::vector<std::string>* notes,
-                       TextEncoding* decided) {
+                       std::string* encoding) {
     constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
     constexpr std::string_view kReplacement = "\xEF\xBF\xBD";
     if (bytes.substr(0, kByteOrderMark.size()) == kByteOrderMark) {
         // The mark says UTF-8: a stray byte is that byte's mistake, not a
         // reason to read every other line as Windows-1252.
         const std::string_view text = bytes.substr(kByteOrderMark.size());
-        if (decided != nullptr) {
-            *decided = TextEncoding::Utf8;
+        if (encoding != nullptr) {
+            *encoding = EncodingName(TextEncoding::Utf8);
         }
         const std::vector<std::size_t> invalid = InvalidUtf8Offsets(text);
         if (invalid.empty()) {
@@ -113,17 +114,28 @@ std::string SourceText(std::string_view bytes, std::vector<std::string>* notes,
         return out;
     }
     const BankEncoding bank = DecideBankEncoding(bytes);
-    if (decided != nullptr) {
-        *decided = bank.encoding;
+    if (encoding != nullptr) {
+        *encoding = EncodingName(bank.encoding);
     }
     std::string_view text = bank.Text(bytes);
     if (text.substr(0, kByteOrderMark.size()) == kByteOrderMark) {
         text.remove_prefix(kByteOrderMark.size());
     }
-    if (bank.encoding == TextEncoding::Windows1252) {
-        return DecodeForDisplay(text, bank.encoding);
+    if (bank.encoding != TextEncoding::Windows1252) {
+        return std::string(text);
     }
-    return std::string(text);
+    const EightBitGuess guess = GuessEightBit(text);
+    if (encoding != nullptr) {
+        *encoding = EightBitName(guess.encoding);
+    }
+    if (guess.close && notes != nullptr) {
+        notes->push_back(Fill(Tr("Converter",
+                                 "the file's letters are read as %1, though read as %2 they "
+                                 "look almost as right: if letters such as \u00E4, \u00E9 or "
+                                 "\u00F1 look wrong, save the file as UTF-8 and convert it again"),
+                              {EightBitName(guess.encoding), EightBitName(guess.runnerUp)}));
+    }
+    return DecodeEightBit(text, guess.encoding);
 }
 
 void SkipQuestion(SourceQuiz& quiz, int line, std::string why) {
@@ -147,11 +159,18 @@ std::string ChoiceNamed(int choice, const std::vector<std::string>& choices) {
                  choices[static_cast<std::size_t>(choice)]});
 }
 
+// Right answers read as the key in a sentence: how many, and the first.
+struct SentenceKeys {
+    int count = 0;
+    std::string first;
+};
+
 // The right choice of a question whose answer is written out, by the one
-// rule of answers; nothing, with why, when none can be told.
+// rule of answers; nothing, with why, when none can be told. An answer
+// read as the key in a sentence is told once for the quiz, by sentence.
 std::optional<int> RightChoice(const SourceQuestion& question,
                                const std::vector<std::string>& choices, std::string& why,
-                               std::vector<std::string>& notes) {
+                               std::vector<std::string>& notes, SentenceKeys& sentences) {
     // Cut as its choice would be, to be compared with it.
     const std::string given = DecodeCut(Trimmed(question.answerGiven), TextEncoding::Utf8,
                                         QuestionBank::kMostShownCharacters);
@@ -177,6 +196,11 @@ std::optional<int> RightChoice(const SourceQuestion& question,
                                     "letter case, blanks or how an accent is written"),
                                  {given, ChoiceNamed(reading.choice, choices)}));
             return reading.choice;
+        case AnswerReading::How::Sentence:
+            if (sentences.count++ == 0) {
+                sentences.first = given;
+            }
+            return reading.choice;
         case AnswerReading::How::None:
             break;
     }
@@ -196,6 +220,7 @@ std::optional<int> RightChoice(const SourceQuestion& question,
 Admission Admit(const SourceQuiz& quiz) {
     Admission admitted;
     admitted.leftOut = quiz.moreQuestions;
+    SentenceKeys sentences;
     int number = 0;
     for (const SourceQuestion& question : quiz.questions) {
         ++number;
@@ -229,7 +254,8 @@ Admission Admit(const SourceQuiz& quiz) {
         std::string why;
         std::vector<int> right = question.right;
         if (right.empty() && !question.answerGiven.empty() && choices.size() == kChoices) {
-            if (const std::optional<int> choice = RightChoice(question, choices, why, notes)) {
+            if (const std::optional<int> choice =
+                    RightChoice(question, choices, why, notes, sentences)) {
                 right.push_back(*choice);
             }
         }
@@ -269,6 +295,13 @@ Admission Admit(const SourceQuiz& quiz) {
                  question.pictureFile,
                  question.pictureData});
         }
+    }
+    if (sentences.count > 0) {
+        admitted.notes.push_back(Fill(Tr("Converter",
+                                         "%n right answer(s) written as a sentence, such as "
+                                         "\"%1\", are read as the one letter or number in them",
+                                         nullptr, sentences.count),
+                                      {sentences.first}));
     }
     return admitted;
 }

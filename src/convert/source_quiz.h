@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -24,6 +25,13 @@ inline constexpr std::size_t kMostTextBytes = 4 * (QuestionBank::kMostShownChara
 // Questions (or rows) a reader keeps; the rest are counted only.
 inline constexpr int kMostSourceQuestions = 2000;
 
+// A picture's bytes as a source holds it: shared, never changed, so that a
+// question carries it without copies.
+using PictureBytes = std::shared_ptr<const std::string>;
+inline PictureBytes SharedBytes(std::string bytes) {
+    return std::make_shared<const std::string>(std::move(bytes));
+}
+
 struct SourceQuestion {
     int line = 0;  // where it begins in the source; 0 when the format has no lines
     std::string text;
@@ -34,7 +42,7 @@ struct SourceQuestion {
     std::string answerGiven;
     std::optional<AnswerKeyKind> keysFirst;
     std::string pictureFile;         // a picture beside the source, by name
-    std::string pictureData;         // or the picture's own bytes, embedded
+    PictureBytes pictureData;        // or the picture's own bytes, embedded
     std::string skip;                // why the reader could not read it as a question
     std::vector<std::string> notes;  // what the reader decided about it, for the report
 };
@@ -61,7 +69,7 @@ struct AdmittedQuestion {
     int line = 0;
     int number = 0;  // its place among the source's questions, as the report names it
     std::string pictureFile;
-    std::string pictureData;
+    PictureBytes pictureData;
 };
 
 struct Admission {
@@ -85,10 +93,12 @@ void SkipQuestion(SourceQuiz& quiz, int line, std::string why);
 // Any text file's bytes as UTF-8: a UTF-16 file by its byte-order mark; a
 // file that begins with UTF-8's byte-order mark as UTF-8, whatever follows
 // (a byte that is not UTF-8 becomes U+FFFD, and notes name its line); else
-// UTF-8 when the whole file is valid UTF-8, else Windows-1252.
-// With decided, also says which encoding it read the bytes in.
+// UTF-8 when the whole file is valid UTF-8, else one byte a letter, in
+// Windows-1252, Mac Roman or ISO-8859-15, whichever makes letters of words
+// (eight_bit_text.h; notes say so when another was nearly as good).
+// With encoding, also says which encoding it read the bytes in.
 std::string SourceText(std::string_view bytes, std::vector<std::string>* notes = nullptr,
-                       TextEncoding* decided = nullptr);
+                       std::string* encoding = nullptr);
 
 // "line 3, question 2: " for a report line; empty when neither is known.
 std::string Where(int line, int number);

@@ -1,5 +1,6 @@
 // The columns of a table of questions: found by the names in its header
-// row, in the languages teachers write them in, or by their order.
+// rows, in the languages teachers write them in, or by their order; an
+// answer column no header names, by what it holds.
 #include <algorithm>
 #include <array>
 #include <cstdlib>
@@ -21,9 +22,9 @@ struct ColumnRole {
     int choice = -1;  // with Choice: 0 to 3
 };
 
-// Column names, as HeaderKey gives them: letter case folded, no blanks or
-// punctuation. English, German, French, Spanish, Italian, Dutch, Polish
-// and Portuguese.
+// Column names, as FoldedName gives them. English, German, French,
+// Spanish, Italian, Dutch, Polish and Portuguese. The names of the right
+// answer are the one table of answer_keys.h.
 // Not "Q": a quiz may well ask "Q" with the choices "a" to "d".
 constexpr std::array<std::string_view, 26> kQuestionWords = {
     "question", "questions", "questiontext", "frage",     "fragen",    "fragetext", "énoncé",
@@ -63,107 +64,26 @@ constexpr std::array<std::string_view, 33> kChoicePrefixes = {"",
                                                               "alternative",
                                                               "distractor",
                                                               "auswahlmöglichkeit"};
-constexpr std::array<std::string_view, 60> kAnswerWords = {"answer",
-                                                           "answers",
-                                                           "correct",
-                                                           "correctanswer",
-                                                           "rightanswer",
-                                                           "solution",
-                                                           "key",
-                                                           "answerkey",
-                                                           "antwort",
-                                                           "lösung",
-                                                           "losung",
-                                                           "richtig",
-                                                           "richtigeantwort",
-                                                           "korrekteantwort",
-                                                           "korrekt",
-                                                           "richtigeantworten",
-                                                           "réponse",
-                                                           "reponse",
-                                                           "bonneréponse",
-                                                           "bonnereponse",
-                                                           "réponsecorrecte",
-                                                           "reponsecorrecte",
-                                                           "bonne",
-                                                           "correcte",
-                                                           "respuesta",
-                                                           "respuestacorrecta",
-                                                           "solución",
-                                                           "solucion",
-                                                           "correcta",
-                                                           "risposta",
-                                                           "rispostacorretta",
-                                                           "soluzione",
-                                                           "corretta",
-                                                           "antwoord",
-                                                           "juisteantwoord",
-                                                           "correctantwoord",
-                                                           "goedantwoord",
-                                                           "oplossing",
-                                                           "juist",
-                                                           "odpowiedź",
-                                                           "odpowiedz",
-                                                           "poprawnaodpowiedź",
-                                                           "prawidłowaodpowiedź",
-                                                           "poprawna",
-                                                           "prawidłowa",
-                                                           "rozwiązanie",
-                                                           "klucz",
-                                                           "resposta",
-                                                           "respostacorreta",
-                                                           "respostacerta",
-                                                           "solução",
-                                                           "solucao",
-                                                           "correta",
-                                                           "certa",
-                                                           "gabarito",
-                                                           "rightchoice",
-                                                           "correctchoice",
-                                                           "correctoption",
-                                                           "lösungsbuchstabe",
-                                                           "richtigeoption"};
 constexpr std::array<std::string_view, 22> kPictureWords = {
     "picture", "image",     "photo",   "pic",      "picturefile", "imagefile",   "bild",    "foto",
     "grafik",  "bilddatei", "imagen",  "immagine", "figura",      "afbeelding",  "plaatje", "obraz",
     "zdjęcie", "obrazek",   "rysunek", "imagem",   "fotografia",  "illustration"};
+// A title, a note or a second header row may come before the header.
+constexpr std::size_t kRowsBeforeHeader = 10;
 
 bool OneOf(std::string_view key, const auto& words) {
     return std::find(words.begin(), words.end(), key) != words.end();
 }
 
-// A cell as a column name: folded as answers are compared loosely, without
-// the punctuation column names carry ("No.", "Answer:", "Bild (Datei)").
-std::string HeaderKey(std::string_view cell) {
-    constexpr std::size_t kLongestName = 64;
-    if (cell.size() > kLongestName) {
-        return {};
-    }
-    const std::string loose = LooseAnswerText(cell);
-    std::string key;
-    for (const char c : loose) {
-        if (std::string_view(".:*()[]-_/?!'\"#°").find(c) == std::string_view::npos) {
-            key += c;
-        }
-    }
-    // "nº", "n°": the ordinal signs are two bytes.
-    for (const std::string_view sign : {"\xC2\xBA", "\xC2\xB0"}) {
-        for (std::size_t at; (at = key.find(sign)) != std::string::npos;) {
-            key.erase(at, sign.size());
-        }
-    }
-    return key;
-}
-
 ColumnRole RoleOfName(std::string_view cell) {
-    const std::string key = HeaderKey(cell);
+    const std::string key = FoldedName(cell);
     if (key.empty()) {
         return {Trimmed(cell).empty() ? Role::None : Role::Other, -1};  // "#", "No."
     }
     if (OneOf(key, kQuestionWords)) {
         return {Role::Question, -1};
     }
-    if (OneOf(key, kAnswerWords)) {
+    if (NamesTheAnswer(key)) {
         return {Role::Answer, -1};
     }
     if (OneOf(key, kPictureWords)) {
@@ -186,65 +106,101 @@ struct Columns {
     std::array<std::size_t, 4> choices = {1, 2, 3, 4};
     std::optional<std::size_t> answer = 5;
     std::optional<std::size_t> picture = 6;
-    bool named = false;  // by a header row
+    bool named = false;                // by a header row
+    std::vector<std::size_t> unnamed;  // columns without a name, not taken
+    std::vector<std::size_t> others;   // columns named for no part of a question
+    std::vector<std::string> names;    // the header's cells, by column
 };
 
 // The columns a header row names; nothing when it is no header.
-std::optional<Columns> ColumnsNamed(const std::vector<std::string>& cells,
-                                    std::vector<std::string>& leftOut) {
+std::optional<Columns> ColumnsNamed(const std::vector<std::string>& cells) {
     std::vector<ColumnRole> roles;
     for (const std::string& cell : cells) {
         roles.push_back(RoleOfName(cell));
     }
+    const auto has = [&roles](Role role) {
+        return std::count_if(roles.begin(), roles.end(),
+                             [role](const ColumnRole& r) { return r.role == role; });
+    };
     const auto question = std::find_if(
         roles.begin(), roles.end(), [](const ColumnRole& r) { return r.role == Role::Question; });
-    const auto choices = std::count_if(roles.begin(), roles.end(),
-                                       [](const ColumnRole& r) { return r.role == Role::Choice; });
-    const bool answered = std::any_of(roles.begin(), roles.end(),
-                                      [](const ColumnRole& r) { return r.role == Role::Answer; });
-    if (question == roles.end() || (choices < 2 && !answered)) {
+    if (question == roles.end() || (has(Role::Choice) < 2 && has(Role::Answer) == 0)) {
         return std::nullopt;
     }
     Columns columns;
     columns.named = true;
+    columns.names = cells;
     columns.question = static_cast<std::size_t>(question - roles.begin());
     columns.answer.reset();
     columns.picture.reset();
     std::array<bool, 4> found{};
-    std::vector<std::size_t> unnamed;
     for (std::size_t i = 0; i < roles.size(); ++i) {
         const ColumnRole& role = roles[i];
-        bool used = i == columns.question;
-        if (role.role == Role::Choice && !found[static_cast<std::size_t>(role.choice)]) {
-            columns.choices[static_cast<std::size_t>(role.choice)] = i;
-            found[static_cast<std::size_t>(role.choice)] = true;
-            used = true;
+        const auto choice = static_cast<std::size_t>(std::max(role.choice, 0));
+        if (i == columns.question) {
+            continue;
+        }
+        if (role.role == Role::Choice && !found[choice]) {
+            columns.choices[choice] = i;
+            found[choice] = true;
         } else if (role.role == Role::Answer && !columns.answer) {
             columns.answer = i;
-            used = true;
         } else if (role.role == Role::Picture && !columns.picture) {
             columns.picture = i;
-            used = true;
         } else if (role.role == Role::None && i > columns.question) {
-            unnamed.push_back(i);
-            used = true;
-        }
-        if (!used && !Trimmed(cells[i]).empty()) {
-            leftOut.push_back("\"" + Trimmed(cells[i]) + "\"");
+            columns.unnamed.push_back(i);
+        } else if (role.role != Role::None) {
+            columns.others.push_back(i);
         }
     }
     // Choices without a name of their own: the unnamed columns after the
     // question, in order.
-    auto next = unnamed.begin();
     for (std::size_t c = 0; c < 4; ++c) {
         if (!found[c]) {
-            if (next == unnamed.end()) {
+            if (columns.unnamed.empty()) {
                 return std::nullopt;  // not a question table after all
             }
-            columns.choices[c] = *next++;
+            columns.choices[c] = columns.unnamed.front();
+            columns.unnamed.erase(columns.unnamed.begin());
         }
     }
     return columns;
+}
+
+// Two header rows as one: a name below stands for its column, else the
+// name above (over columns merged into one, or over one alone).
+std::vector<std::string> HeaderOfTwoRows(const TableRow& above, const TableRow& below) {
+    std::vector<std::string> cells(std::max(above.cells.size(), below.cells.size()));
+    for (std::size_t c = 0; c < cells.size(); ++c) {
+        const std::string lower = c < below.cells.size() ? Trimmed(below.cells[c]) : "";
+        cells[c] = !lower.empty() ? lower : c < above.cells.size() ? above.cells[c] : "";
+    }
+    return cells;
+}
+
+// The header: the first row, or one after a title or a note, that names
+// the columns; or two rows that name them together.
+struct Header {
+    Columns columns;
+    std::size_t first = 0;  // its place among the rows
+    std::size_t rows = 0;   // 1 or 2
+};
+
+std::optional<Header> FindHeader(const std::vector<const TableRow*>& rows) {
+    for (std::size_t i = 0; i < rows.size() && i < kRowsBeforeHeader; ++i) {
+        if (std::optional<Columns> named = ColumnsNamed(rows[i]->cells)) {
+            return Header{std::move(*named), i, 1};
+        }
+    }
+    for (std::size_t i = 0; i < rows.size() && i < kRowsBeforeHeader; ++i) {
+        if (i + 1 < rows.size()) {
+            if (std::optional<Columns> named =
+                    ColumnsNamed(HeaderOfTwoRows(*rows[i], *rows[i + 1]))) {
+                return Header{std::move(*named), i, 2};
+            }
+        }
+    }
+    return std::nullopt;
 }
 
 // Whether the first column holds running numbers (1, 2, 3 ...) before
@@ -293,6 +249,282 @@ std::string Cell(const TableRow& row, std::size_t column) {
     return column < row.cells.size() ? row.cells[column] : std::string();
 }
 
+std::vector<std::string> ChoicesOf(const TableRow& row, const Columns& columns) {
+    std::vector<std::string> choices;
+    for (const std::size_t c : columns.choices) {
+        choices.push_back(Trimmed(Cell(row, c)));
+    }
+    return choices;
+}
+
+// Whether every cell of a column names one of its row's choices (by a key
+// or by its text), and most rows have one: an answer column, whatever its
+// header says.
+bool HoldsAnswers(const std::vector<const TableRow*>& rows, const Columns& columns,
+                  std::size_t column) {
+    std::size_t answered = 0;
+    std::size_t asked = 0;
+    for (const TableRow* row : rows) {
+        if (!row->broken.empty() || Trimmed(Cell(*row, columns.question)).empty()) {
+            continue;
+        }
+        ++asked;
+        const std::string answer = Trimmed(Cell(*row, column));
+        if (answer.empty()) {
+            continue;
+        }
+        const AnswerReading reading = ReadAnswer(answer, ChoicesOf(*row, columns));
+        if (reading.how == AnswerReading::How::None ||
+            reading.how == AnswerReading::How::Sentence) {
+            return false;
+        }
+        ++answered;
+    }
+    return answered > 0 && 2 * answered >= asked;
+}
+
+// The answer column of a header that names none: the first column after
+// the choices, or the one just before them, that holds answers.
+std::optional<std::size_t> AnswerColumnByContent(const std::vector<const TableRow*>& rows,
+                                                 const Columns& columns) {
+    const auto [first, last] = std::minmax_element(columns.choices.begin(), columns.choices.end());
+    std::vector<std::size_t> candidates;
+    std::vector<std::size_t> free = columns.unnamed;
+    free.insert(free.end(), columns.others.begin(), columns.others.end());
+    std::sort(free.begin(), free.end());
+    for (const std::size_t c : free) {
+        if (c > *last) {
+            candidates.push_back(c);
+        }
+    }
+    if (*first > 0 && std::count(free.begin(), free.end(), *first - 1) > 0 &&
+        *first - 1 != columns.question) {
+        candidates.push_back(*first - 1);
+    }
+    for (const std::size_t c : candidates) {
+        if (HoldsAnswers(rows, columns, c)) {
+            return c;
+        }
+    }
+    return std::nullopt;
+}
+
+// What the answer column holds, for the whole column: the choices' texts,
+// or keys that most rows write the same way; with a note saying which.
+std::optional<AnswerKeyKind> KeysOfAnswerColumn(const std::vector<const TableRow*>& rows,
+                                                const Columns& columns,
+                                                std::vector<std::string>& notes) {
+    if (!columns.answer) {
+        notes.push_back(Tr("Converter", "no column names the right answer"));
+        return std::nullopt;
+    }
+    std::size_t texts = 0;
+    std::size_t letters = 0;
+    std::size_t numbers = 0;
+    for (const TableRow* row : rows) {
+        const std::vector<std::string> choices = ChoicesOf(*row, columns);
+        const std::string answer = Trimmed(Cell(*row, *columns.answer));
+        if (std::find(choices.begin(), choices.end(), answer) != choices.end()) {
+            ++texts;
+        } else if (AnswerKey(answer, AnswerKeyKind::Letter)) {
+            ++letters;
+        } else if (AnswerKey(answer, AnswerKeyKind::Number)) {
+            ++numbers;
+        }
+    }
+    if (letters > texts && letters >= numbers) {
+        notes.push_back(Tr("Converter", "the answer column holds letters A to D"));
+        return AnswerKeyKind::Letter;
+    }
+    if (numbers > texts) {
+        notes.push_back(Tr("Converter", "the answer column holds numbers 1 to 4"));
+        return AnswerKeyKind::Number;
+    }
+    notes.push_back(Tr("Converter", "the answer column holds the right choice's text"));
+    return std::nullopt;
+}
+
+// The notes on a header found at rows[first], and the rows before it.
+void NoteHeader(const std::vector<const TableRow*>& rows, const Header& header,
+                std::vector<std::string>& notes) {
+    const std::size_t i = header.first;
+    if (i == 1) {
+        notes.push_back(Fill(Tr("Converter", "row %1 comes before the column names: left out"),
+                             {std::to_string(rows[0]->line)}));
+    } else if (i > 1) {
+        notes.push_back(
+            Fill(Tr("Converter", "rows %1 to %2 come before the column names: left out"),
+                 {std::to_string(rows[0]->line), std::to_string(rows[i - 1]->line)}));
+    }
+    notes.push_back(header.rows == 1
+                        ? Fill(Tr("Converter", "row %1 names the columns: skipped"),
+                               {std::to_string(rows[i]->line)})
+                        : Fill(Tr("Converter", "rows %1 and %2 name the columns: skipped"),
+                               {std::to_string(rows[i]->line), std::to_string(rows[i + 1]->line)}));
+}
+
+// The columns a named header leaves out, named in one note.
+void NoteOthers(const Columns& columns, std::vector<std::string>& notes) {
+    std::vector<std::string> names;
+    for (const std::size_t c : columns.others) {
+        if (c != columns.answer) {
+            names.push_back("\"" + Trimmed(columns.names[c]) + "\"");
+        }
+    }
+    if (!names.empty()) {
+        std::string list;
+        for (const std::string& name : names) {
+            list += (list.empty() ? "" : ", ") + name;
+        }
+        notes.push_back(Fill(Tr("Converter", "not part of a question, left out: column(s) %1",
+                                nullptr, Count(names.size())),
+                             {list}));
+    }
+}
+
+// The columns of a table and the rows of its questions, after its header.
+Columns TakeColumns(std::vector<const TableRow*>& rows, std::vector<std::string>& notes) {
+    if (std::optional<Header> header = FindHeader(rows)) {
+        NoteHeader(rows, *header, notes);
+        rows.erase(rows.begin(),
+                   rows.begin() + static_cast<std::ptrdiff_t>(header->first + header->rows));
+        Columns& columns = header->columns;
+        if (!columns.answer) {
+            columns.answer = AnswerColumnByContent(rows, columns);
+            if (columns.answer) {
+                const std::string name = Trimmed(columns.names[*columns.answer]);
+                notes.push_back(
+                    Fill(name.empty()
+                             ? Tr("Converter",
+                                  "column %1 is taken as the right answer: no header names it, and "
+                                  "each of its cells names one of its row's choices")
+                             : Tr("Converter",
+                                  "column %1 (\"%2\") is taken as the right answer: each of its "
+                                  "cells names one of its row's choices"),
+                         {ColumnLetters(*columns.answer), name}));
+            }
+        }
+        NoteOthers(columns, notes);
+        return std::move(header->columns);
+    }
+    Columns columns;
+    if (LeadingNumbers(rows)) {
+        notes.push_back(Tr("Converter", "column A holds running numbers: left out"));
+        columns.question = 1;
+        columns.choices = {2, 3, 4, 5};
+        columns.answer = 6;
+        columns.picture = 7;
+    }
+    return columns;
+}
+
+// The columns a question's parts stand in.
+std::vector<std::size_t> CountedColumns(const Columns& columns) {
+    std::vector<std::size_t> counted = {columns.question};
+    counted.insert(counted.end(), columns.choices.begin(), columns.choices.end());
+    if (columns.answer) {
+        counted.push_back(*columns.answer);
+    }
+    if (columns.picture) {
+        counted.push_back(*columns.picture);
+    }
+    return counted;
+}
+
+// Why a row cannot be a question as its cells stand: a formula that
+// failed, or one with no value, in a column that counts.
+std::string FormulaFault(const TableRow& row, const std::vector<std::size_t>& counted) {
+    for (const std::size_t c : counted) {
+        if (const auto formula = row.formulas.find(c); formula != row.formulas.end()) {
+            return Fill(Tr("Converter",
+                           "cell %1 holds a formula with no computed value: open and save the "
+                           "file in a spreadsheet program"),
+                        {formula->second});
+        }
+        std::string failed;
+        if (const auto error = row.errors.find(c); error != row.errors.end()) {
+            failed = error->second;
+        } else if (ShowsAnError(Cell(row, c))) {
+            failed = ColumnLetters(c) + std::to_string(row.line);
+        }
+        if (!failed.empty()) {
+            return Fill(Tr("Converter",
+                           "cell %1 shows %2, the error of a formula that failed: mend it in "
+                           "the sheet"),
+                        {failed, Trimmed(Cell(row, c))});
+        }
+    }
+    return {};
+}
+
+SourceQuestion QuestionOfRow(const TableRow& row, const Columns& columns,
+                             std::optional<AnswerKeyKind> keysFirst) {
+    SourceQuestion question;
+    question.line = row.line;
+    question.text = Cell(row, columns.question);
+    for (const std::size_t c : columns.choices) {
+        question.choices.push_back(Cell(row, c));
+    }
+    if (columns.answer) {
+        question.answerGiven = Cell(row, *columns.answer);
+    }
+    question.keysFirst = keysFirst;
+    if (columns.picture) {
+        question.pictureFile = Trimmed(Cell(row, *columns.picture));
+    }
+    if (question.pictureFile.empty() && row.pictureData) {
+        question.pictureFile = row.pictureName;
+        question.pictureData = row.pictureData;
+        question.notes.push_back(
+            Fill(Tr("Converter", "its picture is the one pasted into row %1 of the sheet"),
+                 {std::to_string(row.line)}));
+    }
+    if (question.pictureFile.empty() && !row.pictureWhy.empty()) {
+        question.notes.push_back(row.pictureWhy);
+    }
+    return question;
+}
+
+// One row of the table: a question, a skipped one, or a note.
+void ReadRow(const TableRow& row, const Columns& columns, std::optional<AnswerKeyKind> keysFirst,
+             SourceQuiz& quiz) {
+    if (!row.broken.empty()) {
+        SkipQuestion(quiz, row.line, row.broken);
+        return;
+    }
+    const std::vector<std::size_t> counted = CountedColumns(columns);
+    const std::string fault = FormulaFault(row, counted);
+    const bool empty = fault.empty() && std::all_of(counted.begin(), counted.end(), [&](auto c) {
+                           return Trimmed(Cell(row, c)).empty();
+                       });
+    if (empty) {
+        quiz.notes.push_back(
+            Fill(Tr("Converter", "row %1 has nothing in the question's columns: left out"),
+                 {std::to_string(row.line)}));
+        return;
+    }
+    const std::size_t firstColumn = columns.named ? 0 : columns.question;
+    const std::size_t used = row.cells.size() - std::min(row.cells.size(), firstColumn);
+    if (!columns.named && (used < 6 || used > 7)) {
+        SkipQuestion(quiz, row.line,
+                     Tr("Converter",
+                        "it has %n column(s); a question needs 6: the question, choices A to "
+                        "D and the right answer (and a seventh for a picture, if you like); "
+                        "or give the sheet a row naming its columns",
+                        nullptr, Count(used)));
+        return;
+    }
+    if (!fault.empty()) {
+        SkipQuestion(quiz, row.line, fault);
+        return;
+    }
+    if (quiz.questions.size() < static_cast<std::size_t>(kMostSourceQuestions)) {
+        quiz.questions.push_back(QuestionOfRow(row, columns, keysFirst));
+    } else {
+        ++quiz.moreQuestions;
+    }
+}
+
 }  // namespace
 
 bool LooksLikeHeader(const std::vector<std::string>& cells) {
@@ -314,157 +546,10 @@ SourceQuiz QuestionsOfTable(const Table& table) {
     for (const TableRow& row : table.rows) {
         rows.push_back(&row);
     }
-    // The header: the first row, or one after a title or a note, that names
-    // the columns.
-    constexpr std::size_t kRowsBeforeHeader = 10;
-    Columns columns;
-    for (std::size_t i = 0; i < rows.size() && i < kRowsBeforeHeader; ++i) {
-        std::vector<std::string> leftOut;
-        if (const std::optional<Columns> named = ColumnsNamed(rows[i]->cells, leftOut)) {
-            columns = *named;
-            if (i > 0) {
-                quiz.notes.push_back(
-                    i == 1
-                        ? Fill(Tr("Converter", "row %1 comes before the column names: left out"),
-                               {std::to_string(rows[0]->line)})
-                        : Fill(Tr("Converter",
-                                  "rows %1 to %2 come before the column names: left out"),
-                               {std::to_string(rows[0]->line), std::to_string(rows[i - 1]->line)}));
-            }
-            quiz.notes.push_back(Fill(Tr("Converter", "row %1 names the columns: skipped"),
-                                      {std::to_string(rows[i]->line)}));
-            if (!leftOut.empty()) {
-                std::string names;
-                for (const std::string& name : leftOut) {
-                    names += (names.empty() ? "" : ", ") + name;
-                }
-                quiz.notes.push_back(
-                    Fill(Tr("Converter", "not part of a question, left out: column(s) %1", nullptr,
-                            Count(leftOut.size())),
-                         {names}));
-            }
-            rows.erase(rows.begin(), rows.begin() + static_cast<std::ptrdiff_t>(i) + 1);
-            break;
-        }
-    }
-    if (!columns.named && LeadingNumbers(rows)) {
-        quiz.notes.push_back(Tr("Converter", "column A holds running numbers: left out"));
-        columns.question = 1;
-        columns.choices = {2, 3, 4, 5};
-        columns.answer = 6;
-        columns.picture = 7;
-    }
-    // What the answer column holds, for the whole column: the choices'
-    // texts, or keys that most rows write the same way.
-    std::size_t texts = 0;
-    std::size_t letters = 0;
-    std::size_t numbers = 0;
+    const Columns columns = TakeColumns(rows, quiz.notes);
+    const std::optional<AnswerKeyKind> keysFirst = KeysOfAnswerColumn(rows, columns, quiz.notes);
     for (const TableRow* row : rows) {
-        if (!columns.answer) {
-            break;
-        }
-        std::vector<std::string> choices;
-        for (const std::size_t c : columns.choices) {
-            choices.push_back(Trimmed(Cell(*row, c)));
-        }
-        const std::string answer = Trimmed(Cell(*row, *columns.answer));
-        if (std::find(choices.begin(), choices.end(), answer) != choices.end()) {
-            ++texts;
-        } else if (AnswerKey(answer, AnswerKeyKind::Letter)) {
-            ++letters;
-        } else if (AnswerKey(answer, AnswerKeyKind::Number)) {
-            ++numbers;
-        }
-    }
-    std::optional<AnswerKeyKind> keysFirst;
-    if (!columns.answer) {
-        quiz.notes.push_back(Tr("Converter", "no column names the right answer"));
-    } else if (letters > texts && letters >= numbers) {
-        keysFirst = AnswerKeyKind::Letter;
-        quiz.notes.push_back(Tr("Converter", "the answer column holds letters A to D"));
-    } else if (numbers > texts) {
-        keysFirst = AnswerKeyKind::Number;
-        quiz.notes.push_back(Tr("Converter", "the answer column holds numbers 1 to 4"));
-    } else {
-        quiz.notes.push_back(Tr("Converter", "the answer column holds the right choice's text"));
-    }
-    const std::size_t firstColumn = columns.named ? 0 : columns.question;
-    for (const TableRow* row : rows) {
-        if (!row->broken.empty()) {
-            SkipQuestion(quiz, row->line, row->broken);
-            continue;
-        }
-        const std::size_t used = row->cells.size() - std::min(row->cells.size(), firstColumn);
-        if (!columns.named && (used < 6 || used > 7)) {
-            SkipQuestion(quiz, row->line,
-                         Tr("Converter",
-                            "it has %n column(s); a question needs 6: the question, choices A to "
-                            "D and the right answer (and a seventh for a picture, if you like); "
-                            "or give the sheet a row naming its columns",
-                            nullptr, Count(used)));
-            continue;
-        }
-        std::vector<std::size_t> counted = {columns.question};
-        counted.insert(counted.end(), columns.choices.begin(), columns.choices.end());
-        if (columns.answer) {
-            counted.push_back(*columns.answer);
-        }
-        if (columns.picture) {
-            counted.push_back(*columns.picture);
-        }
-        if (std::all_of(counted.begin(), counted.end(),
-                        [&](std::size_t c) { return Trimmed(Cell(*row, c)).empty(); })) {
-            quiz.notes.push_back(
-                Fill(Tr("Converter", "row %1 has nothing in the question's columns: left out"),
-                     {std::to_string(row->line)}));
-            continue;
-        }
-        std::string failed;  // the cell whose formula failed
-        std::size_t failedColumn = 0;
-        for (const std::size_t c : counted) {
-            if (const auto error = row->errors.find(c); error != row->errors.end()) {
-                failed = error->second;
-            } else if (ShowsAnError(Cell(*row, c))) {
-                failed = ColumnLetters(c) + std::to_string(row->line);
-            }
-            if (!failed.empty()) {
-                failedColumn = c;
-                break;
-            }
-        }
-        if (!failed.empty()) {
-            SkipQuestion(quiz, row->line,
-                         Fill(Tr("Converter",
-                                 "cell %1 shows %2, the error of a formula that "
-                                 "failed: mend it in the sheet"),
-                              {failed, Trimmed(Cell(*row, failedColumn))}));
-            continue;
-        }
-        SourceQuestion question;
-        question.line = row->line;
-        question.text = Cell(*row, columns.question);
-        for (const std::size_t c : columns.choices) {
-            question.choices.push_back(Cell(*row, c));
-        }
-        if (columns.answer) {
-            question.answerGiven = Cell(*row, *columns.answer);
-        }
-        question.keysFirst = keysFirst;
-        if (columns.picture) {
-            question.pictureFile = Trimmed(Cell(*row, *columns.picture));
-        }
-        if (question.pictureFile.empty() && !row->pictureData.empty()) {
-            question.pictureFile = row->pictureName;
-            question.pictureData = row->pictureData;
-            question.notes.push_back(
-                Fill(Tr("Converter", "its picture is the one pasted into row %1 of the sheet"),
-                     {std::to_string(row->line)}));
-        }
-        if (quiz.questions.size() < static_cast<std::size_t>(kMostSourceQuestions)) {
-            quiz.questions.push_back(std::move(question));
-        } else {
-            ++quiz.moreQuestions;
-        }
+        ReadRow(*row, columns, keysFirst, quiz);
     }
     return quiz;
 }

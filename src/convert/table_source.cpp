@@ -144,7 +144,7 @@ std::string DelimiterName(char delimiter) {
 
 Table ReadDelimited(std::string_view bytes) {
     Table table;
-    TextEncoding encoding = TextEncoding::Utf8;
+    std::string encoding;
     const std::string text = SourceText(bytes, &table.notes, &encoding);
     char best = ',';
     std::size_t bestScore = 0;
@@ -158,7 +158,7 @@ Table ReadDelimited(std::string_view bytes) {
     Records records = SplitRecords(text, best, kMostSourceQuestions + 1);
     table.rows = std::move(records.rows);
     table.moreRows = records.more;
-    table.layout = DelimiterName(best) + ", " + EncodingName(encoding);
+    table.layout = DelimiterName(best) + ", " + encoding;
     return table;
 }
 

@@ -19,8 +19,12 @@ struct TableRow {
     // The cells by their place whose formula failed ("#DIV/0!", "Err:502"):
     // their reference in the sheet, as "C5".
     std::map<std::size_t, std::string> errors;
+    // The cells by their place that hold a formula with no computed value
+    // (as programs that do not calculate write them): their reference.
+    std::map<std::size_t, std::string> formulas;
     std::string pictureName;  // a picture pasted into the row, if any
-    std::string pictureData;
+    PictureBytes pictureData;
+    std::string pictureWhy;  // why the picture pasted into it is left out, if so
 };
 
 struct Table {

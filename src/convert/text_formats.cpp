@@ -1,6 +1,6 @@
 #include "text_formats.h"
 
-#include <cstdlib>
+#include <charconv>
 #include <optional>
 
 #include "ascii_case.h"
@@ -72,6 +72,17 @@ std::size_t FindUnescaped(std::string_view text, std::string_view any, std::size
     return std::string_view::npos;
 }
 
+// The file's text, with a note naming its encoding when that was a guess
+// among those of one byte a letter.
+std::string TextOfSource(std::string_view bytes, SourceQuiz& quiz) {
+    std::string encoding;
+    std::string text = SourceText(bytes, &quiz.notes, &encoding);
+    if (encoding.rfind("UTF-", 0) != 0) {
+        quiz.notes.push_back(Fill(Tr("Converter", "its text is read as %1"), {encoding}));
+    }
+    return text;
+}
+
 // A question read, kept up to the most a reader keeps, else counted.
 void Keep(SourceQuiz& quiz, SourceQuestion question) {
     if (quiz.questions.size() < static_cast<std::size_t>(kMostSourceQuestions)) {
@@ -138,8 +149,9 @@ void ReadGiftQuestion(std::string_view block, int line, SourceQuiz& quiz) {
         if (blank < answer.size() && answer[blank] == '%') {
             const std::size_t end = answer.find('%', blank + 1);
             if (end != std::string_view::npos) {
-                const std::string given(answer.substr(blank + 1, end - blank - 1));
-                weight = std::strtod(given.c_str(), nullptr);
+                const std::string_view given = answer.substr(blank + 1, end - blank - 1);
+                // Whatever the C locale: Moodle writes "%33.33333%".
+                std::from_chars(given.data(), given.data() + given.size(), weight);
                 answer.remove_prefix(end + 1);
             }
         }
@@ -147,6 +159,12 @@ void ReadGiftQuestion(std::string_view block, int line, SourceQuiz& quiz) {
         right = weight >= 99.9;
         const TextFormat answerFormat = TakeFormat(answer, format);
         const std::string text = Unescaped(answer, answerFormat);
+        if (Trimmed(text).empty()) {
+            // Moodle drops a blank answer before it counts them, as in "~=right",
+            // a tilde written before the right answer.
+            at = next;
+            continue;
+        }
         if (weight > 0 && !right) {
             partial.push_back("\"" + text + "\"");
         }
@@ -212,7 +230,7 @@ std::string CsvField(std::string_view text) {
 
 SourceQuiz ReadAiken(std::string_view bytes) {
     SourceQuiz quiz;
-    const std::string text = SourceText(bytes, &quiz.notes);
+    const std::string text = TextOfSource(bytes, quiz);
     SourceQuestion question;
     bool open = false;    // a question has begun
     bool broken = false;  // and cannot be read: skip to the next blank line
@@ -271,7 +289,7 @@ SourceQuiz ReadAiken(std::string_view bytes) {
 
 SourceQuiz ReadGift(std::string_view bytes) {
     SourceQuiz quiz;
-    const std::string text = SourceText(bytes, &quiz.notes);
+    const std::string text = TextOfSource(bytes, quiz);
     std::string block;
     int blockLine = 0;
     int depth = 0;  // inside { } a blank line does not end the question

@@ -1,6 +1,7 @@
 // Office Open XML workbooks (.xlsx): a sheet holds each cell's value, and
 // the workbook's styles say how a number shows; shared texts, pictures and
-// the sheets' names lie in parts of their own.
+// the sheets' names lie in parts of their own, found through the parts'
+// relationships.
 #include <QLocale>
 #include <algorithm>
 #include <map>
@@ -17,32 +18,59 @@ QString Attribute(const QXmlStreamReader& reader, const char* name) {
     return reader.attributes().value(QLatin1String(name)).toString();
 }
 
-// The relationships of a part: target by id.
-std::map<QString, QString> Relationships(Archive& archive, const std::string& part,
-                                         std::string& failure) {
-    std::map<QString, QString> targets;
+bool IsTrue(const QString& value) {
+    return value == u"1" || value == u"true";
+}
+
+// A relationship of a part: what it points at, and how.
+struct Relationship {
+    QString target;
+    QString type;   // its last word: "worksheet", "sharedStrings", "image" ...
+    bool external;  // a file outside the workbook, by its address
+};
+
+// The relationships of a part, by id.
+std::map<QString, Relationship> Relationships(Archive& archive, const std::string& part,
+                                              std::string& failure) {
+    std::map<QString, Relationship> relationships;
     const std::size_t slash = part.rfind('/');
-    const std::string rels =
-        part.substr(0, slash + 1) + "_rels/" + part.substr(slash + 1) + ".rels";
+    const std::string rels = slash == std::string::npos ? "_rels/" + part + ".rels"
+                                                        : part.substr(0, slash + 1) + "_rels/" +
+                                                              part.substr(slash + 1) + ".rels";
     const std::optional<QByteArray> bytes = archive.Read(rels, failure);
     if (!bytes) {
-        return targets;
+        return relationships;
     }
     QXmlStreamReader reader(*bytes);
     while (!reader.atEnd()) {
         if (reader.readNext() == QXmlStreamReader::StartElement &&
             reader.name() == u"Relationship") {
-            targets[Attribute(reader, "Id")] = Attribute(reader, "Target");
+            const QString type = Attribute(reader, "Type");
+            relationships[Attribute(reader, "Id")] = {
+                Attribute(reader, "Target"), type.mid(type.lastIndexOf(u'/') + 1),
+                Attribute(reader, "TargetMode") == u"External"};
         }
     }
-    return targets;
+    return relationships;
+}
+
+// The part a relationship of a type names, else the usual one.
+std::string PartOfType(const std::map<QString, Relationship>& relationships,
+                       const std::string& from, QStringView type, const std::string& usual) {
+    for (const auto& [id, relationship] : relationships) {
+        if (relationship.type == type && !relationship.external) {
+            return ResolvedPart(from, relationship.target);
+        }
+    }
+    return usual;
 }
 
 // The workbook's shared texts; failure set when they cannot all be read.
 // A text in runs of several styles is their texts together.
-std::vector<std::string> SharedStrings(Archive& archive, std::string& failure) {
+std::vector<std::string> SharedStrings(Archive& archive, const std::string& part,
+                                       std::string& failure) {
     std::vector<std::string> strings;
-    const std::optional<QByteArray> bytes = archive.Read("xl/sharedStrings.xml", failure);
+    const std::optional<QByteArray> bytes = archive.Read(part, failure);
     if (!bytes) {
         return strings;
     }
@@ -61,9 +89,9 @@ std::vector<std::string> SharedStrings(Archive& archive, std::string& failure) {
         } else if (token == QXmlStreamReader::EndElement && reader.name() == u"si") {
             if (strings.size() >= kMostSharedTexts) {
                 failure = Fill(Tr("Converter",
-                                  "xl/sharedStrings.xml holds more than %1 texts, far "
+                                  "%1 holds more than %2 texts, far "
                                   "more than any quiz needs, so none of it is taken"),
-                               {std::to_string(kMostSharedTexts)});
+                               {part, std::to_string(kMostSharedTexts)});
                 return {};
             }
             strings.push_back(Utf8(current));
@@ -71,17 +99,17 @@ std::vector<std::string> SharedStrings(Archive& archive, std::string& failure) {
         }
     }
     if (reader.hasError()) {
-        failure = XmlFailure("xl/sharedStrings.xml", reader);
+        failure = XmlFailure(part, reader);
         return {};
     }
     return strings;
 }
 
 // The number format of each cell style, as a code.
-std::vector<std::string> NumberFormats(Archive& archive, const NumberLocale& locale,
-                                       std::string& failure) {
+std::vector<std::string> NumberFormats(Archive& archive, const std::string& part,
+                                       const NumberLocale& locale, std::string& failure) {
     std::vector<std::string> formats;
-    const std::optional<QByteArray> bytes = archive.Read("xl/styles.xml", failure);
+    const std::optional<QByteArray> bytes = archive.Read(part, failure);
     if (!bytes) {
         return formats;
     }
@@ -105,13 +133,13 @@ std::vector<std::string> NumberFormats(Archive& archive, const NumberLocale& loc
         }
     }
     if (reader.hasError()) {
-        failure = XmlFailure("xl/styles.xml", reader);
+        failure = XmlFailure(part, reader);
     }
     return formats;
 }
 
-// "C7" -> 2: the column of a cell reference.
-std::size_t ColumnOf(QStringView reference) {
+// "C7" -> 2: the column of a cell reference; nothing without one.
+std::optional<std::size_t> ColumnOf(QStringView reference) {
     std::size_t column = 0;
     for (const QChar c : reference) {
         if (c < u'A' || c > u'Z' || column > kMostColumns) {
@@ -119,70 +147,85 @@ std::size_t ColumnOf(QStringView reference) {
         }
         column = column * 26 + static_cast<std::size_t>(c.unicode() - u'A' + 1);
     }
-    return column == 0 ? 0 : column - 1;
+    return column == 0 ? std::nullopt : std::optional(column - 1);
 }
 
-// The pictures of a sheet's drawing by the row (1-based) they are anchored
-// in: the first of each row.
+// The pictures of a sheet's drawings by the row (1-based) they are
+// anchored in: the first of each row, or why it is left out.
 struct Picture {
     std::string name;
-    std::string data;
+    PictureBytes data;
+    std::string why;  // when it is left out
 };
 
-std::map<int, Picture> Pictures(Archive& archive, const std::string& sheet, int& budget,
+// The picture one anchor of a drawing shows.
+Picture PictureOfAnchor(Archive& archive, const std::string& drawing,
+                        const std::map<QString, Relationship>& media, const QString& id) {
+    Picture picture;
+    const auto found = media.find(id);
+    if (found == media.end()) {
+        return picture;
+    }
+    if (found->second.external) {
+        picture.why = LinkedPictureNote(Utf8(found->second.target));
+        return picture;
+    }
+    const std::string part = ResolvedPart(drawing, found->second.target);
+    picture.name = part.substr(part.rfind('/') + 1);
+    picture.data = archive.ReadPicture(part, picture.why);
+    return picture;
+}
+
+void AddDrawing(Archive& archive, const std::string& drawing, std::map<int, Picture>& pictures,
+                std::vector<std::string>& notes) {
+    std::string failure;
+    const std::map<QString, Relationship> media = Relationships(archive, drawing, failure);
+    const std::optional<QByteArray> bytes = archive.Read(drawing, failure);
+    if (!bytes) {
+        return;
+    }
+    QXmlStreamReader reader(*bytes);
+    int row = -1;
+    bool inFrom = false;
+    bool absolute = false;
+    while (!reader.atEnd()) {
+        const QXmlStreamReader::TokenType token = reader.readNext();
+        const QStringView name = reader.name();
+        if (token == QXmlStreamReader::StartElement) {
+            if (name == u"twoCellAnchor" || name == u"oneCellAnchor") {
+                row = -1;
+            } else if (name == u"absoluteAnchor") {
+                absolute = true;
+            } else if (name == u"from") {
+                inFrom = true;
+            } else if (name == u"row" && inFrom) {
+                row = reader.readElementText().toInt();
+            } else if (name == u"blip" && row >= 0 && pictures.count(row + 1) == 0) {
+                QString id = Attribute(reader, "r:embed");
+                if (id.isEmpty()) {
+                    id = Attribute(reader, "r:link");
+                }
+                pictures[row + 1] = PictureOfAnchor(archive, drawing, media, id);
+            }
+        } else if (token == QXmlStreamReader::EndElement && name == u"from") {
+            inFrom = false;
+        }
+    }
+    if (absolute) {
+        notes.push_back(Tr("Converter",
+                           "a picture on the sheet is anchored to the page, not to a cell, so "
+                           "it belongs to no question: left out (anchor it to its question's "
+                           "cell)"));
+    }
+}
+
+std::map<int, Picture> Pictures(Archive& archive, const std::string& sheet,
                                 std::vector<std::string>& notes) {
     std::map<int, Picture> pictures;
     std::string failure;
-    for (const auto& [id, target] : Relationships(archive, sheet, failure)) {
-        const std::string drawing = ResolvedPart(sheet, target);
-        if (drawing.find("drawings/drawing") == std::string::npos) {
-            continue;
-        }
-        const std::map<QString, QString> media = Relationships(archive, drawing, failure);
-        const std::optional<QByteArray> bytes = archive.Read(drawing, failure);
-        if (!bytes) {
-            continue;
-        }
-        QXmlStreamReader reader(*bytes);
-        int row = -1;
-        bool inFrom = false;
-        bool absolute = false;
-        while (!reader.atEnd()) {
-            const QXmlStreamReader::TokenType token = reader.readNext();
-            const QStringView name = reader.name();
-            if (token == QXmlStreamReader::StartElement) {
-                if (name == u"twoCellAnchor" || name == u"oneCellAnchor") {
-                    row = -1;
-                } else if (name == u"absoluteAnchor") {
-                    absolute = true;
-                } else if (name == u"from") {
-                    inFrom = true;
-                } else if (name == u"row" && inFrom) {
-                    row = reader.readElementText().toInt();
-                } else if (name == u"blip" && row >= 0 && pictures.count(row + 1) == 0 &&
-                           budget > 0) {
-                    const auto found = media.find(Attribute(reader, "r:embed"));
-                    if (found != media.end()) {
-                        const std::string part = ResolvedPart(drawing, found->second);
-                        std::string unread;
-                        if (const auto data = archive.Read(part, unread)) {
-                            --budget;
-                            pictures[row + 1] = {
-                                part.substr(part.rfind('/') + 1),
-                                std::string(data->constData(),
-                                            static_cast<std::size_t>(data->size()))};
-                        }
-                    }
-                }
-            } else if (token == QXmlStreamReader::EndElement && name == u"from") {
-                inFrom = false;
-            }
-        }
-        if (absolute) {
-            notes.push_back(Tr("Converter",
-                               "a picture on the sheet is anchored to the page, not to a cell, so "
-                               "it belongs to no question: left out (anchor it to its question's "
-                               "cell)"));
+    for (const auto& [id, relationship] : Relationships(archive, sheet, failure)) {
+        if (relationship.type == u"drawing" && !relationship.external) {
+            AddDrawing(archive, ResolvedPart(sheet, relationship.target), pictures, notes);
         }
     }
     return pictures;
@@ -196,10 +239,20 @@ struct Shared {
     const NumberLocale& locale;
 };
 
+// A cell as the sheet holds it.
+struct XlsxCell {
+    QString reference;  // "C7", or as its place makes it when the file names none
+    QString type;       // t=
+    int style = 0;
+    QString value;
+    bool formula = false;
+    bool valued = false;  // it holds a value (a formula's, when it has one)
+};
+
 // A cell's text as the sheet shows it; error is set for a failed formula.
-std::string CellText(const QString& type, const QString& value, int style, const Shared& shared,
-                     bool& error, std::string& broken, const QString& reference) {
-    if (type == u"s") {
+std::string CellText(const XlsxCell& cell, const Shared& shared, bool& error, std::string& broken) {
+    const QString& value = cell.value;
+    if (cell.type == u"s") {
         bool number = false;
         const std::size_t index = value.toULongLong(&number);
         if (number && index < shared.strings.size()) {
@@ -208,17 +261,17 @@ std::string CellText(const QString& type, const QString& value, int style, const
         broken = Fill(Tr("Converter",
                          "cell %1 refers to a text that the workbook lacks (shared "
                          "text %2): save the workbook again"),
-                      {Utf8(reference), Utf8(value)});
+                      {Utf8(cell.reference), Utf8(value)});
         return {};
     }
-    if (type == u"b") {
+    if (cell.type == u"b") {
         return value.trimmed() == u"1" ? shared.locale.trueWord : shared.locale.falseWord;
     }
-    if (type == u"e") {
+    if (cell.type == u"e") {
         error = true;
         return Utf8(value);
     }
-    if (type == u"str" || type == u"inlineStr" || type == u"d" || value.isEmpty()) {
+    if (cell.type == u"str" || cell.type == u"inlineStr" || cell.type == u"d" || value.isEmpty()) {
         return Utf8(value);
     }
     bool number = false;
@@ -226,11 +279,76 @@ std::string CellText(const QString& type, const QString& value, int style, const
     if (!number) {
         return Utf8(value);
     }
-    const std::string code = style >= 0 && static_cast<std::size_t>(style) < shared.formats.size()
-                                 ? shared.formats[static_cast<std::size_t>(style)]
-                                 : std::string();
+    const auto style = static_cast<std::size_t>(cell.style);
+    const std::string code = style < shared.formats.size() ? shared.formats[style] : std::string();
     return code.empty() ? GeneralNumber(amount, shared.locale)
                         : FormatNumber(amount, code, shared.locale, shared.date1904);
+}
+
+// A <c> element, read to its end.
+XlsxCell ReadCell(QXmlStreamReader& reader) {
+    XlsxCell cell;
+    cell.reference = Attribute(reader, "r");
+    cell.type = Attribute(reader, "t");
+    cell.style = std::max(Attribute(reader, "s").toInt(), 0);
+    cell.valued = cell.type == u"inlineStr";
+    while (reader.readNextStartElement()) {
+        if (reader.name() == u"v") {
+            cell.value = reader.readElementText();
+            cell.valued = true;
+        } else if (reader.name() == u"is") {
+            cell.value = reader.readElementText(QXmlStreamReader::IncludeChildElements);
+            cell.valued = true;
+        } else {
+            cell.formula = cell.formula || reader.name() == u"f";
+            reader.skipCurrentElement();
+        }
+    }
+    cell.value.truncate(static_cast<qsizetype>(kMostTextBytes));
+    return cell;
+}
+
+// A <row> element's cells, each in its column: by its reference, or after
+// the one before it where the file names none.
+void ReadRowCells(QXmlStreamReader& reader, const Shared& shared, TableRow& row) {
+    std::size_t next = 0;
+    while (reader.readNextStartElement()) {
+        if (reader.name() != u"c") {
+            reader.skipCurrentElement();
+            continue;
+        }
+        XlsxCell cell = ReadCell(reader);
+        const std::size_t column = ColumnOf(cell.reference).value_or(next);
+        next = column + 1;
+        if (column >= kMostColumns) {
+            continue;
+        }
+        if (cell.reference.isEmpty()) {
+            cell.reference = Q(ColumnName(column) + std::to_string(row.line));
+        }
+        bool error = false;
+        std::string text = CellText(cell, shared, error, row.broken);
+        row.cells.resize(std::max(row.cells.size(), column + 1));
+        row.cells[column] = std::move(text);
+        if (error) {
+            row.errors[column] = Utf8(cell.reference);
+        }
+        if (cell.formula && !cell.valued) {
+            row.formulas[column] = Utf8(cell.reference);
+        }
+    }
+}
+
+void HideColumns(QXmlStreamReader& reader, std::set<std::size_t>& hidden, Rows& rows) {
+    if (!IsTrue(Attribute(reader, "hidden"))) {
+        return;
+    }
+    const int first = std::max(Attribute(reader, "min").toInt(), 1);
+    const int last = std::min(Attribute(reader, "max").toInt(), static_cast<int>(kMostColumns));
+    for (int c = first; c <= last; ++c) {
+        hidden.insert(static_cast<std::size_t>(c - 1));
+    }
+    rows.HideColumns(hidden);
 }
 
 Table ReadSheet(const QByteArray& sheet, const std::string& part, const Shared& shared,
@@ -239,73 +357,32 @@ Table ReadSheet(const QByteArray& sheet, const std::string& part, const Shared& 
     Rows rows(table);
     QXmlStreamReader reader(sheet);
     std::set<std::size_t> hidden;
+    int line = 0;  // the row before
     while (!reader.atEnd()) {
         if (reader.readNext() != QXmlStreamReader::StartElement) {
             continue;
         }
         if (reader.name() == u"col") {
-            if (Attribute(reader, "hidden") == u"1" || Attribute(reader, "hidden") == u"true") {
-                const int first = std::max(Attribute(reader, "min").toInt(), 1);
-                const int last =
-                    std::min(Attribute(reader, "max").toInt(), static_cast<int>(kMostColumns));
-                for (int c = first; c <= last; ++c) {
-                    hidden.insert(static_cast<std::size_t>(c - 1));
-                }
-                rows.HideColumns(hidden);
-            }
+            HideColumns(reader, hidden, rows);
             continue;
         }
         if (reader.name() != u"row") {
             continue;
         }
         TableRow row;
-        row.line = Attribute(reader, "r").toInt();
-        if (row.line <= 0) {
-            row.line = static_cast<int>(table.rows.size()) + 1;
-        }
-        const bool hiddenRow =
-            Attribute(reader, "hidden") == u"1" || Attribute(reader, "hidden") == u"true";
-        while (reader.readNextStartElement()) {
-            if (reader.name() != u"c") {
-                reader.skipCurrentElement();
-                continue;
-            }
-            const QString reference = Attribute(reader, "r");
-            const std::size_t column = ColumnOf(reference);
-            const QString type = Attribute(reader, "t");
-            bool styled = false;
-            const int style = Attribute(reader, "s").toInt(&styled);
-            QString value;
-            while (reader.readNextStartElement()) {
-                if (reader.name() == u"v") {
-                    value = reader.readElementText();
-                } else if (reader.name() == u"is") {
-                    value = reader.readElementText(QXmlStreamReader::IncludeChildElements);
-                } else {
-                    reader.skipCurrentElement();
-                }
-            }
-            value.truncate(static_cast<qsizetype>(kMostTextBytes));
-            bool error = false;
-            std::string text =
-                CellText(type, value, styled ? style : 0, shared, error, row.broken, reference);
-            if (column < kMostColumns) {
-                row.cells.resize(std::max(row.cells.size(), column + 1));
-                row.cells[column] = std::move(text);
-                if (error) {
-                    row.errors[column] = Utf8(reference);
-                }
-            }
-        }
+        const int named = Attribute(reader, "r").toInt();
+        row.line = line = named > 0 ? named : line + 1;
+        const bool hiddenRow = IsTrue(Attribute(reader, "hidden"));
+        ReadRowCells(reader, shared, row);
         if (const auto picture = pictures.find(row.line); picture != pictures.end()) {
             row.pictureName = picture->second.name;
             row.pictureData = std::move(picture->second.data);
+            row.pictureWhy = std::move(picture->second.why);
             pictures.erase(picture);
         }
         rows.Add(std::move(row), 1, hiddenRow);
     }
-    // Pictures in rows with nothing else: a row of their own would hold no
-    // question, so they are named.
+    // Pictures in rows the sheet holds nothing in: no question is theirs.
     if (!pictures.empty()) {
         table.notes.push_back(Tr("Converter", "left out, in rows without a question: %n picture(s)",
                                  nullptr, Count(pictures.size())));
@@ -317,56 +394,70 @@ Table ReadSheet(const QByteArray& sheet, const std::string& part, const Shared& 
     return table;
 }
 
+struct SheetEntry {
+    QString name;
+    QString id;
+    bool hidden;
+};
+
+// The sheets a workbook part lists, and its date system.
+std::vector<SheetEntry> SheetEntries(const QByteArray& book, const std::string& part,
+                                     bool& date1904, std::string& failure) {
+    std::vector<SheetEntry> entries;
+    QXmlStreamReader reader(book);
+    while (!reader.atEnd()) {
+        if (reader.readNext() != QXmlStreamReader::StartElement) {
+            continue;
+        }
+        if (reader.name() == u"sheet" && static_cast<int>(entries.size()) < kMostSheets) {
+            const QString state = Attribute(reader, "state");
+            entries.push_back({Attribute(reader, "name"), Attribute(reader, "r:id"),
+                               state == u"hidden" || state == u"veryHidden"});
+        } else if (reader.name() == u"workbookPr") {
+            date1904 = IsTrue(Attribute(reader, "date1904"));
+        }
+    }
+    if (reader.hasError()) {
+        failure = XmlFailure(part, reader);
+    }
+    return entries;
+}
+
+// Where the workbook part is: as the package's relationships say, else
+// where programs put it.
+std::string WorkbookPart(Archive& archive, std::string& failure) {
+    return PartOfType(Relationships(archive, "", failure), "", u"officeDocument",
+                      "xl/workbook.xml");
+}
+
 }  // namespace
 
 Workbook ReadXlsxWorkbook(Archive& archive, const NumberLocale& locale) {
     Workbook workbook;
     std::string& failure = workbook.failure;
+    const std::string bookPart = WorkbookPart(archive, failure);
     // Without a workbook part (as some programs write them): one sheet.
-    const std::optional<QByteArray> book = archive.Read("xl/workbook.xml", failure);
+    const std::optional<QByteArray> book = archive.Read(bookPart, failure);
     if (!failure.empty()) {
         return workbook;
     }
-    const std::map<QString, QString> targets =
-        book ? Relationships(archive, "xl/workbook.xml", failure) : std::map<QString, QString>{};
-    struct SheetEntry {
-        QString name;
-        QString id;
-        bool hidden;
-    };
-    std::vector<SheetEntry> entries;
+    const std::map<QString, Relationship> targets =
+        book ? Relationships(archive, bookPart, failure) : std::map<QString, Relationship>{};
     Shared shared{{}, {}, false, locale};
-    QXmlStreamReader reader(book.value_or(QByteArray()));
-    if (!book) {
-        entries.push_back({QStringLiteral("Sheet1"), {}, false});
-    }
-    while (book && !reader.atEnd()) {
-        if (reader.readNext() != QXmlStreamReader::StartElement) {
-            continue;
-        }
-        if (reader.name() == u"sheet" && static_cast<int>(entries.size()) < kMostSheets) {
-            entries.push_back({Attribute(reader, "name"), Attribute(reader, "r:id"),
-                               Attribute(reader, "state") == u"hidden" ||
-                                   Attribute(reader, "state") == u"veryHidden"});
-        } else if (reader.name() == u"workbookPr") {
-            const QString date1904 = Attribute(reader, "date1904");
-            shared.date1904 = date1904 == u"1" || date1904 == u"true";
-        }
-    }
-    if (reader.hasError()) {
-        failure = XmlFailure("xl/workbook.xml", reader);
-        return workbook;
-    }
-    shared.strings = SharedStrings(archive, failure);
-    shared.formats = NumberFormats(archive, locale, failure);
+    std::vector<SheetEntry> entries =
+        book ? SheetEntries(*book, bookPart, shared.date1904, failure)
+             : std::vector<SheetEntry>{{QStringLiteral("Sheet1"), {}, false}};
+    shared.strings = SharedStrings(
+        archive, PartOfType(targets, bookPart, u"sharedStrings", "xl/sharedStrings.xml"), failure);
+    shared.formats = NumberFormats(
+        archive, PartOfType(targets, bookPart, u"styles", "xl/styles.xml"), locale, failure);
     if (!failure.empty()) {
         return workbook;
     }
-    int pictureBudget = kMostPictures;
     for (const SheetEntry& entry : entries) {
         const auto target = targets.find(entry.id);
         const std::string part = target != targets.end()
-                                     ? ResolvedPart("xl/workbook.xml", target->second)
+                                     ? ResolvedPart(bookPart, target->second.target)
                                      : "xl/worksheets/sheet1.xml";
         const std::optional<QByteArray> sheet = archive.Read(part, failure);
         if (!failure.empty()) {
@@ -376,7 +467,7 @@ Workbook ReadXlsxWorkbook(Archive& archive, const NumberLocale& locale) {
             continue;
         }
         std::vector<std::string> notes;
-        std::map<int, Picture> pictures = Pictures(archive, part, pictureBudget, notes);
+        std::map<int, Picture> pictures = Pictures(archive, part, notes);
         Table table = ReadSheet(*sheet, part, shared, std::move(pictures), failure);
         if (!failure.empty()) {
             return workbook;

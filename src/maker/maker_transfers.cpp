@@ -8,11 +8,32 @@
 #include "maker_window.h"
 #include "quiz_convert.h"
 #include "quiz_formats.h"
+#include "translate.h"
 
 namespace verakel {
 
 void MakerWindow::Play() {
-    if (!document_ || (document_->Modified() && !Save())) {
+    table_->CommitEdit();
+    if (!document_) {
+        return;
+    }
+    // A question with no right answer yet is named, as Share names it.
+    std::vector<std::string> unanswered;
+    const std::vector<MakerQuestion>& questions = document_->State().questions;
+    for (std::size_t i = 0; i < questions.size(); ++i) {
+        if (questions[i].right < 0) {
+            unanswered.push_back(std::to_string(i + 1));
+        }
+    }
+    if (!unanswered.empty() &&
+        Ask(tr("%n question(s) have no right answer yet, so pupils cannot answer them right: "
+               "%1. Play the quiz all the same?",
+               nullptr, static_cast<int>(unanswered.size()))
+                .arg(Q(ListInWords(unanswered))),
+            {tr("Play it all the same"), tr("Cancel")}) != 0) {
+        return;
+    }
+    if (document_->Modified() && !Save()) {
         return;
     }
     if (!QProcess::startDetached(Q(paths_.game), {Q(document_->Folder().Path())})) {

@@ -345,11 +345,16 @@ int QuestionModel::Paste(int row, const QString& text, int* leftOut) {
         for (int i = 0; i < 4; ++i) {
             question.choices[static_cast<std::size_t>(i)] = Utf8(cells[i + 1]);
         }
-        // The answer by the one rule of answers; else choice A.
+        // The answer by the one rule of answers; one that names no choice
+        // is kept as written, with no choice right, until the teacher picks
+        // one: never a guess.
         const QString answer = cells.size() > 5 ? cells[5] : QString();
         const AnswerReading reading =
             ReadAnswer(Utf8(answer), {question.choices.begin(), question.choices.end()});
-        question.right = std::max(reading.choice, 0);
+        question.right = reading.how == AnswerReading::How::None ? -1 : reading.choice;
+        if (question.right < 0) {
+            question.answer = Utf8(answer);
+        }
         pasted.push_back(std::move(question));
     }
     const auto room = static_cast<std::size_t>(

@@ -56,8 +56,9 @@ class QuestionModel : public QAbstractTableModel {
     void Clear(const QModelIndex& cell);
     // Rows as tab-separated text (question, choices, answer), as a
     // spreadsheet copies them; and such text pasted in before row, as many
-    // rows as the quiz has room for. Returns how many came in, and in
-    // leftOut how many had no room.
+    // rows as the quiz has room for, each answer read by the one rule of
+    // answers (one it cannot read is kept, with no choice right). Returns
+    // how many came in, and in leftOut how many had no room.
     QString Copy(const std::vector<int>& rows) const;
     int Paste(int row, const QString& text, int* leftOut = nullptr);
 

@@ -14,8 +14,8 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <memory>
-#include <set>
 #include <utility>
 #include <vector>
 
@@ -136,15 +136,19 @@ std::vector<Member> Checked(zip_t* archive, const std::string& quizFile) {
         around = first;
     }
     std::vector<Member> unpacked;
-    std::set<std::string> names;
+    std::map<std::string, std::string> names;  // by the name in lower case
     for (Member& member : members) {
         std::string name = member.name.substr(
             !around.empty() && member.name.rfind(around, 0) == 0 ? around.size() : 0);
         if (name.find('/') != std::string::npos || !IsQuizOwn(name)) {
             continue;  // not part of the quiz: never unpacked
         }
-        if (!names.insert(name).second) {
-            Refuse(quizFile, "it holds \"" + name + "\" twice");
+        // A folder on a file system of one letter case could hold only one.
+        if (const auto [same, added] = names.emplace(AsciiLowered(name), name); !added) {
+            Refuse(quizFile, same->second == name
+                                 ? "it holds \"" + name + "\" twice"
+                                 : "it holds \"" + same->second + "\" and \"" + name +
+                                       "\", which differ only in letter case");
         }
         const std::size_t cap =
             RoleOf(name) == QuizFileRole::Bank ? kMostBankMemberBytes : kMostMemberBytes;
@@ -249,10 +253,38 @@ OpenArchive Open(const std::string& quizFile) {
 
 }  // namespace
 
+bool StartsAsQuizFile(std::string_view head) {
+    // A zip's local header: the name's length at 26, the extra field's at
+    // 28, the name at 30, then the stored member's bytes.
+    constexpr std::size_t kName = 30;
+    const std::string expected = "PK\x03\x04";
+    if (head.size() < kName + kMimetypeMember.size() + kQuizFileType.size() ||
+        head.substr(0, 4) != expected ||
+        head.substr(kName, kMimetypeMember.size()) != kMimetypeMember ||
+        static_cast<unsigned char>(head[26]) != kMimetypeMember.size() || head[27] != 0) {
+        return false;
+    }
+    const std::size_t extra = static_cast<unsigned char>(head[28]) |
+                              static_cast<std::size_t>(static_cast<unsigned char>(head[29])) << 8;
+    const std::size_t data = kName + kMimetypeMember.size() + extra;
+    return head.size() >= data + kQuizFileType.size() &&
+           head.substr(data, kQuizFileType.size()) == kQuizFileType;
+}
+
 bool IsQuizFile(std::string_view path) {
-    return path.size() > kQuizFileExtension.size() &&
-           EqualIgnoringAsciiCase(path.substr(path.size() - kQuizFileExtension.size()),
-                                  kQuizFileExtension);
+    if (path.size() > kQuizFileExtension.size() &&
+        EqualIgnoringAsciiCase(path.substr(path.size() - kQuizFileExtension.size()),
+                               kQuizFileExtension)) {
+        return true;
+    }
+    std::error_code error;
+    if (!fs::is_regular_file(fs::path(path), error)) {
+        return false;
+    }
+    std::array<char, 256> head{};
+    std::ifstream file{std::string(path), std::ios::binary};
+    file.read(head.data(), head.size());
+    return StartsAsQuizFile(std::string_view(head.data(), static_cast<std::size_t>(file.gcount())));
 }
 
 PrivateFolder::PrivateFolder(const std::string& forWhat) {

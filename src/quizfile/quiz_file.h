@@ -18,8 +18,13 @@ namespace verakel {
 inline constexpr std::string_view kQuizFileExtension = ".verakel";
 inline constexpr std::string_view kQuizFileType = "application/x-verakel-quiz";
 
-// Whether a path names a quiz file: by its extension (letter case aside).
+// Whether a path names a quiz file: by its extension (letter case aside),
+// or by its bytes, whatever its name (a quiz file renamed to .zip).
 bool IsQuizFile(std::string_view path);
+
+// Whether a file's first bytes are a quiz file's: a zip whose first member
+// is an uncompressed "mimetype" holding kQuizFileType.
+bool StartsAsQuizFile(std::string_view head);
 
 // What a quiz file may hold, whatever it claims: no more than a quiz folder
 // the game would read, and it is read within these bounds.

@@ -277,6 +277,14 @@ TEST(CheckQuiz, FindsEachKindOfMistakeWithItsLineAndStatus) {
          WithPictures(Quiz(1), {{"101.JPG", fine}}),
          1,
          {{FindingKind::PictureNotGif, 1}}},
+        {"a workbook saved as data.txt",
+         {std::string("PK\x03\x04\x14\0\0\0\x08\0", 10) + std::string(200, 'x')},
+         2,
+         {{FindingKind::BankNotText, 0}}},
+        {"a PDF saved as data.txt",
+         {std::string("%PDF-1.5\n%\xE2\xE3\xCF\xD3\n")},
+         2,
+         {{FindingKind::BankNotText, 0}}},
         {"a spreadsheet beside no data.txt",
          WithPictures("<missing>", {{"quiz.ods", fine}}),
          2,
@@ -334,7 +342,7 @@ TEST(FindingKinds, EveryKindHasOneRowAndAnIdOfItsOwn) {
         EXPECT_EQ(RowOf(kind).kind, kind) << i;
         EXPECT_TRUE(ids.insert(RowOf(kind).id).second) << RowOf(kind).id;
     }
-    EXPECT_EQ(static_cast<std::size_t>(FindingKind::BankInOtherFormat) + 1, kFindingKinds.size());
+    EXPECT_EQ(static_cast<std::size_t>(FindingKind::BankNotText) + 1, kFindingKinds.size());
 }
 
 // What the bank writer writes, the game reads back as the writer mended

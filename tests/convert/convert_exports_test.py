@@ -38,9 +38,11 @@ CASES = {
 }
 
 
-def run(*arguments):
-    return subprocess.run(list(arguments), capture_output=True, text=True, timeout=120,
-                          env=dict(os.environ, QT_QPA_PLATFORM="offscreen"))
+def run(*arguments, **environment):
+    env = dict(os.environ, QT_QPA_PLATFORM="offscreen", **environment)
+    for name in [n for n, value in environment.items() if value is None]:
+        del env[name]
+    return subprocess.run(list(arguments), capture_output=True, text=True, timeout=120, env=env)
 
 
 class ConvertExportsTest(unittest.TestCase):
@@ -86,6 +88,12 @@ class ConvertExportsTest(unittest.TestCase):
                     open(os.path.join(self.root, "back-verakel", name), "rb") as b:
                 self.assertEqual(a.read(), b.read(), name)
         self.assertEqual(self.checked(os.path.join(self.root, "sample.verakel")), sample)
+        # A quiz file is known by its bytes, whatever its name ends in.
+        renamed = os.path.join(self.root, "sample quiz.zip")
+        shutil.copy(os.path.join(self.root, "sample.verakel"), renamed)
+        back = run(CONVERT, renamed, os.path.join(self.root, "from-zip"))
+        self.assertEqual(back.returncode, 0, back.stdout)
+        self.assertEqual(self.checked(os.path.join(self.root, "from-zip")), sample)
         # Any format goes straight into a quiz file, pictures and all.
         pupils = os.path.join(self.root, "from moodle.verakel")
         self.assertEqual(run(CONVERT, os.path.join(EXPORTS, "moodle.xml"), pupils).returncode, 1)
@@ -111,19 +119,40 @@ class ConvertExportsTest(unittest.TestCase):
         with open(os.path.join(source, "quiz.csv"), "w") as f:
             f.write("Question,A,B,C,D,Answer,Picture\r\n"
                     "Which planet is red?,Venus,Mars,Jupiter,Saturn,Mars,Mars photo.jpg\r\n"
-                    "Which is blue?,Sky,Grass,Sun,Snow,Sky,gone.jpg\r\n")
+                    "Which is blue?,Sky,Grass,Sun,Snow,Sky,gone.jpg\r\n"
+                    "Which is green?,Sky,Grass,Sun,Snow,Grass,../Mars photo.jpg\r\n")
         folder = os.path.join(self.root, "pictured")
         converted = run(CONVERT, os.path.join(source, "quiz.csv"), folder)
         # Every question came over (exit 0); gone.jpg is named as missing.
         self.assertEqual(converted.returncode, 0, converted.stdout)
         self.assertIn("gone.jpg", converted.stdout)
+        # A picture outside the source's folder is named and left out.
+        self.assertIn("../Mars photo.jpg lies outside", converted.stdout)
         # The 800 x 600 photo as a GIF that fits the 241 x 185 panel, its shape kept.
         with open(os.path.join(folder, "101.gif"), "rb") as f:
             head = f.read(10)
         self.assertEqual(head[:4], b"GIF8")
         self.assertEqual((int.from_bytes(head[6:8], "little"), int.from_bytes(head[8:10], "little")), (241, 180))
         self.assertFalse(os.path.exists(os.path.join(folder, "102.gif")))
-        self.assertEqual(len(self.checked(folder)), 2)
+        self.assertEqual(len(self.checked(folder)), 3)
+
+    def test_a_workbook_reads_as_the_desktop_of_its_language_shows_it(self):
+        # No --locale: the desktop's language decides, C's number functions included.
+        shown = {"de_DE": ["0,33", "1.234,50 \u20ac", "3,5", "14.07.1789"],
+                 "fr_FR": ["0,33", "1\u00a0234,50 \u20ac", "3,5", "VRAI"],
+                 "en_US": ["0.33", "1,234.50 \u20ac", "3.5"]}
+        for locale, texts in shown.items():
+            with self.subTest(locale):
+                folder = os.path.join(self.root, "klasse-" + locale)
+                converted = run(CONVERT, os.path.join(EXPORTS, "klasse-7b.xlsx"), folder,
+                                LANG=locale + ".UTF-8", LC_ALL=None, LC_NUMERIC=None, LC_TIME=None)
+                self.assertEqual(converted.returncode, 1, converted.stdout)
+                self.assertIn(locale, converted.stdout)
+                with open(os.path.join(folder, "data.txt"), encoding="utf-8") as f:
+                    bank = f.read()
+                for text in texts:
+                    self.assertIn('"%s"' % text, bank)
+                self.assertNotRegex(bank, r"\d[,.]\d+[,.]\d+[,.]")
 
     def test_nothing_to_convert_makes_no_folder(self):
         empty = os.path.join(self.root, "empty.csv")

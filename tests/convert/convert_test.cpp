@@ -283,7 +283,7 @@ TEST(ImportReaders, ReadEachRealExport) {
     const Admission moodle = Admit(ReadByName("moodle.xml"));
     ASSERT_EQ(moodle.questions.size(), 1u);
     EXPECT_EQ(moodle.questions[0].pictureFile, "sun.png");
-    EXPECT_EQ(moodle.questions[0].pictureData.substr(1, 3), "PNG");
+    EXPECT_EQ(moodle.questions[0].pictureData->substr(1, 3), "PNG");
 }
 
 // Texts that the formats must carry: their special characters, quotes,

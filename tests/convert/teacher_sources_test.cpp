@@ -6,12 +6,14 @@
 
 #include <QGuiApplication>
 #include <algorithm>
+#include <clocale>
 #include <fstream>
 #include <map>
 #include <sstream>
 
 #include "answer_keys.h"
 #include "moodle_xml.h"
+#include "number_format.h"
 #include "spreadsheet.h"
 #include "table_source.h"
 #include "text_formats.h"
@@ -60,7 +62,9 @@ TEST(TeacherSources, AWorkbookReadsAsTheSheetShowsIt) {
          "de_DE",
          {"Wann war der Sturm auf die Bastille?: 14.07.1789 | 04.07.1776 | 09.11.1989 | "
           "03.10.1990 -> 14.07.1789",
-          "Wie viel Prozent ist die H\xC3\xA4lfte?: 25% | 50% | 75% | 100% -> 50%",
+          // The built-in percent format, as the spreadsheet program shows it in German.
+          "Wie viel Prozent ist die H\xC3\xA4lfte?: 25\xC2\xA0% | 50\xC2\xA0% | 75\xC2\xA0% | "
+          "100\xC2\xA0% -> 50\xC2\xA0%",
           "Was ist 7 : 2?: 3,5 | 3 | 4 | 2,5 -> 3,5",
           "Ein Drittel, gerundet?: 0,33 | 0,50 | 0,25 | 0,20 -> 0,33",
           "Wann beginnt die gro\xC3\x9F"
@@ -111,7 +115,7 @@ TEST(TeacherSources, AWorkbookReadsAsTheSheetShowsIt) {
             admitted.questions.begin(), admitted.questions.end(),
             [](const AdmittedQuestion& q) { return q.record.Question == "Welches Tier ist das?"; });
         ASSERT_NE(animal, admitted.questions.end());
-        EXPECT_EQ(animal->pictureData.substr(1, 3), "PNG");
+        EXPECT_EQ(animal->pictureData->substr(1, 3), "PNG");
     }
     // Another sheet by name or number; one that is not there is named with those that are.
     SheetOptions first;
@@ -122,9 +126,98 @@ TEST(TeacherSources, AWorkbookReadsAsTheSheetShowsIt) {
     first.sheet = "Antworten";
     EXPECT_NE(ReadSpreadsheet(Bytes("klasse-7b.xlsx"), first).error.find("2 \"Fragen\""),
               std::string::npos);
-    // Excel 97-2003 is refused in one sentence that says what to do.
-    EXPECT_NE(ReadSpreadsheet(Bytes("klasse-7b.xls")).error.find("save it as .xlsx"),
-              std::string::npos);
+    // Excel 97-2003, through its own reader: its texts and numbers, with a
+    // note on what that format does not tell here.
+    SheetOptions german;
+    german.locale = NumberLocaleNamed("de_DE");
+    const SheetResult old =
+        ReadOldExcelSpreadsheet(std::string(VERAKEL_EXPORTS) + "/klasse-7b.xls", german);
+    ASSERT_EQ(old.error, "");
+    EXPECT_EQ(old.table.name, "Fragen");
+    const Admission oldAdmitted = Admit(QuestionsOfTable(old.table));
+    const std::vector<std::string> oldShown = Shown(oldAdmitted);
+    for (const char* expected :
+         {"Was ist 7 : 2?: 3,5 | 3 | 4 | 2,5 -> 3,5",
+          "Wann beginnt die gro\xC3\x9F"
+          "e Pause?: 10:15 | 10:30 | 11:00 | 12:00 -> 10:15",
+          "Hauptstadt von Italien?: Rom | Mailand | Neapel | Turin -> Rom"}) {
+        EXPECT_NE(std::find(oldShown.begin(), oldShown.end(), expected), oldShown.end())
+            << expected;
+    }
+    EXPECT_TRUE(Has(old.table.notes, "truth values"));
+}
+
+// Numbers, dates and truth values as the spreadsheet program shows them on
+// six desktops, each read with the desktop's C locale in force as well, as
+// a program started in that language has it (a decimal comma there must
+// never be written twice).
+TEST(TeacherSources, NumbersShowAsOnEachDesktop) {
+    const std::vector<std::string> locales = {"en_US", "en_GB", "de_DE", "fr_FR", "es_ES", "it_IT"};
+    const std::string nbsp = "\xC2\xA0";
+    const struct {
+        double value;
+        std::string code;                // a built-in format's number as "#9"
+        std::vector<std::string> shown;  // in the order of locales
+    } rows[] = {
+        {0.125, "0.0%", {"12.5%", "12.5%", "12,5%", "12,5%", "12,5%", "12,5%"}},
+        {0.5, "#9", {"50%", "50%", "50" + nbsp + "%", "50 %", "50" + nbsp + "%", "50%"}},
+        {3.14159, "0.00", {"3.14", "3.14", "3,14", "3,14", "3,14", "3,14"}},
+        {1234.5,
+         "#,##0.00",
+         {"1,234.50", "1,234.50", "1.234,50", "1" + nbsp + "234,50", "1.234,50", "1.234,50"}},
+        {2.5,
+         "#,##0.00 [$\xE2\x82\xAC-407]",
+         {"2.50 \xE2\x82\xAC", "2.50 \xE2\x82\xAC", "2,50 \xE2\x82\xAC", "2,50 \xE2\x82\xAC",
+          "2,50 \xE2\x82\xAC", "2,50 \xE2\x82\xAC"}},
+        {12345,
+         "0.00E+00",
+         {"1.23E+04", "1.23E+04", "1,23E+04", "1,23E+04", "1,23E+04", "1,23E+04"}},
+        {32821,
+         "dd/mm/yy",
+         {"09/11/89", "09/11/89", "09.11.89", "09/11/89", "09/11/89", "09/11/89"}},
+        {32821,
+         "\"am \"dd\\/mm",
+         {"am 09/11", "am 09/11", "am 09/11", "am 09/11", "am 09/11", "am 09/11"}},
+        {32821,
+         "d mmmm yyyy",
+         {"9 November 1989", "9 November 1989", "9 November 1989", "9 novembre 1989",
+          "9 noviembre 1989", "9 novembre 1989"}},
+        {32821,
+         "#14",
+         {"11/9/1989", "09/11/1989", "09.11.1989", "09/11/1989", "09/11/1989", "09/11/1989"}},
+        {32821.5,
+         "d/m/yyyy h:mm",
+         {"9/11/1989 12:00", "9/11/1989 12:00", "9.11.1989 12:00", "9/11/1989 12:00",
+          "9/11/1989 12:00", "9/11/1989 12:00"}},
+        {32821,
+         "ddd d mmm",
+         {"Thu 9 Nov", "Thu 9 Nov", "Do 9 Nov", "jeu. 9 nov.", "jue 9 nov", "gio 9 nov"}},
+        {0.427083333333333, "hh:mm", {"10:15", "10:15", "10:15", "10:15", "10:15", "10:15"}},
+        {-1.5, "0.00;-0.00", {"-1.50", "-1.50", "-1,50", "-1,50", "-1,50", "-1,50"}},
+        {12345.678,
+         "#,##0.0",
+         {"12,345.7", "12,345.7", "12.345,7", "12" + nbsp + "345,7", "12.345,7", "12.345,7"}},
+        {0.333333333333333,
+         "General",
+         {"0.333333333", "0.333333333", "0,333333333", "0,333333333", "0,333333333",
+          "0,333333333"}},
+    };
+    const std::vector<std::string> truth = {"TRUE", "TRUE", "WAHR", "VRAI", "VERDADERO", "VERO"};
+    for (std::size_t l = 0; l < locales.size(); ++l) {
+        SCOPED_TRACE(locales[l]);
+        ASSERT_NE(std::setlocale(LC_ALL, (locales[l] + ".UTF-8").c_str()), nullptr)
+            << "the locale is not installed: tools/install-deps.sh makes it";
+        const NumberLocale locale = NumberLocaleNamed(locales[l]);
+        for (const auto& row : rows) {
+            const std::string code =
+                row.code[0] == '#' && row.code.size() <= 3 && row.code != "#"
+                    ? BuiltInNumberFormat(std::stoi(row.code.substr(1)), locale)
+                    : row.code;
+            EXPECT_EQ(FormatNumber(row.value, code, locale), row.shown[l]) << row.code;
+        }
+        EXPECT_EQ(locale.trueWord, truth[l]);
+    }
+    std::setlocale(LC_ALL, "C");
 }
 
 // Tables whose columns are named in the teacher's language, or not at all.
@@ -178,6 +271,32 @@ TEST(TeacherSources, ColumnsAreTakenByTheirNames) {
           "Q6?: Paris | Lyon | Nice | Metz -> Paris"},
          {6},
          "line 7, question 6: the right answer \"paris\" is taken as choice A"},
+        {"the plain English header, numbers in its last column",
+         "Question,A,B,C,D,Right\r\nQ1?,a,b,c,d,2\r\nQ2?,a,b,c,d,4\r\n",
+         {"Q1?: a | b | c | d -> b", "Q2?: a | b | c | d -> d"},
+         {},
+         "numbers 1 to 4"},
+        {"Italian and Dutch names of the right answer",
+         "Domanda;A;B;C;D;Risposta esatta\r\nQ1?;a;b;c;d;C\r\n",
+         {"Q1?: a | b | c | d -> c"},
+         {},
+         "letters A to D"},
+        {"an answer column by what it holds",
+         "Vraag,A,B,C,D,Controle,Punten\r\nQ1?,a,b,c,d,B,2\r\nQ2?,x,y,z,w,w,1\r\n",
+         {"Q1?: a | b | c | d -> b", "Q2?: x | y | z | w -> w"},
+         {},
+         "column F (\"Controle\") is taken as the right answer"},
+        {"two header rows, the choices under a merged cell",
+         "Frage;Antwortm\xC3\xB6glichkeiten;;;;Richtig\r\n;A;B;C;D;\r\nQ1?;a;b;c;d;a\r\n",
+         {"Q1?: a | b | c | d -> a"},
+         {},
+         "rows 1 and 2 name the columns"},
+        {"a title, a blank row and a merged header",
+         "Geschichte 7b;;;;;\r\n;;;;;\r\nFrage;Antworten;;;;L\xC3\xB6sung\r\n;A;B;C;D;\r\n"
+         "Q1?;a;b;c;d;D\r\n",
+         {"Q1?: a | b | c | d -> d"},
+         {},
+         "row 1 comes before"},
         {"a key column decides a key that is also a choice",
          "Question,A,B,C,D,Answer\r\nQ1?,1,2,3,4,2\r\nQ2?,x,y,z,w,3\r\nQ3?,p,q,r,s,4\r\n",
          {"Q1?: 1 | 2 | 3 | 4 -> 2", "Q2?: x | y | z | w -> z", "Q3?: p | q | r | s -> s"},
@@ -229,6 +348,16 @@ TEST(TeacherSources, AnAnswerIsReadAsTheTeacherMeantIt) {
          How::Loose,
          1},
         {"Cafe\xCC\x81", {"Tee", "Caf\xC3\xA9", "Wasser", "Saft"}, How::Loose, 1},
+        {"Risposta esatta: C", planets, How::Key, 2},
+        {"richtig ist C", planets, How::Sentence, 2},
+        {"the answer is b", planets, How::Sentence, 1},
+        {"c est la bonne", planets, How::Sentence, 2},
+        {"C\xE2\x80\x99"
+         "est B",
+         planets, How::Sentence, 1},
+        {"die 3", planets, How::Sentence, 2},
+        {"A oder B", planets, How::None, -1},
+        {"Seite 12, Antwort B", planets, How::None, -1},
         {"paris", {"Paris", "PARIS", "Lyon", "Nice"}, How::None, -1},
         {"E", planets, How::None, -1},
         {"Jupiter", planets, How::None, -1},
@@ -302,6 +431,12 @@ TEST(TeacherSources, MoodleFormatsReadAsMoodleReadsThem) {
          0,
          ""},
         {"GIFT matching stays out", Reader::Gift, "Pairs?{=a -> 1 =b -> 2 =c -> 3}\n", {}, 1, ""},
+        {"GIFT ~= before the right answer, as course files write it",
+         Reader::Gift,
+         "Capital?{\n~=Paris\n~Lyon\n~Nice\n~Metz\n}\n\nThree?{~=a ~b ~c}\n",
+         {"Capital?: Paris | Lyon | Nice | Metz -> Paris"},
+         1,
+         ""},
         {"GIFT partial credit",
          Reader::Gift,
          "Q?{=A ~%50%B ~%25%C ~D}\n",

@@ -720,6 +720,43 @@ class MakerTest : public QObject {
         QCOMPARE(pixel(), pictureAt(folder + QStringLiteral("/beg.gif")));
     }
 
+    // Pasted rows are read by the one rule of answers; one whose answer
+    // names no choice keeps it, with no choice right, and is named.
+    void aPastedAnswerIsNeverGuessed_data() {
+        QTest::addColumn<QString>("row");
+        QTest::addColumn<int>("right");
+        QTest::addColumn<bool>("named");  // as an answer that matches no choice
+        QTest::newRow("a misspelt answer")
+            << "France?\tParis\tLyon\tNice\tMetz\tPariss" << -1 << true;
+        QTest::newRow("no answer column") << "France?\tParis\tLyon\tNice\tMetz" << -1 << true;
+        QTest::newRow("a key") << "France?\tParis\tLyon\tNice\tMetz\tc)" << 2 << false;
+        QTest::newRow("a key in a sentence")
+            << "France?\tParis\tLyon\tNice\tMetz\trichtig ist D" << 3 << false;
+        QTest::newRow("the text in another case")
+            << "France?\tParis\tLyon\tNice\tMetz\tlyon" << 1 << false;
+    }
+
+    void aPastedAnswerIsNeverGuessed() {
+        QFETCH(QString, row);
+        QFETCH(int, right);
+        QFETCH(bool, named);
+        auto maker = Maker();
+        const QString folder =
+            Quiz(QStringLiteral("paste ") + QString::fromUtf8(QTest::currentDataTag()));
+        QVERIFY(maker->OpenQuiz(folder));
+        QCOMPARE(maker->Model()->Paste(0, row + u'\n'), 1);
+        QCOMPARE(maker->Model()->index(0, QuestionModel::Answer).data(Qt::EditRole).toInt(), right);
+        const auto namesIt = [](const std::vector<verakel::QuizFinding>& findings) {
+            return std::any_of(findings.begin(), findings.end(), [](const auto& f) {
+                return f.kind == FindingKind::AnswerMatchesNone;
+            });
+        };
+        QCOMPARE(namesIt(maker->Model()->FindingsOf(0)), named);
+        QVERIFY(maker->Save());
+        QCOMPARE(namesIt(verakel::CheckQuizFolder(verakel::QuizFolder(Local(folder))).findings),
+                 named);
+    }
+
     // A quiz holds 500 questions: at 500 the grid adds none and says so.
     void theGridHoldsNoMoreThanAQuizCan() {
         QByteArray bank;

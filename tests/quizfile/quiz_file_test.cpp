@@ -10,18 +10,19 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <list>
 #include <map>
 #include <sstream>
 
 #include "quiz_error.h"
 #include "temp_dir.h"
+#include "zip_maker.h"
 
 namespace verakel {
 namespace {
 
 namespace fs = std::filesystem;
 using testing::TempDir;
+using testing::Zip;
 
 std::map<std::string, std::string> Files(const std::string& folder) {
     std::map<std::string, std::string> files;
@@ -40,31 +41,6 @@ std::string Bytes(const std::string& path) {
     bytes << in.rdbuf();
     return bytes.str();
 }
-
-// A zip archive made member by member, as a hand or a hostile program makes
-// one.
-class Zip {
-  public:
-    explicit Zip(const std::string& path) {
-        int error = 0;
-        zip_ = zip_open(path.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &error);
-    }
-    Zip& Add(const std::string& name, const std::string& bytes,
-             std::function<void(zip_t*, zip_uint64_t)> more = {}) {
-        kept_.push_back(bytes);
-        zip_source_t* source = zip_source_buffer(zip_, kept_.back().data(), kept_.back().size(), 0);
-        const zip_int64_t index = zip_file_add(zip_, name.c_str(), source, ZIP_FL_OVERWRITE);
-        if (more && index >= 0) {
-            more(zip_, static_cast<zip_uint64_t>(index));
-        }
-        return *this;
-    }
-    void Close() { zip_close(zip_); }
-
-  private:
-    zip_t* zip_ = nullptr;
-    std::list<std::string> kept_;
-};
 
 // A quiz folder of its own files, and something of the teacher's beside.
 void MakeQuiz(const TempDir& quiz) {
@@ -174,6 +150,13 @@ TEST(QuizFile, AHostileArchiveGetsItsVerdictAtOnceAndLeavesNothing) {
              return p;
          },
          "not a zip archive",
+         {}},
+        {"names that differ only in letter case",
+         [&](const std::string& p) {
+             Zip(p).Add("data.txt", bank).Add("DATA.TXT", bank).Close();
+             return p;
+         },
+         "differ only in letter case",
          {}},
         {"one file at the root and one in a folder",
          [&](const std::string& p) {
