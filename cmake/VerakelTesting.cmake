@@ -7,6 +7,15 @@ if(NOT TARGET test_support)
   target_link_libraries(test_support INTERFACE quiz)
 endif()
 
+# The main of the GoogleTest programs whose readers need Qt Gui but show
+# nothing.
+if(NOT TARGET gui_test_main AND NOT VERAKEL_FUZZ)
+  find_package(GTest REQUIRED)
+  find_package(Qt6 REQUIRED COMPONENTS Gui)
+  add_library(gui_test_main STATIC ${PROJECT_SOURCE_DIR}/tests/support/gui_test_main.cpp)
+  target_link_libraries(gui_test_main PUBLIC GTest::gtest Qt6::Gui)
+endif()
+
 find_package(Python3 COMPONENTS Interpreter)
 find_program(VALGRIND valgrind)
 

@@ -5,7 +5,7 @@
 #include <map>
 #include <optional>
 
-#include "answer_keys.h"
+#include "answer_rule.h"
 #include "ascii_case.h"
 #include "bank_layout.h"
 #include "cue_findings.h"

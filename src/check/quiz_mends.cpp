@@ -1,6 +1,6 @@
 #include "quiz_mends.h"
 
-#include "answer_keys.h"
+#include "answer_rule.h"
 #include "ascii_case.h"
 #include "translate.h"
 #include "typographic_quotes.h"

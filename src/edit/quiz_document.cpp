@@ -13,6 +13,7 @@
 #include "quiz_merge.h"
 #include "report_words.h"
 #include "translate.h"
+#include "quiz_replacement.h"
 
 namespace verakel {
 
@@ -265,9 +266,10 @@ FolderSave QuizDocument::Plan(const std::string& target, bool inPlace) const {
             byBytes[bytes.get()] = name;
         }
     }
+    std::string kept;  // the data.txt on disk, kept as its backup
     for (const auto& [name, stamp] : stamps_) {
-        if (inPlace && RoleOf(name) == QuizFileRole::Bank) {
-            save.files[std::string(kBankFile) + ".bak"] = {nullptr, folder_.PathOf(name)};
+        if (RoleOf(name) == QuizFileRole::Bank) {
+            kept = folder_.PathOf(name);
         }
     }
     int number = 0;
@@ -311,12 +313,7 @@ FolderSave QuizDocument::Plan(const std::string& target, bool inPlace) const {
         }
     }
     if (inPlace) {
-        save.leaveOut = [removed](const std::string& name) {
-            return RoleOf(name) == QuizFileRole::QuestionPicture ||
-                   std::any_of(removed.begin(), removed.end(), [&name](const std::string& gone) {
-                       return EqualIgnoringAsciiCase(gone, name);
-                   });
-        };
+        ReplaceQuizIn(save, kept, removed);
         save.expected = stamps_;
     }
     return save;

@@ -11,7 +11,7 @@
 #include "maker_support.h"
 #include "maker_window.h"
 #include "quiz_check.h"
-#include "quiz_convert.h"
+#include "import_export.h"
 #include "quiz_error.h"
 #include "quiz_file.h"
 

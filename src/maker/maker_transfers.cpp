@@ -6,7 +6,7 @@
 
 #include "maker_support.h"
 #include "maker_window.h"
-#include "quiz_convert.h"
+#include "import_export.h"
 #include "quiz_formats.h"
 #include "translate.h"
 

@@ -38,7 +38,7 @@
 #include "maker_support.h"
 #include "picture_gif.h"
 #include "picture_panel.h"
-#include "quiz_convert.h"
+#include "import_export.h"
 #include "quiz_error.h"
 #include "quiz_mends.h"
 #include "quiz_preview.h"

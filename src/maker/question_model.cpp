@@ -6,7 +6,7 @@
 #include <QStyle>
 #include <algorithm>
 
-#include "answer_keys.h"
+#include "answer_rule.h"
 #include "game_rules.h"
 #include "question_bank.h"
 #include "utf8_text.h"

@@ -7,7 +7,7 @@
 #include <QTextDocument>
 #include <QToolTip>
 
-#include "answer_keys.h"
+#include "answer_rule.h"
 #include "question_model.h"
 #include "thumbnails.h"
 #include "utf8_text.h"

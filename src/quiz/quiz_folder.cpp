@@ -64,7 +64,7 @@ QuizFileRole RoleOf(std::string_view name) {
     if (EqualIgnoringAsciiCase(name, kBankFile)) {
         return QuizFileRole::Bank;
     }
-    if (EqualIgnoringAsciiCase(name, std::string(kBankFile) + ".bak")) {
+    if (EqualIgnoringAsciiCase(name, kBankBackup)) {
         return QuizFileRole::Backup;
     }
     if (PictureQuestion(name)) {

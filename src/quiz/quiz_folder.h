@@ -18,6 +18,8 @@ namespace verakel {
 // as a whole.
 
 inline constexpr std::string_view kBankFile = "data.txt";
+// Where a save keeps the data.txt it replaced.
+inline constexpr std::string_view kBankBackup = "data.txt.bak";
 inline constexpr std::string_view kWelcomePicture = "beg.gif";
 inline constexpr std::string_view kNoPicture = "not.gif";
 inline constexpr std::string_view kEndPicture = "end.gif";

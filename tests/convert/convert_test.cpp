@@ -1,5 +1,5 @@
-// The converter's readers on real exports (made by the programs that write
-// them: see make-exports.py), and the round trip out and back in.
+// The converter on real exports (made by the programs that write them: see
+// tests/sources/make-exports.py), and the round trip out and back in.
 #include <gtest/gtest.h>
 
 #include <QBuffer>
@@ -20,7 +20,7 @@
 #include "html_text.h"
 #include "moodle_xml.h"
 #include "picture_gif.h"
-#include "quiz_convert.h"
+#include "import_export.h"
 #include "spreadsheet.h"
 #include "table_source.h"
 #include "temp_dir.h"

@@ -8,9 +8,9 @@
 #include <cstdio>
 
 #include "command_line.h"
-#include "convert_quiz.h"
+#include "convert_command.h"
 #include "program_start.h"
-#include "quiz_convert.h"
+#include "import_export.h"
 #include "quiz_error.h"
 #include "quiz_folder.h"
 

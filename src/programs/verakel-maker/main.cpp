@@ -7,7 +7,7 @@
 #include "command_line.h"
 #include "maker_window.h"
 #include "program_start.h"
-#include "quiz_convert.h"
+#include "import_export.h"
 #include "translations.h"
 
 namespace {

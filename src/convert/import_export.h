@@ -43,6 +43,9 @@ ConvertReport ImportQuiz(const std::string& source, const std::string& destinati
 ConvertReport ExportQuiz(const QuizFolder& folder, const std::string& destination,
                          bool force = false);
 
+// "DEST is as it was" or "DEST was not made", after a failure.
+std::string AsItWas(const std::string& destination, bool exists);
+
 // The quiz template beside a program of the game's: the installed one
 // (share/games/verakel/template beside the games folder), or the build's.
 std::string TemplateFolderBeside(const std::string& programFolder);

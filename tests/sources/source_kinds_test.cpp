@@ -10,7 +10,7 @@
 #include <sstream>
 
 #include "file_kind.h"
-#include "quiz_convert.h"
+#include "import_export.h"
 #include "spreadsheet.h"
 #include "table_source.h"
 #include "temp_dir.h"

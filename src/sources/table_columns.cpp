@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <optional>
 
-#include "answer_keys.h"
+#include "answer_rule.h"
 #include "report_words.h"
 #include "table_source.h"
 #include "translate.h"

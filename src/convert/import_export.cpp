@@ -1,4 +1,4 @@
-#include "quiz_convert.h"
+#include "import_export.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -13,6 +13,7 @@
 #include "bank_writer.h"
 #include "file_kind.h"
 #include "folder_save.h"
+#include "quiz_replacement.h"
 #include "game_rules.h"
 #include "moodle_xml.h"
 #include "picture_gif.h"
@@ -54,12 +55,6 @@ void AddLines(std::vector<std::string>& report, std::size_t count, Line line, co
     if (count > kMostSkipsNamed) {
         report.push_back(Tr("Converter", more, nullptr, Count(count - kMostSkipsNamed)));
     }
-}
-
-// "DEST is as it was" or "DEST was not made", after a failure.
-std::string AsItWas(const std::string& destination, bool exists) {
-    return Fill(exists ? Tr("Converter", "%1 is as it was") : Tr("Converter", "%1 was not made"),
-                {destination});
 }
 
 SheetOptions SheetOptionsOf(const ImportOptions& options) {
@@ -286,6 +281,11 @@ bool IsQuizOwnFile(const QuizFolder& folder, const std::string& path) {
 
 }  // namespace
 
+std::string AsItWas(const std::string& destination, bool exists) {
+    return Fill(exists ? Tr("Converter", "%1 is as it was") : Tr("Converter", "%1 was not made"),
+                {destination});
+}
+
 std::string TemplateFolderBeside(const std::string& programFolder) {
     const fs::path program(programFolder);
     for (const fs::path& candidate :
@@ -407,12 +407,7 @@ ConvertReport ImportQuiz(const std::string& source, const std::string& destinati
         }
     }
     if (exists) {
-        if (const auto bank = FindFileIgnoringCase(quiz.BankPath())) {
-            save.files[std::string(kBankFile) + ".bak"] = {nullptr, *bank};
-        }
-        save.leaveOut = [](const std::string& name) {
-            return RoleOf(name) == QuizFileRole::QuestionPicture;
-        };
+        ReplaceQuizIn(save, FindFileIgnoringCase(quiz.BankPath()).value_or(""));
     }
     const FolderSaveResult saved = SaveFolder(save);
     for (const std::string& note : saved.notes) {

@@ -1,10 +1,11 @@
-#include "convert_quiz.h"
+#include "convert_command.h"
 
 #include <filesystem>
 #include <optional>
 
 #include "file_kind.h"
 #include "folder_save.h"
+#include "quiz_replacement.h"
 #include "question_bank.h"
 #include "quiz_error.h"
 #include "quiz_file.h"
@@ -81,19 +82,12 @@ ConvertReport Unpack(const std::string& folder, const std::string& destination, 
         save.files[name] = {nullptr, QuizFolder(folder).PathOf(name)};
     }
     if (exists) {
-        if (const auto bank = FindFileIgnoringCase(QuizFolder(destination).BankPath())) {
-            save.files[std::string(kBankFile) + ".bak"] = {nullptr, *bank};
-        }
-        save.leaveOut = [](const std::string& name) {
-            return RoleOf(name) == QuizFileRole::QuestionPicture;
-        };
+        ReplaceQuizIn(save, FindFileIgnoringCase(QuizFolder(destination).BankPath()).value_or(""));
     }
     const FolderSaveResult saved = SaveFolder(save);
     if (saved.outcome != FolderSaveResult::Outcome::Saved) {
         return Failed(Fill(Tr("Converter", "the quiz could not be written: %1; %2"),
-                           {saved.why, Fill(exists ? Tr("Converter", "%1 is as it was")
-                                                   : Tr("Converter", "%1 was not made"),
-                                            {destination})}));
+                           {saved.why, AsItWas(destination, exists)}));
     }
     ConvertReport report;
     report.lines = saved.notes;

@@ -9,6 +9,9 @@ namespace verakel {
 
 // How teachers write a question's right answer, read one way for the
 // converter, the checker, its mends and the maker: the one rule of answers.
+// A rule of the game's files, so it lives with the rules; apart from the
+// game's own library (quiz_answers), since only the tools need Unicode's
+// tables for it.
 
 // Answers that name their choice by a key instead of writing its text, as
 // spreadsheets, Aiken files and pasted rows often do.

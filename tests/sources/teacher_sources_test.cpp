@@ -11,7 +11,7 @@
 #include <map>
 #include <sstream>
 
-#include "answer_keys.h"
+#include "answer_rule.h"
 #include "moodle_xml.h"
 #include "number_format.h"
 #include "spreadsheet.h"

@@ -6,7 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "answer_keys.h"
+#include "answer_rule.h"
+#include "plain_text.h"
 #include "question_bank.h"
 #include "text_encoding.h"
 
@@ -102,8 +103,5 @@ std::string SourceText(std::string_view bytes, std::vector<std::string>* notes =
 
 // "line 3, question 2: " for a report line; empty when neither is known.
 std::string Where(int line, int number);
-
-// Blanks (spaces, tabs, no-break spaces) off both ends of a UTF-8 text.
-std::string Trimmed(std::string_view text);
 
 }  // namespace verakel

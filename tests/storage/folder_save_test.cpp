@@ -17,7 +17,7 @@
 #include <stdexcept>
 
 #include "quiz_folder.h"
-#include "test_support.h"
+#include "temp_dir.h"
 
 namespace verakel {
 namespace {

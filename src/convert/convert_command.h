@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "quiz_convert.h"
+#include "import_export.h"
 
 namespace verakel {
 

@@ -1,4 +1,4 @@
-#include "answer_keys.h"
+#include "answer_rule.h"
 
 #include <utf8proc.h>
 
@@ -8,7 +8,7 @@
 #include <memory>
 
 #include "ascii_case.h"
-#include "source_quiz.h"
+#include "plain_text.h"
 
 namespace verakel {
 
