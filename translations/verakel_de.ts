@@ -142,30 +142,6 @@
         <translation>die richtige Antwort %1 passt zu keiner Antwort: diese Frage kann nie richtig beantwortet werden</translation>
     </message>
     <message>
-        <source>the question %1 is too long for its box: only %2 shows (the whole text shows when the mouse rests on it)</source>
-        <translation>die Frage %1 ist zu lang für ihr Feld: nur %2 ist zu sehen (der ganze Text erscheint, wenn die Maus darauf ruht)</translation>
-    </message>
-    <message>
-        <source>choice A %1 is too long for its box: only %2 shows (the whole text shows when the mouse rests on it)</source>
-        <translation>Antwort A %1 ist zu lang für ihr Feld: nur %2 ist zu sehen (der ganze Text erscheint, wenn die Maus darauf ruht)</translation>
-    </message>
-    <message>
-        <source>choice B %1 is too long for its box: only %2 shows (the whole text shows when the mouse rests on it)</source>
-        <translation>Antwort B %1 ist zu lang für ihr Feld: nur %2 ist zu sehen (der ganze Text erscheint, wenn die Maus darauf ruht)</translation>
-    </message>
-    <message>
-        <source>choice C %1 is too long for its box: only %2 shows (the whole text shows when the mouse rests on it)</source>
-        <translation>Antwort C %1 ist zu lang für ihr Feld: nur %2 ist zu sehen (der ganze Text erscheint, wenn die Maus darauf ruht)</translation>
-    </message>
-    <message>
-        <source>choice D %1 is too long for its box: only %2 shows (the whole text shows when the mouse rests on it)</source>
-        <translation>Antwort D %1 ist zu lang für ihr Feld: nur %2 ist zu sehen (der ganze Text erscheint, wenn die Maus darauf ruht)</translation>
-    </message>
-    <message>
-        <source>the result line %1 is too long for its box: only %2 shows (the whole text shows when the mouse rests on it)</source>
-        <translation>die Ergebniszeile %1 ist zu lang für ihr Feld: nur %2 ist zu sehen (der ganze Text erscheint, wenn die Maus darauf ruht)</translation>
-    </message>
-    <message>
         <source>%1 is %2 x %3 pixels: only its top-left %4 x %5 shows in the picture panel; make it %6 x %7 pixels or smaller</source>
         <translation>%1 ist %2 x %3 Pixel groß: nur der Ausschnitt oben links von %4 x %5 erscheint im Bildfeld; machen Sie es %6 x %7 Pixel groß oder kleiner</translation>
     </message>
@@ -269,6 +245,14 @@
     <message>
         <source>data.txt is %1, not the quiz&apos;s text: the game would show its bytes as questions; convert it into a quiz with verakel-convert (verakel-convert data.txt NEW-FOLDER)</source>
         <translation>data.txt ist %1, nicht der Text des Quiz: Das Spiel würde seine Bytes als Fragen zeigen; wandeln Sie sie mit verakel-convert in ein Quiz um (verakel-convert data.txt NEUER-ORDNER)</translation>
+    </message>
+    <message>
+        <source>the result line</source>
+        <translation>die Ergebniszeile</translation>
+    </message>
+    <message>
+        <source>%1 %2 is too long for its box: only %3 shows (the whole text shows when the mouse rests on it)</source>
+        <translation>%1 %2 passt nicht ganz in ihr Feld: nur %3 ist zu sehen (der ganze Text erscheint, wenn die Maus darauf ruht)</translation>
     </message>
 </context>
 <context>

@@ -142,30 +142,6 @@
         <translation>la respuesta correcta %1 no coincide con ninguna opción: esta pregunta nunca se puede acertar</translation>
     </message>
     <message>
-        <source>the question %1 is too long for its box: only %2 shows (the whole text shows when the mouse rests on it)</source>
-        <translation>la pregunta %1 es demasiado larga para su casilla: solo se ve %2 (el texto entero aparece al dejar el ratón encima)</translation>
-    </message>
-    <message>
-        <source>choice A %1 is too long for its box: only %2 shows (the whole text shows when the mouse rests on it)</source>
-        <translation>la opción A %1 es demasiado larga para su casilla: solo se ve %2 (el texto entero aparece al dejar el ratón encima)</translation>
-    </message>
-    <message>
-        <source>choice B %1 is too long for its box: only %2 shows (the whole text shows when the mouse rests on it)</source>
-        <translation>la opción B %1 es demasiado larga para su casilla: solo se ve %2 (el texto entero aparece al dejar el ratón encima)</translation>
-    </message>
-    <message>
-        <source>choice C %1 is too long for its box: only %2 shows (the whole text shows when the mouse rests on it)</source>
-        <translation>la opción C %1 es demasiado larga para su casilla: solo se ve %2 (el texto entero aparece al dejar el ratón encima)</translation>
-    </message>
-    <message>
-        <source>choice D %1 is too long for its box: only %2 shows (the whole text shows when the mouse rests on it)</source>
-        <translation>la opción D %1 es demasiado larga para su casilla: solo se ve %2 (el texto entero aparece al dejar el ratón encima)</translation>
-    </message>
-    <message>
-        <source>the result line %1 is too long for its box: only %2 shows (the whole text shows when the mouse rests on it)</source>
-        <translation>la línea de resultado %1 es demasiado larga para su casilla: solo se ve %2 (el texto entero aparece al dejar el ratón encima)</translation>
-    </message>
-    <message>
         <source>%1 is %2 x %3 pixels: only its top-left %4 x %5 shows in the picture panel; make it %6 x %7 pixels or smaller</source>
         <translation>%1 mide %2 x %3 píxeles: solo su parte superior izquierda de %4 x %5 se ve en el marco de la imagen; hágala de %6 x %7 píxeles o menos</translation>
     </message>
@@ -269,6 +245,14 @@
     <message>
         <source>data.txt is %1, not the quiz&apos;s text: the game would show its bytes as questions; convert it into a quiz with verakel-convert (verakel-convert data.txt NEW-FOLDER)</source>
         <translation>data.txt es %1, no el texto del cuestionario: el juego mostraría sus bytes como preguntas; conviértalo en un cuestionario con verakel-convert (verakel-convert data.txt CARPETA-NUEVA)</translation>
+    </message>
+    <message>
+        <source>the result line</source>
+        <translation>la línea de resultado</translation>
+    </message>
+    <message>
+        <source>%1 %2 is too long for its box: only %3 shows (the whole text shows when the mouse rests on it)</source>
+        <translation>%1 %2 no cabe en su casilla: solo se ve %3 (el texto entero aparece al dejar el ratón encima)</translation>
     </message>
 </context>
 <context>

@@ -142,30 +142,6 @@
         <translation>la bonne réponse %1 ne correspond à aucun choix : on ne peut jamais bien répondre à cette question</translation>
     </message>
     <message>
-        <source>the question %1 is too long for its box: only %2 shows (the whole text shows when the mouse rests on it)</source>
-        <translation>la question %1 est trop longue pour sa case : seul %2 s&apos;affiche (le texte entier s&apos;affiche quand la souris reste dessus)</translation>
-    </message>
-    <message>
-        <source>choice A %1 is too long for its box: only %2 shows (the whole text shows when the mouse rests on it)</source>
-        <translation>le choix A %1 est trop long pour sa case : seul %2 s&apos;affiche (le texte entier s&apos;affiche quand la souris reste dessus)</translation>
-    </message>
-    <message>
-        <source>choice B %1 is too long for its box: only %2 shows (the whole text shows when the mouse rests on it)</source>
-        <translation>le choix B %1 est trop long pour sa case : seul %2 s&apos;affiche (le texte entier s&apos;affiche quand la souris reste dessus)</translation>
-    </message>
-    <message>
-        <source>choice C %1 is too long for its box: only %2 shows (the whole text shows when the mouse rests on it)</source>
-        <translation>le choix C %1 est trop long pour sa case : seul %2 s&apos;affiche (le texte entier s&apos;affiche quand la souris reste dessus)</translation>
-    </message>
-    <message>
-        <source>choice D %1 is too long for its box: only %2 shows (the whole text shows when the mouse rests on it)</source>
-        <translation>le choix D %1 est trop long pour sa case : seul %2 s&apos;affiche (le texte entier s&apos;affiche quand la souris reste dessus)</translation>
-    </message>
-    <message>
-        <source>the result line %1 is too long for its box: only %2 shows (the whole text shows when the mouse rests on it)</source>
-        <translation>la ligne de résultat %1 est trop longue pour sa case : seul %2 s&apos;affiche (le texte entier s&apos;affiche quand la souris reste dessus)</translation>
-    </message>
-    <message>
         <source>%1 is %2 x %3 pixels: only its top-left %4 x %5 shows in the picture panel; make it %6 x %7 pixels or smaller</source>
         <translation>%1 mesure %2 x %3 pixels : seul son coin supérieur gauche de %4 x %5 s&apos;affiche dans le cadre de l&apos;image ; réduisez-la à %6 x %7 pixels ou moins</translation>
     </message>
@@ -269,6 +245,14 @@
     <message>
         <source>data.txt is %1, not the quiz&apos;s text: the game would show its bytes as questions; convert it into a quiz with verakel-convert (verakel-convert data.txt NEW-FOLDER)</source>
         <translation>data.txt est %1, pas le texte du quiz : le jeu afficherait ses octets comme questions ; convertissez-le en quiz avec verakel-convert (verakel-convert data.txt NOUVEAU-DOSSIER)</translation>
+    </message>
+    <message>
+        <source>the result line</source>
+        <translation>la ligne de résultat</translation>
+    </message>
+    <message>
+        <source>%1 %2 is too long for its box: only %3 shows (the whole text shows when the mouse rests on it)</source>
+        <translation>%1 %2 dépasse de sa case : seul %3 s&apos;affiche (le texte entier s&apos;affiche quand la souris reste dessus)</translation>
     </message>
 </context>
 <context>

@@ -13,6 +13,7 @@
 #include "game_rules.h"
 #include "quiz_error.h"
 #include "quiz_formats.h"
+#include "report_words.h"
 #include "table_source.h"
 #include "translate.h"
 
@@ -350,43 +351,19 @@ class Checker {
     void CheckFits(int n) {
         const struct {
             TextBox box;
-            const char* what;
+            std::string name;  // as a teacher names the box
             std::string text;
         } shown[] = {
-            {TextBox::Text1,
-             TrNoop("Checker",
-                    "the question %1 is too long for its box: only %2 "
-                    "shows (the whole text shows when the mouse rests on it)"),
-             bank_.Display(bank_.Question(n))},
-            {TextBox::Text10,
-             TrNoop("Checker",
-                    "choice A %1 is too long for its box: only %2 "
-                    "shows (the whole text shows when the mouse rests on it)"),
-             bank_.Display(bank_.ChoiceA(n))},
-            {TextBox::Text11,
-             TrNoop("Checker",
-                    "choice B %1 is too long for its box: only %2 "
-                    "shows (the whole text shows when the mouse rests on it)"),
-             bank_.Display(bank_.ChoiceB(n))},
-            {TextBox::Text12,
-             TrNoop("Checker",
-                    "choice C %1 is too long for its box: only %2 "
-                    "shows (the whole text shows when the mouse rests on it)"),
-             bank_.Display(bank_.ChoiceC(n))},
-            {TextBox::Text13,
-             TrNoop("Checker",
-                    "choice D %1 is too long for its box: only %2 "
-                    "shows (the whole text shows when the mouse rests on it)"),
-             bank_.Display(bank_.ChoiceD(n))},
+            {TextBox::Text1, FieldName(0), bank_.Display(bank_.Question(n))},
+            {TextBox::Text10, FieldName(1), bank_.Display(bank_.ChoiceA(n))},
+            {TextBox::Text11, FieldName(2), bank_.Display(bank_.ChoiceB(n))},
+            {TextBox::Text12, FieldName(3), bank_.Display(bank_.ChoiceC(n))},
+            {TextBox::Text13, FieldName(4), bank_.Display(bank_.ChoiceD(n))},
             // The longer of the two result lines.
-            {TextBox::Text2,
-             TrNoop("Checker",
-                    "the result line %1 is too long for its box: only "
-                    "%2 shows (the whole text shows when the mouse "
-                    "rests on it)"),
+            {TextBox::Text2, Tr("Checker", "the result line"),
              RightAnswerLine(bank_.Display(bank_.CorrectAnswer(n)))},
         };
-        for (const auto& [box, what, text] : shown) {
+        for (const auto& [box, name, text] : shown) {
             std::size_t visible = std::min(probes_.visibleBytes(box, text), text.size());
             if (visible < text.size()) {
                 while (visible > 0 && (static_cast<unsigned char>(text[visible]) & 0xC0) == 0x80) {
@@ -396,8 +373,10 @@ class Checker {
                     --visible;  // "The duck-billed", not "The duck-billed "
                 }
                 AddForQuestion(n, FindingKind::TooLong,
-                               Fill(Tr("Checker", what),
-                                    {Quote(text, TextEncoding::Utf8),
+                               Fill(Tr("Checker",
+                                       "%1 %2 is too long for its box: only %3 shows (the whole "
+                                       "text shows when the mouse rests on it)"),
+                                    {name, Quote(text, TextEncoding::Utf8),
                                      Quote(text.substr(0, visible), TextEncoding::Utf8)}));
             }
         }
