@@ -411,6 +411,21 @@ class Checker {
     }
 
     void CheckPictures() {
+        const std::vector<int> withoutPicture = CheckQuestionPictures();
+        CheckPicturesNotGif(withoutPicture);
+        const PictureInfo fallback = probes_.picture(Path(kNoPicture));
+        if (!withoutPicture.empty()) {
+            CheckFallback(fallback, withoutPicture);
+        }
+        CheckWelcomeAndEnd();
+        if (fallback.state == FileState::Fine && !withoutPicture.empty()) {
+            CheckShownPicture(fallback, std::string(kNoPicture), 0);
+        }
+        CheckUnusedPictures();
+    }
+
+    // Each question's own picture; the questions that have none.
+    std::vector<int> CheckQuestionPictures() {
         std::vector<int> withoutPicture;
         for (int n = 1; n <= bank_.QuestionCount; ++n) {
             const std::string name = QuestionPictureName(static_cast<Int16>(n));
@@ -432,72 +447,66 @@ class Checker {
                     break;
             }
         }
-        CheckPicturesNotGif(withoutPicture);
-        const PictureInfo fallback = probes_.picture(Path(kNoPicture));
+        return withoutPicture;
+    }
+
+    // The fallback picture, which questions without a picture show.
+    void CheckFallback(const PictureInfo& fallback, const std::vector<int>& withoutPicture) {
         const std::string noPicture(kNoPicture);
-        if (!withoutPicture.empty()) {
-            const int first = withoutPicture.front();
-            if (fallback.state != FileState::Fine) {
-                AddForQuestion(first, FindingKind::PictureMissing,
-                               Fill(fallback.state == FileState::Missing
-                                        ? Tr("Checker",
-                                             "question %1 has no picture %2 and %3 is missing: the "
-                                             "game stops there (error %4)")
-                                        : Tr("Checker",
-                                             "question %1 has no picture %2 and %3 is not a "
-                                             "picture the game can read: the game stops there "
-                                             "(error %4)"),
-                                    {std::to_string(first),
-                                     QuestionPictureName(static_cast<Int16>(first)), noPicture,
-                                     ErrorNumber(fallback.state == FileState::Missing
-                                                     ? ErrorCode::FileNotFound
-                                                     : ErrorCode::InvalidPicture)}));
-            } else {
-                Add(FindingKind::PictureFallback, 0, 0,
-                    Fill(Tr("Checker", "no picture of its own for question(s) %1: %2 shows instead",
-                            nullptr, Count(withoutPicture.size())),
-                         {List(withoutPicture, [](int n) { return std::to_string(n); }),
-                          noPicture}));
-            }
+        const int first = withoutPicture.front();
+        if (fallback.state == FileState::Fine) {
+            Add(FindingKind::PictureFallback, 0, 0,
+                Fill(Tr("Checker", "no picture of its own for question(s) %1: %2 shows instead",
+                        nullptr, Count(withoutPicture.size())),
+                     {List(withoutPicture, [](int n) { return std::to_string(n); }), noPicture}));
+            return;
         }
+        const bool missing = fallback.state == FileState::Missing;
+        AddForQuestion(
+            first, FindingKind::PictureMissing,
+            Fill(missing ? Tr("Checker",
+                              "question %1 has no picture %2 and %3 is missing: the "
+                              "game stops there (error %4)")
+                         : Tr("Checker",
+                              "question %1 has no picture %2 and %3 is not a "
+                              "picture the game can read: the game stops there "
+                              "(error %4)"),
+                 {std::to_string(first), QuestionPictureName(static_cast<Int16>(first)), noPicture,
+                  ErrorNumber(missing ? ErrorCode::FileNotFound : ErrorCode::InvalidPicture)}));
+    }
+
+    // The welcome and closing pictures, without which the game stops.
+    void CheckWelcomeAndEnd() {
         const struct {
             std::string_view name;
-            const char* when;
+            const char* missing;
+            const char* unreadable;
         } fixed[] = {
             {kWelcomePicture,
-             TrNoop("Checker", "%1 is missing: the game stops at start (error %2)")},
+             TrNoop("Checker", "%1 is missing: the game stops at start (error %2)"),
+             TrNoop("Checker",
+                    "%1 is not a picture the game can read: the game "
+                    "stops at start (error %2)")},
             {kEndPicture,
-             TrNoop("Checker", "%1 is missing: the game stops after the last answer (error %2)")},
+             TrNoop("Checker", "%1 is missing: the game stops after the last answer (error %2)"),
+             TrNoop("Checker",
+                    "%1 is not a picture the game can read: the game "
+                    "stops after the last answer (error %2)")},
         };
-        const struct {
-            std::string_view name;
-            const char* when;
-        } unreadable[] = {
-            {kWelcomePicture, TrNoop("Checker",
-                                     "%1 is not a picture the game can read: the game "
-                                     "stops at start (error %2)")},
-            {kEndPicture, TrNoop("Checker",
-                                 "%1 is not a picture the game can read: the game "
-                                 "stops after the last answer (error %2)")},
-        };
-        for (std::size_t i = 0; i < std::size(fixed); ++i) {
-            const std::string name(fixed[i].name);
+        for (const auto& picture : fixed) {
+            const std::string name(picture.name);
             const PictureInfo info = probes_.picture(Path(name));
             if (info.state == FileState::Fine) {
                 CheckShownPicture(info, name, 0);
-            } else {
-                // Unreadable or missing, it stops the game: an error either way.
-                const bool missing = info.state == FileState::Missing;
-                AddStopping(missing ? FindingKind::PictureMissing : FindingKind::PictureUnreadable,
-                            Fill(Tr("Checker", missing ? fixed[i].when : unreadable[i].when),
-                                 {name, ErrorNumber(missing ? ErrorCode::FileNotFound
-                                                            : ErrorCode::InvalidPicture)}));
+                continue;
             }
+            // Unreadable or missing, it stops the game: an error either way.
+            const bool missing = info.state == FileState::Missing;
+            AddStopping(missing ? FindingKind::PictureMissing : FindingKind::PictureUnreadable,
+                        Fill(Tr("Checker", missing ? picture.missing : picture.unreadable),
+                             {name, ErrorNumber(missing ? ErrorCode::FileNotFound
+                                                        : ErrorCode::InvalidPicture)}));
         }
-        if (fallback.state == FileState::Fine && !withoutPicture.empty()) {
-            CheckShownPicture(fallback, noPicture, 0);
-        }
-        CheckUnusedPictures();
     }
 
     // A question's picture saved as a photo or another format beside no GIF.

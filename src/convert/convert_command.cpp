@@ -5,11 +5,11 @@
 
 #include "file_kind.h"
 #include "folder_save.h"
-#include "quiz_replacement.h"
 #include "question_bank.h"
 #include "quiz_error.h"
 #include "quiz_file.h"
 #include "quiz_folder.h"
+#include "quiz_replacement.h"
 #include "report_words.h"
 #include "translate.h"
 

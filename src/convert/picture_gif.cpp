@@ -28,9 +28,47 @@ int Append(GifFileType* file, const GifByteType* bytes, int length) {
     return length;
 }
 
-}  // namespace
+// A picture's pixels on white (the panel's own background may differ), as
+// the three channels the GIF library reduces to a palette.
+struct Channels {
+    unsigned width = 0;
+    unsigned height = 0;
+    std::vector<GifByteType> red, green, blue;
+};
 
-GifResult PictureAsGif(std::string_view pictureBytes) {
+GifByteType OnWhite(int value, int alpha) {
+    return static_cast<GifByteType>((value * alpha + 255 * (255 - alpha)) / 255);
+}
+
+Channels ChannelsOnWhite(const QImage& image) {
+    const QImage source = image.convertToFormat(QImage::Format_ARGB32);
+    Channels channels;
+    channels.width = static_cast<unsigned>(source.width());
+    channels.height = static_cast<unsigned>(source.height());
+    const std::size_t pixels = static_cast<std::size_t>(channels.width) * channels.height;
+    channels.red.resize(pixels);
+    channels.green.resize(pixels);
+    channels.blue.resize(pixels);
+    for (unsigned y = 0; y < channels.height; ++y) {
+        const auto* in = reinterpret_cast<const QRgb*>(source.constScanLine(static_cast<int>(y)));
+        for (unsigned x = 0; x < channels.width; ++x) {
+            const std::size_t at = static_cast<std::size_t>(y) * channels.width + x;
+            const int alpha = qAlpha(in[x]);
+            channels.red[at] = OnWhite(qRed(in[x]), alpha);
+            channels.green[at] = OnWhite(qGreen(in[x]), alpha);
+            channels.blue[at] = OnWhite(qBlue(in[x]), alpha);
+        }
+    }
+    return channels;
+}
+
+GifResult Failure(std::string why) {
+    return {{}, std::move(why), 0, 0};
+}
+
+// The picture's bytes decoded, turned as it was taken and scaled to fit the
+// panel; a null image, with why, when it cannot be.
+QImage DecodedToFit(std::string_view pictureBytes, std::string& why) {
     const auto [panelWidth, panelHeight] = PicturePanelSize();
     QByteArray bytes(pictureBytes.data(), static_cast<qsizetype>(pictureBytes.size()));
     QBuffer buffer(&bytes);
@@ -39,84 +77,72 @@ GifResult PictureAsGif(std::string_view pictureBytes) {
     reader.setAutoTransform(true);  // a phone photo stands as it was taken
     const QSize size = reader.size();
     if (size.isValid() && static_cast<long long>(size.width()) * size.height() > kMostPixels) {
-        return {{}, Tr("Converter", "the picture is too large to convert"), 0, 0};
+        why = Tr("Converter", "the picture is too large to convert");
+        return {};
     }
     QImage image = reader.read();
     if (image.isNull()) {
-        return {{},
-                Fill(Tr("Converter", "it is not a picture that can be read (%1)"),
-                     {reader.errorString().toStdString()}),
-                0,
-                0};
+        why = Fill(Tr("Converter", "it is not a picture that can be read (%1)"),
+                   {reader.errorString().toStdString()});
+        return {};
     }
     if (image.width() > panelWidth || image.height() > panelHeight) {
         image =
             image.scaled(panelWidth, panelHeight, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     }
-    // Transparent parts on white, as the panel's own background may differ.
-    QImage flat(image.size(), QImage::Format_RGB888);
-    flat.fill(Qt::white);
-    {
-        QImage source = image.convertToFormat(QImage::Format_ARGB32);
-        for (int y = 0; y < source.height(); ++y) {
-            const auto* in = reinterpret_cast<const QRgb*>(source.constScanLine(y));
-            uchar* out = flat.scanLine(y);
-            for (int x = 0; x < source.width(); ++x) {
-                const int alpha = qAlpha(in[x]);
-                out[3 * x] = static_cast<uchar>((qRed(in[x]) * alpha + 255 * (255 - alpha)) / 255);
-                out[3 * x + 1] =
-                    static_cast<uchar>((qGreen(in[x]) * alpha + 255 * (255 - alpha)) / 255);
-                out[3 * x + 2] =
-                    static_cast<uchar>((qBlue(in[x]) * alpha + 255 * (255 - alpha)) / 255);
-            }
-        }
-    }
-    const auto width = static_cast<unsigned>(flat.width());
-    const auto height = static_cast<unsigned>(flat.height());
-    const std::size_t pixels = static_cast<std::size_t>(width) * height;
-    std::vector<GifByteType> red(pixels), green(pixels), blue(pixels), indexed(pixels);
-    for (unsigned y = 0; y < height; ++y) {
-        const uchar* line = flat.constScanLine(static_cast<int>(y));
-        for (unsigned x = 0; x < width; ++x) {
-            const std::size_t at = static_cast<std::size_t>(y) * width + x;
-            red[at] = line[3 * x];
-            green[at] = line[3 * x + 1];
-            blue[at] = line[3 * x + 2];
-        }
-    }
-    int colours = kPaletteSize;
-    const std::unique_ptr<ColorMapObject, void (*)(ColorMapObject*)> palette(
-        GifMakeMapObject(kPaletteSize, nullptr), GifFreeMapObject);
-    if (!palette || GifQuantizeBuffer(width, height, &colours, red.data(), green.data(),
-                                      blue.data(), indexed.data(), palette->Colors) != GIF_OK) {
-        return {{}, Tr("Converter", "its colours could not be reduced to a palette"), 0, 0};
-    }
-    GifResult result;
+    return image;
+}
+
+// The GIF's bytes of a picture reduced to a palette; false, with why, when
+// giflib cannot write them.
+bool WriteGif(const Channels& channels, std::vector<GifByteType>& indexed,
+              const ColorMapObject* palette, std::string& gif, std::string& why) {
+    const auto width = static_cast<int>(channels.width);
+    const auto height = static_cast<int>(channels.height);
     int error = 0;
-    GifFileType* file = EGifOpen(&result.gif, Append, &error);
+    GifFileType* file = EGifOpen(&gif, Append, &error);
     if (file == nullptr) {
-        return {{},
-                Fill(Tr("Converter", "the GIF could not be written (%1)"), {GifErrorString(error)}),
-                0,
-                0};
+        why = Fill(Tr("Converter", "the GIF could not be written (%1)"), {GifErrorString(error)});
+        return false;
     }
-    bool written = EGifPutScreenDesc(file, static_cast<int>(width), static_cast<int>(height),
-                                     kBitsPerPixel, 0, palette.get()) == GIF_OK &&
-                   EGifPutImageDesc(file, 0, 0, static_cast<int>(width), static_cast<int>(height),
-                                    false, nullptr) == GIF_OK;
-    for (unsigned y = 0; written && y < height; ++y) {
-        written = EGifPutLine(file, indexed.data() + static_cast<std::size_t>(y) * width,
-                              static_cast<int>(width)) == GIF_OK;
+    bool written = EGifPutScreenDesc(file, width, height, kBitsPerPixel, 0, palette) == GIF_OK &&
+                   EGifPutImageDesc(file, 0, 0, width, height, false, nullptr) == GIF_OK;
+    for (int y = 0; written && y < height; ++y) {
+        written = EGifPutLine(file, indexed.data() + static_cast<std::size_t>(y) * channels.width,
+                              width) == GIF_OK;
     }
     written = EGifCloseFile(file, &error) == GIF_OK && written;
     if (!written) {
-        return {{},
-                Fill(Tr("Converter", "the GIF could not be written (%1)"), {GifErrorString(error)}),
-                0,
-                0};
+        why = Fill(Tr("Converter", "the GIF could not be written (%1)"), {GifErrorString(error)});
     }
-    result.width = static_cast<int>(width);
-    result.height = static_cast<int>(height);
+    return written;
+}
+
+}  // namespace
+
+GifResult PictureAsGif(std::string_view pictureBytes) {
+    std::string why;
+    const QImage image = DecodedToFit(pictureBytes, why);
+    if (image.isNull()) {
+        return Failure(why);
+    }
+    Channels channels = ChannelsOnWhite(image);
+    std::vector<GifByteType> indexed(channels.red.size());
+    int colours = kPaletteSize;
+    const std::unique_ptr<ColorMapObject, void (*)(ColorMapObject*)> palette(
+        GifMakeMapObject(kPaletteSize, nullptr), GifFreeMapObject);
+    if (!palette ||
+        GifQuantizeBuffer(channels.width, channels.height, &colours, channels.red.data(),
+                          channels.green.data(), channels.blue.data(), indexed.data(),
+                          palette->Colors) != GIF_OK) {
+        return Failure(Tr("Converter", "its colours could not be reduced to a palette"));
+    }
+    GifResult result;
+    if (!WriteGif(channels, indexed, palette.get(), result.gif, why)) {
+        return Failure(why);
+    }
+    result.width = static_cast<int>(channels.width);
+    result.height = static_cast<int>(channels.height);
     result.partial = !PictureEndsWhole(pictureBytes);
     return result;
 }

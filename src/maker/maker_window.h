@@ -1,8 +1,10 @@
 #pragma once
 
+#include <QKeySequence>
 #include <QLabel>
 #include <QListWidget>
 #include <QMainWindow>
+#include <QMenu>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTemporaryDir>
@@ -99,6 +101,20 @@ class MakerWindow : public QMainWindow {
 
   private:
     void BuildActions();
+    void BuildQuizMenu();
+    void BuildEditMenu();
+    void BuildPictureMenu();
+    void BuildViewMenu();
+    // A command: its menu, its name (for tests), its words with a mnemonic,
+    // its shortcut, what it does (guarded), whether it needs an open quiz,
+    // and a freedesktop theme icon where one fits.
+    QAction* AddCommand(QMenu* menu, const char* name, const QString& text, const QKeySequence& key,
+                        std::function<void()> slot, bool needsQuiz = true,
+                        const char* icon = nullptr);
+    void AddUndoStep(QMenu* edit, bool undo);
+    void DeleteQuestions();
+    void MoveQuestion(int by);  // the current question, one row up (-1) or down (1)
+    void PasteQuestions();
     QWidget* BuildSidePanel(QWidget* parent);
     // The window's size and panes as the user left them, per user.
     void RestoreLayout();

@@ -121,143 +121,159 @@ QString QuestionText(QXmlStreamReader& reader, Picture& picture) {
     return text;
 }
 
+// A multiple-choice <question> as read, before its picture is decided.
+struct QuestionRead {
+    SourceQuestion question;
+    Picture picture;
+    // A picture the old way: its name, and its bytes beside it.
+    QString oldName;
+    QByteArray oldData;
+    bool oldTooLarge = false;
+    bool single = true;
+    std::vector<std::string> partial;  // answers of part marks, quoted
+};
+
+// A <question>'s elements, read to its end.
+void ReadElements(QXmlStreamReader& reader, QuestionRead& read) {
+    SourceQuestion& question = read.question;
+    while (reader.readNextStartElement()) {
+        if (reader.name() == u"questiontext") {
+            const QString format = FormatOf(reader);
+            question.text = PlainText(QuestionText(reader, read.picture), format);
+        } else if (reader.name() == u"answer") {
+            const QString format = FormatOf(reader);
+            const double fraction = reader.attributes().value(QLatin1String("fraction")).toDouble();
+            const std::string text = PlainText(ChildText(reader), format);
+            if (fraction >= 99.9) {
+                question.right.push_back(static_cast<int>(question.choices.size()));
+            } else if (fraction > 0) {
+                read.partial.push_back("\"" + text + "\"");
+            }
+            question.choices.push_back(text);
+        } else if (reader.name() == u"image") {
+            read.oldName = reader.readElementText().trimmed();
+        } else if (reader.name() == u"image_base64") {
+            read.oldData = FileData(reader, read.oldTooLarge);
+        } else if (reader.name() == u"single") {
+            const QString value = reader.readElementText().trimmed();
+            read.single = value != u"false" && value != u"0";
+        } else {
+            reader.skipCurrentElement();
+        }
+    }
+}
+
+// The question's picture, embedded or beside the file, within what all
+// pictures together may take; notes for what is left out.
+void TakePicture(QuestionRead& read, qsizetype& pictureBytes) {
+    SourceQuestion& question = read.question;
+    Picture& picture = read.picture;
+    if (!read.oldData.isEmpty() || read.oldTooLarge) {
+        Offer(picture, read.oldName.isEmpty() ? QStringLiteral("image.png") : read.oldName,
+              read.oldData, read.oldTooLarge);
+    } else if (!read.oldName.isEmpty() && picture.data.empty()) {
+        if (IsPictureName(read.oldName)) {
+            question.pictureFile = Utf8(read.oldName);  // a file beside the quiz's
+        } else {
+            picture.others.push_back(Utf8(read.oldName));
+        }
+    }
+    for (const std::string& other : picture.others) {
+        question.notes.push_back(Fill(Tr("Converter",
+                                         "the file %1 is not a picture, and a "
+                                         "question shows only a picture: left "
+                                         "out"),
+                                      {other}));
+    }
+    if (picture.empty) {
+        question.notes.push_back(
+            Fill(Tr("Converter", "the picture %1 is empty: the fallback picture shows instead"),
+                 {picture.name}));
+    } else if (picture.tooLarge ||
+               pictureBytes + static_cast<qsizetype>(picture.data.size()) > kMostPicturesBytes) {
+        question.notes.push_back(Fill(Tr("Converter",
+                                         "the picture %1 is left out: the file holds more picture "
+                                         "data than a quiz can use; the fallback picture shows "
+                                         "instead"),
+                                      {picture.name}));
+    } else if (!picture.data.empty()) {
+        pictureBytes += static_cast<qsizetype>(picture.data.size());
+        question.pictureFile = picture.name;
+        question.pictureData = SharedBytes(std::move(picture.data));
+    }
+}
+
+// A multiple-choice question, the reader on its <question>.
+void ReadMultipleChoice(QXmlStreamReader& reader, int line, SourceQuiz& quiz,
+                        qsizetype& pictureBytes) {
+    QuestionRead read;
+    read.question.line = line;
+    ReadElements(reader, read);
+    if (reader.hasError()) {
+        return;
+    }
+    if (!read.single && read.question.right.size() != 1) {
+        SkipQuestion(quiz, line, Tr("Converter", "it takes several answers, not one"));
+        return;
+    }
+    TakePicture(read, pictureBytes);
+    if (!read.partial.empty() && read.question.right.size() == 1) {
+        std::string names;
+        for (const std::string& name : read.partial) {
+            names += (names.empty() ? "" : ", ") + name;
+        }
+        read.question.notes.push_back(Fill(Tr("Converter",
+                                              "the part marks for %1 are dropped: the game "
+                                              "counts one right answer, and the others as wrong"),
+                                           {names}));
+    }
+    quiz.questions.push_back(std::move(read.question));
+}
+
+// Why nothing of a file is taken whose XML the reader could not read.
+std::string XmlFault(const QXmlStreamReader& reader) {
+    return reader.error() == QXmlStreamReader::PrematureEndOfDocumentError
+               ? Fill(Tr("Converter",
+                         "line %1: the file ends before its XML does (cut off in "
+                         "a download or a copy?), so none of it is taken"),
+                      {std::to_string(reader.lineNumber())})
+               : Fill(Tr("Converter",
+                         "line %1: the file is not well-formed XML (%2), so none "
+                         "of it is taken"),
+                      {std::to_string(reader.lineNumber()), Utf8(reader.errorString())});
+}
+
 }  // namespace
 
 SourceQuiz ReadMoodleXml(QIODevice& input) {
     SourceQuiz quiz;
     QXmlStreamReader reader(&input);
     qsizetype pictureBytes = 0;
-    while (!reader.atEnd()) {
+    while (!reader.atEnd() && !reader.hasError()) {
         // Not readNextStartElement: past the document's end it reads on
         // into an error.
-        if (reader.readNext() != QXmlStreamReader::StartElement) {
-            continue;
-        }
-        if (reader.name() == u"quiz") {
-            continue;  // its questions are its children
-        }
-        if (reader.name() != u"question") {
-            reader.skipCurrentElement();
-            continue;
+        if (reader.readNext() != QXmlStreamReader::StartElement || reader.name() == u"quiz") {
+            continue;  // a quiz's questions are its children
         }
         const QString type = reader.attributes().value(QLatin1String("type")).toString();
         const int line = static_cast<int>(reader.lineNumber());
-        if (type == u"category") {
+        if (reader.name() != u"question" || type == u"category") {
             reader.skipCurrentElement();
-            continue;
-        }
-        if (quiz.questions.size() >= static_cast<std::size_t>(kMostSourceQuestions)) {
+        } else if (quiz.questions.size() >= static_cast<std::size_t>(kMostSourceQuestions)) {
             ++quiz.moreQuestions;
             reader.skipCurrentElement();
-            continue;
-        }
-        if (type != u"multichoice") {
+        } else if (type != u"multichoice") {
             SkipQuestion(
                 quiz, line,
                 Fill(Tr("Converter", "it is a question of the kind \"%1\", not multiple choice"),
                      {Utf8(type)}));
             reader.skipCurrentElement();
-            continue;
+        } else {
+            ReadMultipleChoice(reader, line, quiz, pictureBytes);
         }
-        SourceQuestion question;
-        question.line = line;
-        Picture picture;
-        // A picture the old way: its name, and its bytes beside it.
-        QString oldName;
-        QByteArray oldData;
-        bool oldTooLarge = false;
-        bool single = true;
-        std::vector<std::string> partial;
-        while (reader.readNextStartElement()) {
-            if (reader.name() == u"questiontext") {
-                const QString format = FormatOf(reader);
-                question.text = PlainText(QuestionText(reader, picture), format);
-            } else if (reader.name() == u"answer") {
-                const QString format = FormatOf(reader);
-                const double fraction =
-                    reader.attributes().value(QLatin1String("fraction")).toDouble();
-                const std::string text = PlainText(ChildText(reader), format);
-                if (fraction >= 99.9) {
-                    question.right.push_back(static_cast<int>(question.choices.size()));
-                } else if (fraction > 0) {
-                    partial.push_back("\"" + text + "\"");
-                }
-                question.choices.push_back(text);
-            } else if (reader.name() == u"image") {
-                oldName = reader.readElementText().trimmed();
-            } else if (reader.name() == u"image_base64") {
-                oldData = FileData(reader, oldTooLarge);
-            } else if (reader.name() == u"single") {
-                const QString value = reader.readElementText().trimmed();
-                single = value != u"false" && value != u"0";
-            } else {
-                reader.skipCurrentElement();
-            }
-        }
-        if (reader.hasError()) {
-            break;
-        }
-        if (!single && question.right.size() != 1) {
-            SkipQuestion(quiz, line, Tr("Converter", "it takes several answers, not one"));
-            continue;
-        }
-        if (!oldData.isEmpty() || oldTooLarge) {
-            Offer(picture, oldName.isEmpty() ? QStringLiteral("image.png") : oldName, oldData,
-                  oldTooLarge);
-        } else if (!oldName.isEmpty() && picture.data.empty()) {
-            if (IsPictureName(oldName)) {
-                question.pictureFile = Utf8(oldName);  // a file beside the quiz's
-            } else {
-                picture.others.push_back(Utf8(oldName));
-            }
-        }
-        if (!partial.empty() && question.right.size() == 1) {
-            std::string names;
-            for (const std::string& name : partial) {
-                names += (names.empty() ? "" : ", ") + name;
-            }
-            question.notes.push_back(
-                Fill(Tr("Converter",
-                        "the part marks for %1 are dropped: the game counts one "
-                        "right answer, and the others as wrong"),
-                     {names}));
-        }
-        for (const std::string& other : picture.others) {
-            question.notes.push_back(Fill(Tr("Converter",
-                                             "the file %1 is not a picture, and a "
-                                             "question shows only a picture: left "
-                                             "out"),
-                                          {other}));
-        }
-        if (picture.empty) {
-            question.notes.push_back(
-                Fill(Tr("Converter", "the picture %1 is empty: the fallback picture shows instead"),
-                     {picture.name}));
-        } else if (picture.tooLarge || pictureBytes + static_cast<qsizetype>(picture.data.size()) >
-                                           kMostPicturesBytes) {
-            question.notes.push_back(
-                Fill(Tr("Converter",
-                        "the picture %1 is left out: the file holds more picture data "
-                        "than a quiz can use; the fallback picture shows instead"),
-                     {picture.name}));
-        } else if (!picture.data.empty()) {
-            pictureBytes += static_cast<qsizetype>(picture.data.size());
-            question.pictureFile = picture.name;
-            question.pictureData = SharedBytes(std::move(picture.data));
-        }
-        quiz.questions.push_back(std::move(question));
     }
     if (reader.hasError()) {
-        const bool cutOff = reader.error() == QXmlStreamReader::PrematureEndOfDocumentError;
-        quiz.failure =
-            cutOff ? Fill(Tr("Converter",
-                             "line %1: the file ends before its XML does (cut off in "
-                             "a download or a copy?), so none of it is taken"),
-                          {std::to_string(reader.lineNumber())})
-                   : Fill(Tr("Converter",
-                             "line %1: the file is not well-formed XML (%2), so none "
-                             "of it is taken"),
-                          {std::to_string(reader.lineNumber()), Utf8(reader.errorString())});
+        quiz.failure = XmlFault(reader);
     }
     return quiz;
 }

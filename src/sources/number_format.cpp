@@ -189,6 +189,88 @@ std::string FormatScientific(double value, const std::vector<Token>& tokens,
     return text + "E" + (power < 0 ? "-" : plus ? "+" : "") + exponentText;
 }
 
+// A plain number code's parts: the text before and after the number, its
+// integer and decimal placeholders, and how it groups and scales.
+struct NumberShape {
+    std::string prefix;
+    std::string suffix;
+    std::vector<Token> integerPart;
+    std::vector<Token> decimalPart;
+    bool point = false;
+    bool grouped = false;
+    int scaling = 0;  // thousands divided away
+};
+
+NumberShape ShapeOf(const std::vector<Token>& tokens, std::size_t first, std::size_t last) {
+    using Kind = Token::Kind;
+    NumberShape shape;
+    for (std::size_t i = 0; i < tokens.size(); ++i) {
+        if (i < first && tokens[i].kind == Kind::Literal) {
+            shape.prefix += tokens[i].text;
+        } else if (i > last &&
+                   (tokens[i].kind == Kind::Literal || tokens[i].kind == Kind::Percent)) {
+            shape.suffix += tokens[i].text;
+        } else if (i < first && tokens[i].kind == Kind::Percent) {
+            shape.prefix += "%";
+        }
+    }
+    for (std::size_t i = first; i <= last || (i < tokens.size() && tokens[i].kind == Kind::Comma);
+         ++i) {
+        const Token& token = tokens[i];
+        if (token.kind == Kind::Point) {
+            shape.point = true;
+        } else if (token.kind == Kind::Comma) {
+            // A comma after the last integer placeholder scales by a thousand;
+            // one between placeholders groups them.
+            bool digitAfter = false;
+            for (std::size_t j = i + 1; j < tokens.size() && tokens[j].kind != Kind::Point; ++j) {
+                digitAfter = digitAfter || tokens[j].kind == Kind::Digit;
+            }
+            if (shape.point || !digitAfter) {
+                ++shape.scaling;
+            } else {
+                shape.grouped = true;
+            }
+        } else if (token.kind == Kind::Digit || token.kind == Kind::Literal) {
+            (shape.point ? shape.decimalPart : shape.integerPart).push_back(token);
+        }
+    }
+    if (!shape.point && first > 0 && tokens[first - 1].kind == Kind::Point) {
+        shape.point = true;  // ".00"
+    }
+    return shape;
+}
+
+// Decimal places: "0" always shown, "#" only when not a trailing zero, "?"
+// as a blank then.
+std::string DecimalPlaces(const std::vector<Token>& decimalPart, const std::string& fraction) {
+    std::string shown;
+    std::size_t digit = 0;
+    for (const Token& token : decimalPart) {
+        if (token.kind == Token::Kind::Literal) {
+            shown += token.text;
+        } else {
+            shown += digit < fraction.size() ? fraction[digit] : '0';
+            ++digit;
+        }
+    }
+    std::size_t end = shown.size();
+    for (std::size_t i = decimalPart.size(); i-- > 0;) {
+        const Token& token = decimalPart[i];
+        if (token.kind != Token::Kind::Digit || token.text == "0" || end == 0 ||
+            shown[end - 1] != '0') {
+            break;
+        }
+        if (token.text == "?") {
+            shown[end - 1] = ' ';
+        } else {
+            shown.erase(end - 1, 1);
+        }
+        --end;
+    }
+    return shown;
+}
+
 std::string FormatPlainNumber(double value, const std::vector<Token>& tokens,
                               const NumberLocale& locale) {
     using Kind = Token::Kind;
@@ -201,57 +283,16 @@ std::string FormatPlainNumber(double value, const std::vector<Token>& tokens,
             last = i;
         }
     }
-    std::string prefix;
-    std::string suffix;
-    for (std::size_t i = 0; i < tokens.size(); ++i) {
-        if (i < first && tokens[i].kind == Kind::Literal) {
-            prefix += tokens[i].text;
-        } else if (i > last &&
-                   (tokens[i].kind == Kind::Literal || tokens[i].kind == Kind::Percent)) {
-            suffix += tokens[i].text;
-        } else if (i < first && tokens[i].kind == Kind::Percent) {
-            prefix += "%";
-        }
-    }
+    const NumberShape shape = ShapeOf(tokens, first, last);
     if (first == tokens.size()) {
-        return prefix + suffix;  // a code of text only
+        return shape.prefix + shape.suffix;  // a code of text only
     }
-    std::vector<Token> integerPart;
-    std::vector<Token> decimalPart;
-    bool point = false;
-    bool grouped = false;
-    int scaling = 0;
-    for (std::size_t i = first; i <= last || (i < tokens.size() && tokens[i].kind == Kind::Comma);
-         ++i) {
-        const Token& token = tokens[i];
-        if (token.kind == Kind::Point) {
-            point = true;
-        } else if (token.kind == Kind::Comma) {
-            // A comma after the last integer placeholder scales by a thousand;
-            // one between placeholders groups them.
-            bool digitAfter = false;
-            for (std::size_t j = i + 1; j < tokens.size() && tokens[j].kind != Kind::Point; ++j) {
-                digitAfter = digitAfter || tokens[j].kind == Kind::Digit;
-            }
-            if (point || !digitAfter) {
-                ++scaling;
-            } else {
-                grouped = true;
-            }
-        } else if (token.kind == Kind::Digit || token.kind == Kind::Literal) {
-            (point ? decimalPart : integerPart).push_back(token);
-        }
-    }
-    if (!point && first > 0 && tokens[first - 1].kind == Kind::Point) {
-        point = true;  // ".00"
-    }
-    for (int i = 0; i < scaling; ++i) {
+    for (int i = 0; i < shape.scaling; ++i) {
         value /= 1000;
     }
-    std::size_t decimals = 0;
-    for (const Token& token : decimalPart) {
-        decimals += token.kind == Kind::Digit ? 1 : 0;
-    }
+    const auto decimals = static_cast<std::size_t>(
+        std::count_if(shape.decimalPart.begin(), shape.decimalPart.end(),
+                      [](const Token& t) { return t.kind == Kind::Digit; }));
     std::string digits = Printed(value, std::chars_format::fixed,
                                  static_cast<int>(std::min<std::size_t>(decimals, 30)));
     std::string fraction;
@@ -262,42 +303,14 @@ std::string FormatPlainNumber(double value, const std::vector<Token>& tokens,
     if (digits == "0") {
         digits.clear();
     }
-    std::string out =
-        PlaceDigits(digits, integerPart,
-                    grouped && integerPart.size() > 0 &&
-                        std::none_of(integerPart.begin(), integerPart.end(),
-                                     [](const Token& t) { return t.kind == Kind::Literal; }),
-                    locale.group);
-    if (point) {
-        // Decimal places: "0" always shown, "#" only when not a trailing
-        // zero, "?" as a blank then.
-        std::string shown;
-        std::size_t digit = 0;
-        for (const Token& token : decimalPart) {
-            if (token.kind == Kind::Literal) {
-                shown += token.text;
-            } else {
-                shown += digit < fraction.size() ? fraction[digit] : '0';
-                ++digit;
-            }
-        }
-        std::size_t end = shown.size();
-        for (std::size_t i = decimalPart.size(); i-- > 0;) {
-            const Token& token = decimalPart[i];
-            if (token.kind != Kind::Digit || token.text == "0" || end == 0 ||
-                shown[end - 1] != '0') {
-                break;
-            }
-            if (token.text == "?") {
-                shown[end - 1] = ' ';
-            } else {
-                shown.erase(end - 1, 1);
-            }
-            --end;
-        }
-        out += locale.decimal + shown;
+    const bool grouped = shape.grouped && !shape.integerPart.empty() &&
+                         std::none_of(shape.integerPart.begin(), shape.integerPart.end(),
+                                      [](const Token& t) { return t.kind == Kind::Literal; });
+    std::string out = PlaceDigits(digits, shape.integerPart, grouped, locale.group);
+    if (shape.point) {
+        out += locale.decimal + DecimalPlaces(shape.decimalPart, fraction);
     }
-    return prefix + out + suffix;
+    return shape.prefix + out + shape.suffix;
 }
 
 std::string FormatSection(double value, const std::vector<Token>& tokens,

@@ -49,92 +49,143 @@ std::vector<std::string_view> Sections(std::string_view code) {
     return sections;
 }
 
-std::vector<Token> Tokens(std::string_view section) {
-    using Kind = Token::Kind;
-    std::vector<Token> tokens;
-    auto literal = [&tokens](std::string text) {
-        if (!tokens.empty() && tokens.back().kind == Kind::Literal) {
-            tokens.back().text += text;
+namespace {
+
+// A section's pieces as they are read, literals run together.
+class TokenList {
+  public:
+    void Add(Token::Kind kind, std::string text) { tokens_.push_back({kind, std::move(text)}); }
+    void Literal(std::string text) {
+        if (!tokens_.empty() && tokens_.back().kind == Token::Kind::Literal) {
+            tokens_.back().text += text;
         } else {
-            tokens.push_back({Kind::Literal, std::move(text)});
+            tokens_.push_back({Token::Kind::Literal, std::move(text)});
         }
-    };
+    }
+    std::vector<Token> Take() { return std::move(tokens_); }
+
+  private:
+    std::vector<Token> tokens_;
+};
+
+// What a bracket holds: a currency symbol ("[$€-407]", the language it is
+// of after the dash), elapsed time ("[h]", "[mm]"); colours and
+// conditions change no text.
+void ReadBracket(std::string_view inside, TokenList& tokens) {
+    if (!inside.empty() && inside.front() == '$') {
+        tokens.Literal(std::string(inside.substr(1, inside.find('-') - 1)));
+        return;
+    }
+    const char first = static_cast<char>(
+        std::tolower(static_cast<unsigned char>(inside.empty() ? ' ' : inside.front())));
+    const bool elapsed = !inside.empty() &&
+                         std::string_view("hms").find(first) != std::string_view::npos &&
+                         std::all_of(inside.begin(), inside.end(), [first](char x) {
+                             return std::tolower(static_cast<unsigned char>(x)) == first;
+                         });
+    if (elapsed) {
+        tokens.Add(Token::Kind::Date, "[" + std::string(inside) + "]");
+    }
+}
+
+// The one-character pieces: placeholders, the point, the comma, percent,
+// slash and text; false for any other character.
+bool ReadSign(char c, TokenList& tokens) {
+    using Kind = Token::Kind;
+    switch (c) {
+        case '0':
+        case '#':
+        case '?':
+            tokens.Add(Kind::Digit, std::string(1, c));
+            return true;
+        case '.':
+            tokens.Add(Kind::Point, ".");
+            return true;
+        case ',':
+            tokens.Add(Kind::Comma, ",");
+            return true;
+        case '%':
+            tokens.Add(Kind::Percent, "%");
+            return true;
+        case '/':
+            tokens.Add(Kind::Slash, "/");
+            return true;
+        case '@':
+            tokens.Add(Kind::Text, "@");
+            return true;
+        default:
+            return false;
+    }
+}
+
+// A word of the code at its place, its length: General, AM/PM, A/P, a run
+// of one date or time letter (an era's g is shown as written); 0 for none.
+std::size_t ReadWord(std::string_view section, std::size_t i, TokenList& tokens) {
+    const char lower = static_cast<char>(std::tolower(static_cast<unsigned char>(section[i])));
+    if (StartsWithNoCase(section, i, "general")) {
+        tokens.Add(Token::Kind::General, "General");
+        return 7;
+    }
+    if (StartsWithNoCase(section, i, "am/pm")) {
+        tokens.Add(Token::Kind::Date, "AM/PM");
+        return 5;
+    }
+    if (StartsWithNoCase(section, i, "a/p")) {
+        tokens.Add(Token::Kind::Date, std::string(section.substr(i, 3)));
+        return 3;
+    }
+    if (std::string_view("ymdhsg").find(lower) == std::string_view::npos) {
+        return 0;
+    }
+    std::size_t end = i;
+    while (end < section.size() &&
+           std::tolower(static_cast<unsigned char>(section[end])) == lower) {
+        ++end;
+    }
+    if (lower == 'g') {
+        tokens.Literal(std::string(section.substr(i, end - i)));
+    } else {
+        tokens.Add(Token::Kind::Date, std::string(end - i, lower));
+    }
+    return end - i;
+}
+
+}  // namespace
+
+std::vector<Token> Tokens(std::string_view section) {
+    TokenList tokens;
     for (std::size_t i = 0; i < section.size(); ++i) {
         const char c = section[i];
-        const char lower = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
         if (c == '"') {
             const std::size_t end = section.find('"', i + 1);
-            literal(std::string(section.substr(
+            tokens.Literal(std::string(section.substr(
                 i + 1, end == std::string_view::npos ? std::string_view::npos : end - i - 1)));
             i = end == std::string_view::npos ? section.size() : end;
         } else if (c == '\\' && i + 1 < section.size()) {
-            literal(std::string(1, section[++i]));
+            tokens.Literal(std::string(1, section[++i]));
         } else if (c == '_' && i + 1 < section.size()) {
-            literal(" ");  // the width of the next character
+            tokens.Literal(" ");  // the width of the next character
             ++i;
         } else if (c == '*' && i + 1 < section.size()) {
             ++i;  // a fill to the cell's width
         } else if (c == '[') {
             const std::size_t end = section.find(']', i);
-            const std::string_view inside =
-                section.substr(i + 1, end == std::string_view::npos ? 0 : end - i - 1);
-            if (!inside.empty() && inside.front() == '$') {
-                // [$€-407]: a currency symbol, and the language it is of.
-                literal(std::string(inside.substr(1, inside.find('-') - 1)));
-            } else if (!inside.empty() &&
-                       std::all_of(inside.begin(), inside.end(),
-                                   [&inside](char x) {
-                                       return std::tolower(static_cast<unsigned char>(x)) ==
-                                              std::tolower(
-                                                  static_cast<unsigned char>(inside.front()));
-                                   }) &&
-                       std::string_view("hHmMsS").find(inside.front()) != std::string_view::npos) {
-                tokens.push_back({Kind::Date, "[" + std::string(inside) + "]"});
-            }
-            // Colours and conditions change no text.
+            ReadBracket(section.substr(i + 1, end == std::string_view::npos ? 0 : end - i - 1),
+                        tokens);
             i = end == std::string_view::npos ? section.size() : end;
-        } else if (c == '0' || c == '#' || c == '?') {
-            tokens.push_back({Kind::Digit, std::string(1, c)});
-        } else if (c == '.') {
-            tokens.push_back({Kind::Point, "."});
-        } else if (c == ',') {
-            tokens.push_back({Kind::Comma, ","});
-        } else if (c == '%') {
-            tokens.push_back({Kind::Percent, "%"});
-        } else if (lower == 'e' && i + 1 < section.size() &&
+        } else if (std::tolower(static_cast<unsigned char>(c)) == 'e' && i + 1 < section.size() &&
                    (section[i + 1] == '+' || section[i + 1] == '-')) {
-            tokens.push_back({Kind::Exponent, std::string(section.substr(i, 2))});
+            tokens.Add(Token::Kind::Exponent, std::string(section.substr(i, 2)));
             ++i;
-        } else if (c == '/') {
-            tokens.push_back({Kind::Slash, "/"});
-        } else if (c == '@') {
-            tokens.push_back({Kind::Text, "@"});
-        } else if (StartsWithNoCase(section, i, "general")) {
-            tokens.push_back({Kind::General, "General"});
-            i += 6;
-        } else if (StartsWithNoCase(section, i, "am/pm")) {
-            tokens.push_back({Kind::Date, "AM/PM"});
-            i += 4;
-        } else if (StartsWithNoCase(section, i, "a/p")) {
-            tokens.push_back({Kind::Date, std::string(section.substr(i, 3))});
-            i += 2;
-        } else if (std::string_view("ymdhsg").find(lower) != std::string_view::npos) {
-            std::size_t end = i;
-            while (end < section.size() &&
-                   std::tolower(static_cast<unsigned char>(section[end])) == lower) {
-                ++end;
+        } else if (!ReadSign(c, tokens)) {
+            const std::size_t length = ReadWord(section, i, tokens);
+            if (length == 0) {
+                tokens.Literal(std::string(1, c));
             }
-            if (lower == 'g') {
-                literal(std::string(section.substr(i, end - i)));  // an era: not shown
-            } else {
-                tokens.push_back({Kind::Date, std::string(end - i, lower)});
-            }
-            i = end - 1;
-        } else {
-            literal(std::string(1, c));
+            i += std::max<std::size_t>(length, 1) - 1;
         }
     }
-    return tokens;
+    return tokens.Take();
 }
 
 bool HasKind(const std::vector<Token>& tokens, Token::Kind kind) {

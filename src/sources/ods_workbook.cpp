@@ -117,6 +117,129 @@ void ReadColumn(QXmlStreamReader& reader, std::size_t& column, std::set<std::siz
     reader.skipCurrentElement();
 }
 
+// A <table:table-row> element, read to its end: its cells, and the first
+// picture anchored in one of them.
+TableRow ReadRow(QXmlStreamReader& reader, int line, bool hidden, Archive& archive) {
+    TableRow row;
+    row.line = line;
+    QString picture;
+    while (reader.readNextStartElement()) {
+        if (reader.name() != u"table-cell" && reader.name() != u"covered-table-cell") {
+            reader.skipCurrentElement();
+            continue;
+        }
+        const long long repeats = Repeats(reader, "table:number-columns-repeated");
+        const bool error =
+            reader.attributes().value(QLatin1String("calcext:value-type")) == u"error";
+        const bool uncomputed = UncomputedFormula(reader);
+        const OdsCell cell = CellOf(reader);
+        if (picture.isEmpty()) {
+            picture = cell.picture;
+        }
+        for (long long i = 0; i < repeats && row.cells.size() < kMostColumns; ++i) {
+            const std::string reference = ColumnName(row.cells.size()) + std::to_string(line);
+            if (error) {
+                row.errors[row.cells.size()] = reference;
+            }
+            if (uncomputed && cell.text.empty()) {
+                row.formulas[row.cells.size()] = reference;
+            }
+            row.cells.push_back(cell.text);
+        }
+    }
+    if (!picture.isEmpty() && !hidden) {
+        if (Linked(picture)) {
+            row.pictureWhy = LinkedPictureNote(Utf8(picture));
+        } else {
+            const std::string part = ResolvedPart("content.xml", picture);
+            row.pictureName = part.substr(part.rfind('/') + 1);
+            row.pictureData = archive.ReadPicture(part, row.pictureWhy);
+        }
+    }
+    return row;
+}
+
+// The sheets of content.xml as they stream past, each one's rows, columns
+// and hidden state.
+class SheetsReader {
+  public:
+    SheetsReader(Workbook& workbook, Archive& archive) : workbook_(workbook), archive_(archive) {}
+
+    void Read(QXmlStreamReader& reader) {
+        while (!reader.atEnd()) {
+            const QXmlStreamReader::TokenType token = reader.readNext();
+            if (token == QXmlStreamReader::EndElement && reader.name() == u"table") {
+                FinishSheet();
+            } else if (token == QXmlStreamReader::StartElement) {
+                Start(reader);
+            }
+        }
+        FinishSheet();
+    }
+
+  private:
+    void FinishSheet() {
+        if (rows_) {
+            rows_->Finish();
+            rows_.reset();
+        }
+    }
+    QString Attribute(const QXmlStreamReader& reader, const char* name) const {
+        return reader.attributes().value(QLatin1String(name)).toString();
+    }
+    void Start(QXmlStreamReader& reader) {
+        const QStringView name = reader.name();
+        if (name == u"style") {
+            styleName_ = Attribute(reader, "style:name");
+        } else if (name == u"table-properties" && Attribute(reader, "table:display") == u"false") {
+            hiddenStyles_.insert(styleName_);
+        } else if (name == u"table") {
+            StartSheet(reader);
+        } else if (rows_ && name == u"table-column") {
+            ReadColumn(reader, column_, hiddenColumns_);
+            rows_->HideColumns(hiddenColumns_);
+        } else if (rows_ && name == u"shapes") {
+            // Pictures anchored to the page, not to a cell: no row of their own.
+            workbook_.sheets.back().notes.push_back(
+                Tr("Converter",
+                   "a picture on the sheet is anchored to the page, not to a cell, so "
+                   "it belongs to no question: left out (anchor it to its question's "
+                   "cell)"));
+            reader.skipCurrentElement();
+        } else if (rows_ && name == u"table-row") {
+            const long long repeats = Repeats(reader, "table:number-rows-repeated");
+            const bool hidden = Collapsed(reader);
+            const auto line = static_cast<int>(std::min<long long>(row_ + 1, 1'000'000'000));
+            rows_->Add(ReadRow(reader, line, hidden, archive_), repeats, hidden);
+            row_ = std::min(row_ + repeats, kMostRepeats);
+        }
+    }
+    void StartSheet(QXmlStreamReader& reader) {
+        FinishSheet();
+        if (static_cast<int>(workbook_.sheets.size()) >= kMostSheets) {
+            reader.skipCurrentElement();
+            return;
+        }
+        workbook_.sheets.emplace_back();
+        workbook_.sheets.back().name = Utf8(Attribute(reader, "table:name"));
+        workbook_.hidden.push_back(hiddenStyles_.count(Attribute(reader, "table:style-name")) >
+                                   0);
+        rows_.emplace(workbook_.sheets.back());
+        column_ = 0;
+        hiddenColumns_.clear();
+        row_ = 0;
+    }
+
+    Workbook& workbook_;
+    Archive& archive_;
+    std::set<QString> hiddenStyles_;  // of tables that do not show
+    QString styleName_;
+    std::optional<Rows> rows_;
+    std::size_t column_ = 0;
+    std::set<std::size_t> hiddenColumns_;
+    long long row_ = 0;
+};
+
 }  // namespace
 
 Workbook ReadOdsWorkbook(Archive& archive) {
@@ -130,105 +253,7 @@ Workbook ReadOdsWorkbook(Archive& archive) {
         return workbook;
     }
     QXmlStreamReader reader(*content);
-    std::set<QString> hiddenStyles;  // of tables that do not show
-    QString styleName;
-    std::optional<Rows> rows;
-    std::size_t column = 0;
-    std::set<std::size_t> hiddenColumns;
-    long long row = 0;
-    auto finishSheet = [&] {
-        if (rows) {
-            rows->Finish();
-            rows.reset();
-        }
-    };
-    while (!reader.atEnd()) {
-        const QXmlStreamReader::TokenType token = reader.readNext();
-        if (token == QXmlStreamReader::EndElement && reader.name() == u"table") {
-            finishSheet();
-            continue;
-        }
-        if (token != QXmlStreamReader::StartElement) {
-            continue;
-        }
-        const QStringView name = reader.name();
-        if (name == u"style") {
-            styleName = reader.attributes().value(QLatin1String("style:name")).toString();
-        } else if (name == u"table-properties" &&
-                   reader.attributes().value(QLatin1String("table:display")) == u"false") {
-            hiddenStyles.insert(styleName);
-        } else if (name == u"table") {
-            finishSheet();
-            if (static_cast<int>(workbook.sheets.size()) >= kMostSheets) {
-                reader.skipCurrentElement();
-                continue;
-            }
-            workbook.sheets.emplace_back();
-            workbook.sheets.back().name =
-                Utf8(reader.attributes().value(QLatin1String("table:name")).toString());
-            workbook.hidden.push_back(
-                hiddenStyles.count(
-                    reader.attributes().value(QLatin1String("table:style-name")).toString()) > 0);
-            rows.emplace(workbook.sheets.back());
-            column = 0;
-            hiddenColumns.clear();
-            row = 0;
-        } else if (rows && name == u"table-column") {
-            ReadColumn(reader, column, hiddenColumns);
-            rows->HideColumns(hiddenColumns);
-        } else if (rows && name == u"shapes") {
-            // Pictures anchored to the page, not to a cell: no row of their own.
-            workbook.sheets.back().notes.push_back(
-                Tr("Converter",
-                   "a picture on the sheet is anchored to the page, not to a cell, so "
-                   "it belongs to no question: left out (anchor it to its question's "
-                   "cell)"));
-            reader.skipCurrentElement();
-        } else if (rows && name == u"table-row") {
-            const long long rowRepeats = Repeats(reader, "table:number-rows-repeated");
-            const bool hidden = Collapsed(reader);
-            TableRow cells;
-            cells.line = static_cast<int>(std::min<long long>(row + 1, 1'000'000'000));
-            QString picture;
-            while (reader.readNextStartElement()) {
-                if (reader.name() == u"table-cell" || reader.name() == u"covered-table-cell") {
-                    const long long repeats = Repeats(reader, "table:number-columns-repeated");
-                    const bool error =
-                        reader.attributes().value(QLatin1String("calcext:value-type")) == u"error";
-                    const bool uncomputed = UncomputedFormula(reader);
-                    const OdsCell cell = CellOf(reader);
-                    if (picture.isEmpty()) {
-                        picture = cell.picture;
-                    }
-                    for (long long i = 0; i < repeats && cells.cells.size() < kMostColumns; ++i) {
-                        const std::string reference =
-                            ColumnName(cells.cells.size()) + std::to_string(cells.line);
-                        if (error) {
-                            cells.errors[cells.cells.size()] = reference;
-                        }
-                        if (uncomputed && cell.text.empty()) {
-                            cells.formulas[cells.cells.size()] = reference;
-                        }
-                        cells.cells.push_back(cell.text);
-                    }
-                } else {
-                    reader.skipCurrentElement();
-                }
-            }
-            if (!picture.isEmpty() && !hidden) {
-                if (Linked(picture)) {
-                    cells.pictureWhy = LinkedPictureNote(Utf8(picture));
-                } else {
-                    const std::string part = ResolvedPart("content.xml", picture);
-                    cells.pictureName = part.substr(part.rfind('/') + 1);
-                    cells.pictureData = archive.ReadPicture(part, cells.pictureWhy);
-                }
-            }
-            rows->Add(std::move(cells), rowRepeats, hidden);
-            row = std::min(row + rowRepeats, kMostRepeats);
-        }
-    }
-    finishSheet();
+    SheetsReader(workbook, archive).Read(reader);
     if (reader.hasError()) {
         return {{}, {}, XmlFailure("content.xml", reader)};
     }

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "eight_bit_text.h"
 #include "question_bank.h"
 #include "report_words.h"
 #include "text_encoding.h"
@@ -28,89 +27,6 @@ std::string Where(int line, int number) {
         return Fill(Tr("Converter", "question %1: "), {std::to_string(number)});
     }
     return {};
-}
-
-std::string SourceText(std::string_view bytes, std::vector<std::string>* notes,
-                       std::string* encoding) {
-    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-    constexpr std::string_view kReplacement = "\xEF\xBF\xBD";
-    if (bytes.substr(0, kByteOrderMark.size()) == kByteOrderMark) {
-        // The mark says UTF-8: a stray byte is that byte's mistake, not a
-        // reason to read every other line as Windows-1252.
-        const std::string_view text = bytes.substr(kByteOrderMark.size());
-        if (encoding != nullptr) {
-            *encoding = EncodingName(TextEncoding::Utf8);
-        }
-        const std::vector<std::size_t> invalid = InvalidUtf8Offsets(text);
-        if (invalid.empty()) {
-            return std::string(text);
-        }
-        std::string out;
-        out.reserve(text.size() + 2 * invalid.size());
-        std::size_t from = 0;
-        for (const std::size_t at : invalid) {
-            out.append(text.substr(from, at - from));
-            out.append(kReplacement);
-            from = at + 1;
-        }
-        out.append(text.substr(from));
-        if (notes != nullptr) {
-            std::vector<int> lines;
-            std::size_t next = 0;
-            ForEachLine(text, [&](int line, std::string_view content) {
-                const auto end =
-                    static_cast<std::size_t>(content.data() - text.data()) + content.size();
-                bool hit = false;
-                while (next < invalid.size() && invalid[next] < end) {
-                    hit = true;
-                    ++next;
-                }
-                if (hit && lines.size() < 10) {
-                    lines.push_back(line);
-                }
-            });
-            std::string list;
-            for (const int line : lines) {
-                list += (list.empty() ? "" : ", ") + std::to_string(line);
-            }
-            notes->push_back(Fill(invalid.size() > lines.size()
-                                      ? Tr("Converter",
-                                           "line(s) %1 and more: the file is marked as UTF-8, but "
-                                           "a byte there is not UTF-8; it shows as \uFFFD: type "
-                                           "that letter again",
-                                           nullptr, Count(lines.size()))
-                                      : Tr("Converter",
-                                           "line(s) %1: the file is marked as UTF-8, but a byte "
-                                           "there is not UTF-8; it shows as \uFFFD: type that "
-                                           "letter again",
-                                           nullptr, Count(lines.size())),
-                                  {list}));
-        }
-        return out;
-    }
-    const BankEncoding bank = DecideBankEncoding(bytes);
-    if (encoding != nullptr) {
-        *encoding = EncodingName(bank.encoding);
-    }
-    std::string_view text = bank.Text(bytes);
-    if (text.substr(0, kByteOrderMark.size()) == kByteOrderMark) {
-        text.remove_prefix(kByteOrderMark.size());
-    }
-    if (bank.encoding != TextEncoding::Windows1252) {
-        return std::string(text);
-    }
-    const EightBitGuess guess = GuessEightBit(text);
-    if (encoding != nullptr) {
-        *encoding = EightBitName(guess.encoding);
-    }
-    if (guess.close && notes != nullptr) {
-        notes->push_back(Fill(Tr("Converter",
-                                 "the file's letters are read as %1, though read as %2 they "
-                                 "look almost as right: if letters such as \u00E4, \u00E9 or "
-                                 "\u00F1 look wrong, save the file as UTF-8 and convert it again"),
-                              {EightBitName(guess.encoding), EightBitName(guess.runnerUp)}));
-    }
-    return DecodeEightBit(text, guess.encoding);
 }
 
 void SkipQuestion(SourceQuiz& quiz, int line, std::string why) {
@@ -190,6 +106,109 @@ std::optional<int> RightChoice(const SourceQuestion& question,
     return std::nullopt;
 }
 
+// A question's texts as the game shows them: trimmed, and cut to the
+// characters a box shows; cut lists the fields cut (0 the question, 1 to 4
+// the choices).
+struct ShownTexts {
+    std::string text;
+    std::vector<std::string> choices;
+    std::vector<int> cut;
+};
+
+ShownTexts TextsAsShown(const SourceQuestion& question) {
+    ShownTexts shown;
+    auto keep = [&shown](std::string_view text, int field) {
+        bool longer = false;
+        std::string kept = DecodeCut(Trimmed(text), TextEncoding::Utf8,
+                                     QuestionBank::kMostShownCharacters, &longer);
+        if (longer) {
+            shown.cut.push_back(field);
+        }
+        return kept;
+    };
+    for (std::size_t i = 0; i < question.choices.size(); ++i) {
+        shown.choices.push_back(keep(question.choices[i], static_cast<int>(i) + 1));
+    }
+    shown.text = keep(question.text, 0);
+    return shown;
+}
+
+// Why the game cannot ask a question as read; empty when it can.
+std::string WhyNotAsked(const ShownTexts& shown, const std::vector<int>& right,
+                        const std::string& unread) {
+    const std::vector<std::string>& choices = shown.choices;
+    if (shown.text.empty()) {
+        return Tr("Converter", "the question has no text");
+    }
+    if (choices.size() != kChoices) {
+        return Tr("Converter", "it has %n choice(s), and the game asks exactly 4", nullptr,
+                  Count(choices.size()));
+    }
+    if (std::any_of(choices.begin(), choices.end(),
+                    [](const std::string& c) { return c.empty(); })) {
+        return Tr("Converter", "one of its choices is empty");
+    }
+    if (!unread.empty()) {
+        return unread;
+    }
+    if (right.empty()) {
+        return Tr("Converter", "no choice is marked right");
+    }
+    if (right.size() > 1) {
+        return Tr("Converter", "%n choices are marked right, and the game takes one right answer",
+                  nullptr, Count(right.size()));
+    }
+    if (right.front() < 0 || right.front() >= static_cast<int>(kChoices)) {
+        return Tr("Converter", "the right answer matches no choice");
+    }
+    return {};
+}
+
+// Admits one question of the source, its number there given: asked,
+// skipped with why, or left out past what a quiz holds.
+void AdmitOne(const SourceQuestion& question, int number, Admission& admitted,
+              SentenceKeys& sentences) {
+    if (!question.skip.empty()) {
+        admitted.skipped.push_back({question.line, number, question.skip});
+        return;
+    }
+    if (admitted.questions.size() >= static_cast<std::size_t>(QuestionBank::kCapacity)) {
+        ++admitted.leftOut;
+        return;
+    }
+    const ShownTexts shown = TextsAsShown(question);
+    std::vector<std::string> notes = question.notes;
+    std::string unread;
+    std::vector<int> right = question.right;
+    if (right.empty() && !question.answerGiven.empty() && shown.choices.size() == kChoices) {
+        if (const std::optional<int> choice =
+                RightChoice(question, shown.choices, unread, notes, sentences)) {
+            right.push_back(*choice);
+        }
+    }
+    if (std::string why = WhyNotAsked(shown, right, unread); !why.empty()) {
+        admitted.skipped.push_back({question.line, number, std::move(why)});
+        return;
+    }
+    for (const int field : shown.cut) {
+        notes.push_back(Fill(Tr("Converter",
+                                "%1 is longer than the %2 characters the game "
+                                "shows: it is cut there"),
+                             {field <= 4 ? FieldName(field) : Tr("Converter", "a choice"),
+                              std::to_string(QuestionBank::kMostShownCharacters)}));
+    }
+    for (const std::string& note : notes) {
+        admitted.notes.push_back(Where(question.line, number) + note);
+    }
+    const std::vector<std::string>& c = shown.choices;
+    admitted.questions.push_back({{shown.text, c[0], c[1], c[2], c[3],
+                                   c[static_cast<std::size_t>(right.front())]},
+                                  question.line,
+                                  number,
+                                  question.pictureFile,
+                                  question.pictureData});
+}
+
 }  // namespace
 
 Admission Admit(const SourceQuiz& quiz) {
@@ -198,78 +217,7 @@ Admission Admit(const SourceQuiz& quiz) {
     SentenceKeys sentences;
     int number = 0;
     for (const SourceQuestion& question : quiz.questions) {
-        ++number;
-        auto skip = [&](std::string why) {
-            admitted.skipped.push_back({question.line, number, std::move(why)});
-        };
-        if (!question.skip.empty()) {
-            skip(question.skip);
-            continue;
-        }
-        if (admitted.questions.size() >= static_cast<std::size_t>(QuestionBank::kCapacity)) {
-            ++admitted.leftOut;
-            continue;
-        }
-        std::vector<int> cut;  // the fields cut
-        auto shown = [&cut](std::string_view text, int what) {
-            bool longer = false;
-            std::string kept = DecodeCut(Trimmed(text), TextEncoding::Utf8,
-                                         QuestionBank::kMostShownCharacters, &longer);
-            if (longer) {
-                cut.push_back(what);
-            }
-            return kept;
-        };
-        std::vector<std::string> choices;
-        for (std::size_t i = 0; i < question.choices.size(); ++i) {
-            choices.push_back(shown(question.choices[i], static_cast<int>(i) + 1));
-        }
-        const std::string text = shown(question.text, 0);
-        std::vector<std::string> notes = question.notes;
-        std::string why;
-        std::vector<int> right = question.right;
-        if (right.empty() && !question.answerGiven.empty() && choices.size() == kChoices) {
-            if (const std::optional<int> choice =
-                    RightChoice(question, choices, why, notes, sentences)) {
-                right.push_back(*choice);
-            }
-        }
-        if (text.empty()) {
-            skip(Tr("Converter", "the question has no text"));
-        } else if (choices.size() != kChoices) {
-            skip(Tr("Converter", "it has %n choice(s), and the game asks exactly 4", nullptr,
-                    Count(choices.size())));
-        } else if (std::any_of(choices.begin(), choices.end(),
-                               [](const std::string& c) { return c.empty(); })) {
-            skip(Tr("Converter", "one of its choices is empty"));
-        } else if (!why.empty()) {
-            skip(why);
-        } else if (right.empty()) {
-            skip(Tr("Converter", "no choice is marked right"));
-        } else if (right.size() > 1) {
-            skip(Tr("Converter", "%n choices are marked right, and the game takes one right answer",
-                    nullptr, Count(right.size())));
-        } else if (right.front() < 0 || right.front() >= static_cast<int>(kChoices)) {
-            skip(Tr("Converter", "the right answer matches no choice"));
-        } else {
-            const std::string& answer = choices[static_cast<std::size_t>(right.front())];
-            for (const int what : cut) {
-                notes.push_back(Fill(Tr("Converter",
-                                        "%1 is longer than the %2 characters the game "
-                                        "shows: it is cut there"),
-                                     {what <= 4 ? FieldName(what) : Tr("Converter", "a choice"),
-                                      std::to_string(QuestionBank::kMostShownCharacters)}));
-            }
-            for (const std::string& note : notes) {
-                admitted.notes.push_back(Where(question.line, number) + note);
-            }
-            admitted.questions.push_back(
-                {{text, choices[0], choices[1], choices[2], choices[3], answer},
-                 question.line,
-                 number,
-                 question.pictureFile,
-                 question.pictureData});
-        }
+        AdmitOne(question, ++number, admitted, sentences);
     }
     if (sentences.count > 0) {
         admitted.notes.push_back(Fill(Tr("Converter",

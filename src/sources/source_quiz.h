@@ -9,6 +9,7 @@
 #include "answer_rule.h"
 #include "plain_text.h"
 #include "question_bank.h"
+#include "source_text.h"
 #include "text_encoding.h"
 
 namespace verakel {
@@ -90,16 +91,6 @@ Admission Admit(const SourceQuiz& quiz);
 
 // Adds a question the reader could not read, with why, in its place.
 void SkipQuestion(SourceQuiz& quiz, int line, std::string why);
-
-// Any text file's bytes as UTF-8: a UTF-16 file by its byte-order mark; a
-// file that begins with UTF-8's byte-order mark as UTF-8, whatever follows
-// (a byte that is not UTF-8 becomes U+FFFD, and notes name its line); else
-// UTF-8 when the whole file is valid UTF-8, else one byte a letter, in
-// Windows-1252, Mac Roman or ISO-8859-15, whichever makes letters of words
-// (eight_bit_text.h; notes say so when another was nearly as good).
-// With encoding, also says which encoding it read the bytes in.
-std::string SourceText(std::string_view bytes, std::vector<std::string>* notes = nullptr,
-                       std::string* encoding = nullptr);
 
 // "line 3, question 2: " for a report line; empty when neither is known.
 std::string Where(int line, int number);

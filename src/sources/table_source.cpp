@@ -26,91 +26,124 @@ struct Records {
     int more = 0;
 };
 
-Records SplitRecords(std::string_view text, char delimiter, std::size_t most) {
-    Records records;
-    int line = 1;
-    std::size_t pos = 0;
-    const auto blankAt = [&text](std::size_t at) -> std::size_t {
-        if (text[at] == ' ' || text[at] == '\t') {
-            return 1;
-        }
-        return text.substr(at, kNoBreakSpace.size()) == kNoBreakSpace ? kNoBreakSpace.size() : 0;
-    };
-    while (pos < text.size()) {
-        const bool keep = records.rows.size() < most;
-        TableRow row;
-        row.line = line;
-        std::string cell;
-        bool content = false;  // the cell holds more than blanks
-        bool quoted = false;
-        bool anyContent = false;
-        auto add = [&](std::string_view piece) {
-            if (keep && cell.size() < kMostTextBytes) {
-                cell.append(piece.substr(0, kMostTextBytes - cell.size()));
-            }
-        };
-        auto endCell = [&] {
-            anyContent = anyContent || content;
-            if (keep) {
-                row.cells.push_back(std::move(cell));
-            }
-            cell.clear();
-            content = false;
-        };
-        for (bool endOfRecord = false; !endOfRecord;) {
-            if (pos >= text.size()) {
-                endCell();
+// One record after another of a text, each cell within kMostTextBytes.
+class RecordReader {
+  public:
+    RecordReader(std::string_view text, char delimiter) : text_(text), delimiter_(delimiter) {}
+
+    bool AtEnd() const { return pos_ >= text_.size(); }
+    int Line() const { return line_; }
+
+    // The next record's cells (kept only with keep); whether any cell holds
+    // more than blanks.
+    bool Next(std::vector<std::string>& cells, bool keep) {
+        keep_ = keep;
+        cells_ = &cells;
+        any_ = false;
+        for (bool more = true; more;) {
+            if (AtEnd()) {
+                EndCell();
                 break;
             }
-            const char c = text[pos];
-            if (quoted) {
-                if (c == '"') {
-                    if (pos + 1 < text.size() && text[pos + 1] == '"') {
-                        add("\"");
-                        content = true;
-                        pos += 2;
-                    } else {
-                        quoted = false;
-                        ++pos;
-                    }
-                } else if (const std::size_t end = LineEndLength(text, pos); end > 0) {
-                    add(" ");  // a box shows one line
-                    pos += end;
-                    ++line;
-                } else {
-                    add(text.substr(pos, 1));
-                    content = true;
-                    ++pos;
-                }
-            } else if (c == '"' && !content) {
-                cell.clear();
-                quoted = true;
-                ++pos;
-            } else if (const auto typographic =
-                           content ? std::nullopt : TypographicField(text, pos, delimiter)) {
-                cell.clear();
-                add(typographic->first);
-                content = !Trimmed(typographic->first).empty();
-                pos = typographic->second;
-            } else if (c == delimiter) {
-                endCell();
-                ++pos;
-            } else if (const std::size_t end = LineEndLength(text, pos); end > 0) {
-                endCell();
-                pos += end;
-                ++line;
-                endOfRecord = true;
-            } else if (const std::size_t blank = blankAt(pos); blank > 0) {
-                add(text.substr(pos, blank));
-                pos += blank;
-            } else {
-                add(text.substr(pos, 1));
-                content = true;
-                ++pos;
-            }
+            more = quoted_ ? StepQuoted() : StepPlain();
         }
+        return any_;
+    }
+
+  private:
+    void Add(std::string_view piece) {
+        if (keep_ && cell_.size() < kMostTextBytes) {
+            cell_.append(piece.substr(0, kMostTextBytes - cell_.size()));
+        }
+    }
+    void EndCell() {
+        any_ = any_ || content_;
+        if (keep_) {
+            cells_->push_back(std::move(cell_));
+        }
+        cell_.clear();
+        content_ = false;
+    }
+    std::size_t BlankAt(std::size_t at) const {
+        if (text_[at] == ' ' || text_[at] == '\t') {
+            return 1;
+        }
+        return text_.substr(at, kNoBreakSpace.size()) == kNoBreakSpace ? kNoBreakSpace.size() : 0;
+    }
+    // Inside quotes: "" is a quote, a line end a blank (a box shows one line).
+    bool StepQuoted() {
+        if (text_[pos_] == '"') {
+            if (pos_ + 1 < text_.size() && text_[pos_ + 1] == '"') {
+                Add("\"");
+                content_ = true;
+                pos_ += 2;
+            } else {
+                quoted_ = false;
+                ++pos_;
+            }
+        } else if (const std::size_t end = LineEndLength(text_, pos_); end > 0) {
+            Add(" ");
+            pos_ += end;
+            ++line_;
+        } else {
+            Add(text_.substr(pos_++, 1));
+            content_ = true;
+        }
+        return true;
+    }
+    // Outside quotes; false at the end of the record.
+    bool StepPlain() {
+        const char c = text_[pos_];
+        if (c == '"' && !content_) {
+            cell_.clear();
+            quoted_ = true;
+            ++pos_;
+        } else if (const auto typographic =
+                       content_ ? std::nullopt : TypographicField(text_, pos_, delimiter_)) {
+            cell_.clear();
+            Add(typographic->first);
+            content_ = !Trimmed(typographic->first).empty();
+            pos_ = typographic->second;
+        } else if (c == delimiter_) {
+            EndCell();
+            ++pos_;
+        } else if (const std::size_t end = LineEndLength(text_, pos_); end > 0) {
+            EndCell();
+            pos_ += end;
+            ++line_;
+            return false;
+        } else if (const std::size_t blank = BlankAt(pos_); blank > 0) {
+            Add(text_.substr(pos_, blank));
+            pos_ += blank;
+        } else {
+            Add(text_.substr(pos_++, 1));
+            content_ = true;
+        }
+        return true;
+    }
+
+    std::string_view text_;
+    char delimiter_;
+    std::size_t pos_ = 0;
+    int line_ = 1;
+    bool keep_ = true;
+    std::vector<std::string>* cells_ = nullptr;
+    std::string cell_;
+    bool content_ = false;  // the cell holds more than blanks
+    bool quoted_ = false;
+    bool any_ = false;
+};
+
+Records SplitRecords(std::string_view text, char delimiter, std::size_t most) {
+    Records records;
+    RecordReader reader(text, delimiter);
+    while (!reader.AtEnd()) {
+        const bool keep = records.rows.size() < most;
+        TableRow row;
+        row.line = reader.Line();
+        const bool content = reader.Next(row.cells, keep);
         if (!keep) {
-            records.more += anyContent ? 1 : 0;
+            records.more += content ? 1 : 0;
             continue;
         }
         while (!row.cells.empty() && Trimmed(row.cells.back()).empty()) {

@@ -92,6 +92,90 @@ void Keep(SourceQuiz& quiz, SourceQuestion question) {
     }
 }
 
+// One GIFT answer as written after its "=" or "~": its text in its format,
+// and its weight ("%50%"), full marks for "=" without one.
+struct GiftAnswer {
+    std::string text;
+    double weight = 0;
+};
+
+GiftAnswer ReadGiftAnswer(std::string_view answer, bool equals, TextFormat format) {
+    if (const std::size_t feedback = FindUnescaped(answer, "#");
+        feedback != std::string_view::npos) {
+        answer = answer.substr(0, feedback);
+    }
+    GiftAnswer read;
+    read.weight = equals ? 100 : 0;
+    std::size_t blank = 0;
+    while (blank < answer.size() && (answer[blank] == ' ' || answer[blank] == '\t')) {
+        ++blank;
+    }
+    if (blank < answer.size() && answer[blank] == '%') {
+        const std::size_t end = answer.find('%', blank + 1);
+        if (end != std::string_view::npos) {
+            const std::string_view given = answer.substr(blank + 1, end - blank - 1);
+            // Whatever the C locale: Moodle writes "%33.33333%".
+            std::from_chars(given.data(), given.data() + given.size(), read.weight);
+            answer.remove_prefix(end + 1);
+        }
+    }
+    const TextFormat answerFormat = TakeFormat(answer, format);
+    read.text = Unescaped(answer, answerFormat);
+    return read;
+}
+
+// A question's answers between its braces: its choices, the one of full
+// marks right; those of part marks named in partial. False when none is
+// wrong (a short-answer question).
+bool ReadGiftAnswers(std::string_view answers, TextFormat format, SourceQuestion& question,
+                     std::vector<std::string>& partial) {
+    bool anyWrong = false;
+    for (std::size_t at = FindUnescaped(answers, "=~"); at != std::string_view::npos;) {
+        const std::size_t next = FindUnescaped(answers, "=~", at + 1);
+        const GiftAnswer answer = ReadGiftAnswer(
+            answers.substr(at + 1,
+                           next == std::string_view::npos ? std::string_view::npos : next - at - 1),
+            answers[at] == '=', format);
+        at = next;
+        if (Trimmed(answer.text).empty()) {
+            // Moodle drops a blank answer before it counts them, as in "~=right",
+            // a tilde written before the right answer.
+            continue;
+        }
+        // Full marks make the right answer; part marks stay a wrong one.
+        const bool right = answer.weight >= 99.9;
+        if (answer.weight > 0 && !right) {
+            partial.push_back("\"" + answer.text + "\"");
+        }
+        anyWrong = anyWrong || !right;
+        if (right) {
+            question.right.push_back(static_cast<int>(question.choices.size()));
+        }
+        question.choices.push_back(answer.text);
+    }
+    return anyWrong;
+}
+
+// The note on answers of part marks; the reason to skip the question when
+// none has full marks.
+std::string NotePartialMarks(const std::vector<std::string>& partial, SourceQuestion& question) {
+    std::string names;
+    for (const std::string& name : partial) {
+        names += (names.empty() ? "" : ", ") + name;
+    }
+    if (question.right.empty()) {
+        return Fill(Tr("Converter",
+                       "no choice earns full marks, and the game takes one right "
+                       "answer (part marks for %1)"),
+                    {names});
+    }
+    question.notes.push_back(Fill(Tr("Converter",
+                                     "the part marks for %1 are dropped: the game counts one "
+                                     "right answer, and the others as wrong"),
+                                  {names}));
+    return {};
+}
+
 // One GIFT question, from its text with comments removed, as Moodle's
 // reader of GIFT takes it.
 void ReadGiftQuestion(std::string_view block, int line, SourceQuiz& quiz) {
@@ -115,88 +199,30 @@ void ReadGiftQuestion(std::string_view block, int line, SourceQuiz& quiz) {
                      Tr("Converter", "it has no answers in { }: a description, not a question"));
         return;
     }
+    const std::string_view answers = rest.substr(open + 1, close - open - 1);
+    // Moodle's order: a tilde makes it multiple choice, "=" with "->" a
+    // matching question.
+    const bool tilde = FindUnescaped(answers, "~") != std::string_view::npos;
+    if (FindUnescaped(answers, "=~") == std::string_view::npos ||
+        FindUnescaped(answers, "#") == 0 ||
+        (!tilde && answers.find("->") != std::string_view::npos)) {
+        SkipQuestion(quiz, line, Tr("Converter", "it is not a multiple-choice question"));
+        return;
+    }
     SourceQuestion question;
     question.line = line;
     const std::string before = Unescaped(rest.substr(0, open), format);
     const std::string after = Unescaped(rest.substr(close + 1), format);
     question.text = after.empty() ? before : before + " _____ " + after;
-    const std::string_view answers = rest.substr(open + 1, close - open - 1);
-    std::size_t at = FindUnescaped(answers, "=~");
-    // Moodle's order: a tilde makes it multiple choice, "=" with "->" a
-    // matching question.
-    const bool tilde = FindUnescaped(answers, "~") != std::string_view::npos;
-    if (at == std::string_view::npos || FindUnescaped(answers, "#") == 0 ||
-        (!tilde && answers.find("->") != std::string_view::npos)) {
-        SkipQuestion(quiz, line, Tr("Converter", "it is not a multiple-choice question"));
-        return;
-    }
-    bool anyWrong = false;
     std::vector<std::string> partial;
-    while (at != std::string_view::npos) {
-        const std::size_t next = FindUnescaped(answers, "=~", at + 1);
-        std::string_view answer = answers.substr(
-            at + 1, next == std::string_view::npos ? std::string_view::npos : next - at - 1);
-        bool right = answers[at] == '=';
-        if (const std::size_t feedback = FindUnescaped(answer, "#");
-            feedback != std::string_view::npos) {
-            answer = answer.substr(0, feedback);
-        }
-        double weight = right ? 100 : 0;
-        std::size_t blank = 0;
-        while (blank < answer.size() && (answer[blank] == ' ' || answer[blank] == '\t')) {
-            ++blank;
-        }
-        if (blank < answer.size() && answer[blank] == '%') {
-            const std::size_t end = answer.find('%', blank + 1);
-            if (end != std::string_view::npos) {
-                const std::string_view given = answer.substr(blank + 1, end - blank - 1);
-                // Whatever the C locale: Moodle writes "%33.33333%".
-                std::from_chars(given.data(), given.data() + given.size(), weight);
-                answer.remove_prefix(end + 1);
-            }
-        }
-        // Full marks make the right answer; part marks stay a wrong one.
-        right = weight >= 99.9;
-        const TextFormat answerFormat = TakeFormat(answer, format);
-        const std::string text = Unescaped(answer, answerFormat);
-        if (Trimmed(text).empty()) {
-            // Moodle drops a blank answer before it counts them, as in "~=right",
-            // a tilde written before the right answer.
-            at = next;
-            continue;
-        }
-        if (weight > 0 && !right) {
-            partial.push_back("\"" + text + "\"");
-        }
-        anyWrong = anyWrong || !right;
-        if (right) {
-            question.right.push_back(static_cast<int>(question.choices.size()));
-        }
-        question.choices.push_back(text);
-        at = next;
-    }
-    if (!anyWrong) {
+    if (!ReadGiftAnswers(answers, format, question, partial)) {
         SkipQuestion(quiz, line,
                      Tr("Converter", "it is a short-answer question, not multiple choice"));
         return;
     }
     if (!partial.empty()) {
-        std::string names;
-        for (const std::string& name : partial) {
-            names += (names.empty() ? "" : ", ") + name;
-        }
-        question.notes.push_back(
-            question.right.empty()
-                ? Fill(Tr("Converter",
-                          "no choice earns full marks, and the game takes one right "
-                          "answer (part marks for %1)"),
-                       {names})
-                : Fill(Tr("Converter",
-                          "the part marks for %1 are dropped: the game counts one "
-                          "right answer, and the others as wrong"),
-                       {names}));
-        if (question.right.empty()) {
-            SkipQuestion(quiz, line, question.notes.back());
+        if (std::string why = NotePartialMarks(partial, question); !why.empty()) {
+            SkipQuestion(quiz, line, std::move(why));
             return;
         }
     }

@@ -148,6 +148,218 @@ std::string Why(const std::exception& error, const Siblings& at) {
     return why;
 }
 
+// One save of a folder, step by step.
+class FolderSaver {
+  public:
+    FolderSaver(const FolderSave& save, const SaveSteps& steps)
+        : save_(save), steps_(steps), at_(SiblingsOf(save.folder)) {}
+
+    FolderSaveResult Run() {
+        try {
+            result_.notes = Recover(at_);
+        } catch (const QuizError& error) {
+            return Failed(error.what());
+        }
+        if (std::string why = Prepare(); !why.empty()) {
+            return Failed(std::move(why));
+        }
+        try {
+            Step("check");
+            if (ChangedSince()) {
+                return result_;
+            }
+            Step("stage");
+        } catch (const std::exception& error) {
+            return Failed(Why(error, at_));
+        }
+        if (std::string why = MakeSibling(); !why.empty()) {
+            return Failed(std::move(why));
+        }
+        const Descriptor newLock = LockFolder(at_.saving);
+        std::string leftover;
+        try {
+            if (!Build()) {
+                Discard();
+                return result_;
+            }
+            leftover = PutInPlace();
+        } catch (const std::exception& error) {
+            Discard();
+            return Failed(Why(error, at_));
+        }
+        result_.outcome = FolderSaveResult::Outcome::Saved;
+        ClearPrevious(leftover);
+        return result_;
+    }
+
+  private:
+    void Step(const std::string& name) const {
+        if (steps_.before) {
+            steps_.before(name);
+        }
+    }
+    FolderSaveResult Failed(std::string why) {
+        result_.outcome = FolderSaveResult::Outcome::Failed;
+        result_.why = std::move(why);
+        return result_;
+    }
+    void Discard() const {
+        std::error_code ignored;
+        fs::remove_all(at_.saving, ignored);
+    }
+    // Whether another program changed the quiz since it was read: the
+    // outcome then says so, and nothing is saved.
+    bool ChangedSince() {
+        if (save_.expected && exists_) {
+            result_.changed = ChangedQuizFiles(at_.folder, *save_.expected);
+        }
+        if (!result_.changed.empty()) {
+            result_.outcome = FolderSaveResult::Outcome::Changed;
+            return true;
+        }
+        return false;
+    }
+    // What the folder is, and its lock; why it cannot be saved, if so.
+    std::string Prepare() {
+        folderStatus_ = Status(at_.folder);
+        exists_ = folderStatus_ && S_ISDIR(folderStatus_->st_mode);
+        if (folderStatus_ && !exists_) {
+            return Fill(Tr("Saving", "%1 is not a folder"), {at_.folder});
+        }
+        const auto parentStatus = Status(at_.parent);
+        if (exists_ && (!parentStatus || parentStatus->st_dev != folderStatus_->st_dev)) {
+            return Fill(Tr("Saving",
+                           "%1 is the top of a drive: a quiz is saved by putting a new folder "
+                           "in the place of the old one, which cannot be done there. Save a "
+                           "copy of the quiz into a folder on the drive instead"),
+                        {at_.folder});
+        }
+        if (exists_) {
+            oldLock_.emplace(LockFolder(at_.folder));
+            if (oldLock_->fd < 0) {
+                return at_.folder + ": " + BusyWords();
+            }
+        }
+        return {};
+    }
+    std::string MakeSibling() const {
+        if (::mkdir(at_.saving.c_str(), 0700) == 0) {
+            return {};
+        }
+        const int error = errno;
+        return error == EEXIST ? at_.folder + ": " + BusyWords()
+                               : Fill(Tr("Saving",
+                                         "the folder %1 cannot be written to (%2): a quiz is saved "
+                                         "by putting a new folder beside the old one"),
+                                      {at_.parent, std::strerror(error)});
+    }
+    // The new version in the sibling: its files, what it carries over of
+    // the folder, the marker; synced and checked once more. False when the
+    // folder changed meanwhile.
+    bool Build() {
+        for (const auto& [name, file] : save_.files) {
+            Step("put " + name);
+            const std::string to = In(at_.saving, name);
+            if (file.bytes) {
+                WriteSyncedFile(to, *file.bytes);
+            } else if (std::error_code error;
+                       fs::equivalent(fs::path(file.from).parent_path(), at_.folder, error)) {
+                LinkOrCopy(file.from, to);
+            } else {
+                CopySynced(file.from, to);
+            }
+        }
+        if (exists_) {
+            CarryOver();
+        }
+        Step("mark");
+        WriteSyncedFile(In(at_.saving, std::string(kSaveMarker)), "");
+        const mode_t mask = ::umask(0);
+        ::umask(mask);
+        ::chmod(at_.saving.c_str(), exists_ ? folderStatus_->st_mode & 07777 : 0777 & ~mask);
+        SyncFolder(at_.saving);
+        Step("check again");
+        return !ChangedSince();
+    }
+    // Every entry of the folder the save neither replaces nor leaves out.
+    void CarryOver() {
+        int carried = 0;
+        for (const std::string& name : EntryNames(at_.folder)) {
+            const bool replaced =
+                std::any_of(save_.files.begin(), save_.files.end(), [&name](const auto& file) {
+                    return EqualIgnoringAsciiCase(file.first, name);
+                });
+            if (replaced || RoleOf(name) == QuizFileRole::Temporary ||
+                (save_.leaveOut && save_.leaveOut(name))) {
+                continue;
+            }
+            Step("carry " + name);
+            Carry(In(at_.folder, name), In(at_.saving, name), 0, carried);
+        }
+    }
+    // The new folder in the old one's place: swapped in one step, or (where
+    // the file system cannot) the old moved aside and the new moved in.
+    // Returns the sibling that holds the previous version.
+    std::string PutInPlace() {
+        std::string leftover;
+        bool swapped = false;
+        if (exists_ && steps_.exchange) {
+            Step("swap");
+            swapped = ::renameat2(AT_FDCWD, at_.saving.c_str(), AT_FDCWD, at_.folder.c_str(),
+                                  RENAME_EXCHANGE) == 0;
+            if (!swapped && !CannotExchange(errno)) {
+                Fail(at_.folder, errno);
+            }
+            leftover = at_.saving;
+        }
+        if (exists_ && !swapped) {
+            Step("move old aside");
+            if (::rename(at_.folder.c_str(), at_.old.c_str()) != 0) {
+                Fail(at_.folder, errno);
+            }
+            leftover = at_.old;
+        }
+        if (!swapped) {
+            Step("move new in");
+            if (::rename(at_.saving.c_str(), at_.folder.c_str()) != 0) {
+                const int error = errno;
+                if (exists_) {
+                    ::rename(at_.old.c_str(), at_.folder.c_str());
+                }
+                Fail(at_.folder, error);
+            }
+        }
+        return leftover;
+    }
+    // The previous version cleared away, the marker last; what is left of it
+    // after a failure goes at the next save or open.
+    void ClearPrevious(const std::string& leftover) {
+        try {
+            SyncFolder(at_.parent);
+            if (!leftover.empty()) {
+                Step("clear");
+                ClearAway(leftover, at_.folder, result_.notes);
+            }
+            Step("unmark");
+            ::unlink(In(at_.folder, std::string(kSaveMarker)).c_str());
+            SyncFolder(at_.folder);
+        } catch (const std::exception&) {
+            result_.notes.push_back(
+                Tr("Saving",
+                   "the quiz was saved; what was left of its previous version is cleared away the "
+                   "next time it is saved or opened"));
+        }
+    }
+
+    const FolderSave& save_;
+    const SaveSteps& steps_;
+    const Siblings at_;
+    FolderSaveResult result_;
+    std::optional<struct stat> folderStatus_;
+    bool exists_ = false;
+    std::optional<Descriptor> oldLock_;  // held while the save lasts
+};
+
 }  // namespace
 
 std::vector<std::string> RecoverInterruptedSave(const std::string& folder) {
@@ -155,165 +367,7 @@ std::vector<std::string> RecoverInterruptedSave(const std::string& folder) {
 }
 
 FolderSaveResult SaveFolder(const FolderSave& save, const SaveSteps& steps) {
-    FolderSaveResult result;
-    const Siblings at = SiblingsOf(save.folder);
-    auto step = [&steps](const std::string& name) {
-        if (steps.before) {
-            steps.before(name);
-        }
-    };
-    auto failed = [&result](std::string why) {
-        result.outcome = FolderSaveResult::Outcome::Failed;
-        result.why = std::move(why);
-        return result;
-    };
-    try {
-        result.notes = Recover(at);
-    } catch (const QuizError& error) {
-        return failed(error.what());
-    }
-    const auto folderStatus = Status(at.folder);
-    const bool exists = folderStatus && S_ISDIR(folderStatus->st_mode);
-    if (folderStatus && !exists) {
-        return failed(Fill(Tr("Saving", "%1 is not a folder"), {at.folder}));
-    }
-    const auto parentStatus = Status(at.parent);
-    if (exists && (!parentStatus || parentStatus->st_dev != folderStatus->st_dev)) {
-        return failed(Fill(Tr("Saving",
-                              "%1 is the top of a drive: a quiz is saved by putting a new folder "
-                              "in the place of the old one, which cannot be done there. Save a "
-                              "copy of the quiz into a folder on the drive instead"),
-                           {at.folder}));
-    }
-    const Descriptor oldLock = exists ? LockFolder(at.folder) : Descriptor();
-    if (exists && oldLock.fd < 0) {
-        return failed(at.folder + ": " + BusyWords());
-    }
-    auto changedSince = [&]() {
-        if (save.expected && exists) {
-            result.changed = ChangedQuizFiles(at.folder, *save.expected);
-        }
-        if (!result.changed.empty()) {
-            result.outcome = FolderSaveResult::Outcome::Changed;
-            return true;
-        }
-        return false;
-    };
-    try {
-        step("check");
-        if (changedSince()) {
-            return result;
-        }
-        step("stage");
-    } catch (const std::exception& error) {
-        return failed(Why(error, at));
-    }
-    if (::mkdir(at.saving.c_str(), 0700) != 0) {
-        const int error = errno;
-        return failed(error == EEXIST
-                          ? at.folder + ": " + BusyWords()
-                          : Fill(Tr("Saving",
-                                    "the folder %1 cannot be written to (%2): a quiz is saved by "
-                                    "putting a new folder beside the old one"),
-                                 {at.parent, std::strerror(error)}));
-    }
-    const Descriptor newLock = LockFolder(at.saving);
-    auto discard = [&at] {
-        std::error_code ignored;
-        fs::remove_all(at.saving, ignored);
-    };
-    try {
-        for (const auto& [name, file] : save.files) {
-            step("put " + name);
-            const std::string to = In(at.saving, name);
-            if (file.bytes) {
-                WriteSyncedFile(to, *file.bytes);
-            } else if (std::error_code error;
-                       fs::equivalent(fs::path(file.from).parent_path(), at.folder, error)) {
-                LinkOrCopy(file.from, to);
-            } else {
-                CopySynced(file.from, to);
-            }
-        }
-        if (exists) {
-            int carried = 0;
-            for (const std::string& name : EntryNames(at.folder)) {
-                const bool replaced = std::any_of(
-                    save.files.begin(), save.files.end(),
-                    [&name](const auto& file) { return EqualIgnoringAsciiCase(file.first, name); });
-                if (replaced || RoleOf(name) == QuizFileRole::Temporary ||
-                    (save.leaveOut && save.leaveOut(name))) {
-                    continue;
-                }
-                step("carry " + name);
-                Carry(In(at.folder, name), In(at.saving, name), 0, carried);
-            }
-        }
-        step("mark");
-        WriteSyncedFile(In(at.saving, std::string(kSaveMarker)), "");
-        const mode_t mask = ::umask(0);
-        ::umask(mask);
-        ::chmod(at.saving.c_str(), exists ? folderStatus->st_mode & 07777 : 0777 & ~mask);
-        SyncFolder(at.saving);
-        step("check again");
-        if (changedSince()) {
-            discard();
-            return result;
-        }
-    } catch (const std::exception& error) {
-        discard();
-        return failed(Why(error, at));
-    }
-    std::string leftover;
-    try {
-        bool swapped = false;
-        if (exists && steps.exchange) {
-            step("swap");
-            swapped = ::renameat2(AT_FDCWD, at.saving.c_str(), AT_FDCWD, at.folder.c_str(),
-                                  RENAME_EXCHANGE) == 0;
-            if (!swapped && !CannotExchange(errno)) {
-                Fail(at.folder, errno);
-            }
-            leftover = at.saving;
-        }
-        if (exists && !swapped) {
-            step("move old aside");
-            if (::rename(at.folder.c_str(), at.old.c_str()) != 0) {
-                Fail(at.folder, errno);
-            }
-            leftover = at.old;
-        }
-        if (!swapped) {
-            step("move new in");
-            if (::rename(at.saving.c_str(), at.folder.c_str()) != 0) {
-                const int error = errno;
-                if (exists) {
-                    ::rename(at.old.c_str(), at.folder.c_str());
-                }
-                Fail(at.folder, error);
-            }
-        }
-    } catch (const std::exception& error) {
-        discard();
-        return failed(Why(error, at));
-    }
-    result.outcome = FolderSaveResult::Outcome::Saved;
-    try {
-        SyncFolder(at.parent);
-        if (!leftover.empty()) {
-            step("clear");
-            ClearAway(leftover, at.folder, result.notes);
-        }
-        step("unmark");
-        ::unlink(In(at.folder, std::string(kSaveMarker)).c_str());
-        SyncFolder(at.folder);
-    } catch (const std::exception&) {
-        result.notes.push_back(
-            Tr("Saving",
-               "the quiz was saved; what was left of its previous version is cleared away the "
-               "next time it is saved or opened"));
-    }
-    return result;
+    return FolderSaver(save, steps).Run();
 }
 
 }  // namespace verakel

@@ -13,13 +13,13 @@
 #include "bank_writer.h"
 #include "file_kind.h"
 #include "folder_save.h"
-#include "quiz_replacement.h"
 #include "game_rules.h"
 #include "moodle_xml.h"
 #include "picture_gif.h"
 #include "question_bank.h"
 #include "quiz_error.h"
 #include "quiz_formats.h"
+#include "quiz_replacement.h"
 #include "report_words.h"
 #include "spreadsheet.h"
 #include "table_source.h"
@@ -271,14 +271,6 @@ std::optional<std::string> PictureOf(const AdmittedQuestion& question,
     return std::move(gif.gif);
 }
 
-// Whether a path is one of a quiz folder's own files (data.txt, a picture
-// or cue), which an export must never replace.
-bool IsQuizOwnFile(const QuizFolder& folder, const std::string& path) {
-    std::error_code error;
-    return RoleOf(fs::path(path).filename().string()) != QuizFileRole::Other &&
-           fs::equivalent(fs::path(path).parent_path(), folder.Path(), error);
-}
-
 }  // namespace
 
 std::string AsItWas(const std::string& destination, bool exists) {
@@ -298,49 +290,39 @@ std::string TemplateFolderBeside(const std::string& programFolder) {
     return (program / "../share/games/verakel/template").string();
 }
 
-bool IsExportFormat(const std::string& path) {
-    const QuizFormat* format = QuizFormatOf(path);
-    return format != nullptr && format->written;
+namespace {
+
+ConvertReport& Fail(ConvertReport& report, std::string line) {
+    report.lines.push_back(std::move(line));
+    report.status = 2;
+    return report;
 }
 
-ConvertReport ImportQuiz(const std::string& source, const std::string& destination,
-                         const ImportOptions& options) {
-    ConvertReport report;
-    auto fail = [&report](std::string line) {
-        report.lines.push_back(std::move(line));
-        report.status = 2;
-        return report;
-    };
+// Why a new quiz cannot go into DEST; empty when it can.
+std::string WhyNotInto(const std::string& destination, bool exists, bool force) {
     std::error_code error;
-    const bool exists = fs::exists(fs::symlink_status(destination, error));
     if (exists && !fs::is_directory(destination, error)) {
-        return fail(
-            Fill(Tr("Converter", "%1 is a file: name a new folder for the quiz"), {destination}));
+        return Fill(Tr("Converter", "%1 is a file: name a new folder for the quiz"), {destination});
     }
-    if (exists && !options.force) {
-        return fail(Fill(Tr("Converter",
-                            "%1 already exists: name a new folder for the quiz, or "
-                            "add --force to replace the quiz in it"),
-                         {destination}));
+    if (exists && !force) {
+        return Fill(Tr("Converter",
+                       "%1 already exists: name a new folder for the quiz, or "
+                       "add --force to replace the quiz in it"),
+                    {destination});
     }
-    std::string readPath = source;
-    bool cut = false;
-    const SourceQuiz read = ReadSourceFile(source, options, readPath, cut, report.lines);
-    if (!read.failure.empty()) {
-        return fail(read.failure + ": " + AsItWas(destination, exists));
-    }
-    const Admission admitted = Admit(read);
-    // Complete when every question of the source came over, whatever the
-    // notes say about them.
-    const bool complete = admitted.leftOut == 0 && !cut;
-    for (const std::string& note : read.notes) {
-        report.lines.push_back(note);
-    }
+    return {};
+}
+
+// What the source's reading and its admission say: the notes, the
+// questions skipped and those past the 500 a quiz holds.
+void ReportAdmission(const SourceQuiz& read, const Admission& admitted,
+                     std::vector<std::string>& lines) {
+    lines.insert(lines.end(), read.notes.begin(), read.notes.end());
     AddLines(
-        report.lines, admitted.notes.size(), [&](std::size_t i) { return admitted.notes[i]; },
+        lines, admitted.notes.size(), [&](std::size_t i) { return admitted.notes[i]; },
         TrNNoop("Converter", "%n more note(s) about questions"));
     AddLines(
-        report.lines, admitted.skipped.size(),
+        lines, admitted.skipped.size(),
         [&](std::size_t i) {
             const Skipped& skipped = admitted.skipped[i];
             return Where(skipped.line, skipped.number) +
@@ -348,18 +330,15 @@ ConvertReport ImportQuiz(const std::string& source, const std::string& destinati
         },
         TrNNoop("Converter", "%n more question(s) skipped"));
     if (admitted.leftOut > 0) {
-        report.lines.push_back(
+        lines.push_back(
             Fill(Tr("Converter", "%n more question(s) left out: a quiz holds at most %1", nullptr,
                     admitted.leftOut),
                  {std::to_string(QuestionBank::kCapacity)}));
     }
-    if (admitted.questions.empty()) {
-        return fail(
-            Fill(Tr("Converter", "no question came over: %1"), {AsItWas(destination, exists)}));
-    }
-    const QuizFolder quiz(destination);
-    FolderSave save;
-    save.folder = destination;
+}
+
+// The new data.txt, with a line for what the bank file could not hold.
+void PlanBank(const Admission& admitted, FolderSave& save, std::vector<std::string>& lines) {
     std::vector<QuestionRecord> records;
     for (const AdmittedQuestion& question : admitted.questions) {
         records.push_back(question.record);
@@ -368,18 +347,22 @@ ConvertReport ImportQuiz(const std::string& source, const std::string& destinati
     for (const BankMend& mend : written.mends) {
         const AdmittedQuestion& question =
             admitted.questions[static_cast<std::size_t>(mend.question - 1)];
-        report.lines.push_back(
-            Where(question.line, question.number) +
-            Fill(
-                mend.kind == BankMend::Kind::StraightQuote
-                    ? Tr("Converter",
-                         "%1: its straight double quotes became typographic ones "
-                         "(“ ”), which the quiz file can hold")
-                    : Tr("Converter", "%1: its line breaks became blanks, as a box shows one line"),
-                {FieldName(mend.field)}));
+        lines.push_back(Where(question.line, question.number) +
+                        Fill(mend.kind == BankMend::Kind::StraightQuote
+                                 ? Tr("Converter",
+                                      "%1: its straight double quotes became typographic ones "
+                                      "(“ ”), which the quiz file can hold")
+                                 : Tr("Converter",
+                                      "%1: its line breaks became blanks, as a box shows one line"),
+                             {FieldName(mend.field)}));
     }
     save.files[std::string(kBankFile)] = {std::make_shared<const std::string>(written.bytes), {}};
-    const std::string sourceFolder = fs::path(readPath).parent_path().string();
+}
+
+// Each question's picture as its numbered GIF, with a line for each that
+// did not come over.
+void PlanPictures(const Admission& admitted, const std::string& sourceFolder, FolderSave& save,
+                  std::vector<std::string>& lines) {
     std::vector<std::string> pictureLines;
     int number = 0;
     for (const AdmittedQuestion& question : admitted.questions) {
@@ -394,11 +377,16 @@ ConvertReport ImportQuiz(const std::string& source, const std::string& destinati
         }
     }
     AddLines(
-        report.lines, pictureLines.size(), [&](std::size_t i) { return pictureLines[i]; },
+        lines, pictureLines.size(), [&](std::size_t i) { return pictureLines[i]; },
         TrNNoop("Converter", "%n more picture(s) did not come over"));
-    // The teacher's own welcome, fallback and closing pictures and cues
-    // stay; the template's fill in what the folder lacks.
-    for (fs::directory_iterator it(options.templateFolder, error), end; !error && it != end;
+}
+
+// The teacher's own welcome, fallback and closing pictures and cues stay;
+// the template's fill in what the folder lacks.
+void PlanFixedFiles(const std::string& templateFolder, const QuizFolder& quiz, bool exists,
+                    FolderSave& save) {
+    std::error_code error;
+    for (fs::directory_iterator it(templateFolder, error), end; !error && it != end;
          it.increment(error)) {
         const std::string name = it->path().filename().string();
         if (RoleOf(name) == QuizFileRole::Fixed &&
@@ -406,148 +394,63 @@ ConvertReport ImportQuiz(const std::string& source, const std::string& destinati
             save.files[name] = {nullptr, it->path().string()};
         }
     }
+}
+
+// The last line: how many questions came over, how many were skipped, and
+// where the quiz replaced is kept.
+std::string CameOver(const Admission& admitted, const QuizFolder& quiz, bool exists) {
+    return Fill(Tr("Converter", "%n question(s) came over into %1", nullptr,
+                   Count(admitted.questions.size())),
+                {quiz.BankPath()}) +
+           (admitted.skipped.empty()
+                ? std::string()
+                : Tr("Converter", "; %n skipped", nullptr, Count(admitted.skipped.size()))) +
+           (exists ? Tr("Converter", "; the quiz it replaced is kept as data.txt.bak")
+                   : std::string());
+}
+
+}  // namespace
+
+ConvertReport ImportQuiz(const std::string& source, const std::string& destination,
+                         const ImportOptions& options) {
+    ConvertReport report;
+    std::error_code error;
+    const bool exists = fs::exists(fs::symlink_status(destination, error));
+    if (std::string why = WhyNotInto(destination, exists, options.force); !why.empty()) {
+        return Fail(report, std::move(why));
+    }
+    std::string readPath = source;
+    bool cut = false;
+    const SourceQuiz read = ReadSourceFile(source, options, readPath, cut, report.lines);
+    if (!read.failure.empty()) {
+        return Fail(report, read.failure + ": " + AsItWas(destination, exists));
+    }
+    const Admission admitted = Admit(read);
+    ReportAdmission(read, admitted, report.lines);
+    if (admitted.questions.empty()) {
+        return Fail(report, Fill(Tr("Converter", "no question came over: %1"),
+                                 {AsItWas(destination, exists)}));
+    }
+    const QuizFolder quiz(destination);
+    FolderSave save;
+    save.folder = destination;
+    PlanBank(admitted, save, report.lines);
+    PlanPictures(admitted, fs::path(readPath).parent_path().string(), save, report.lines);
+    PlanFixedFiles(options.templateFolder, quiz, exists, save);
     if (exists) {
         ReplaceQuizIn(save, FindFileIgnoringCase(quiz.BankPath()).value_or(""));
     }
     const FolderSaveResult saved = SaveFolder(save);
-    for (const std::string& note : saved.notes) {
-        report.lines.push_back(note);
-    }
+    report.lines.insert(report.lines.end(), saved.notes.begin(), saved.notes.end());
     if (saved.outcome != FolderSaveResult::Outcome::Saved) {
-        return fail(Fill(Tr("Converter", "the quiz could not be written: %1; %2"),
-                         {saved.why, AsItWas(destination, exists)}));
+        return Fail(report, Fill(Tr("Converter", "the quiz could not be written: %1; %2"),
+                                 {saved.why, AsItWas(destination, exists)}));
     }
-    report.lines.push_back(
-        Fill(Tr("Converter", "%n question(s) came over into %1", nullptr,
-                Count(admitted.questions.size())),
-             {quiz.BankPath()}) +
-        (admitted.skipped.empty()
-             ? std::string()
-             : Tr("Converter", "; %n skipped", nullptr, Count(admitted.skipped.size()))) +
-        (exists ? Tr("Converter", "; the quiz it replaced is kept as data.txt.bak")
-                : std::string()));
+    report.lines.push_back(CameOver(admitted, quiz, exists));
+    // Complete when every question of the source came over, whatever the
+    // notes say about them.
+    const bool complete = admitted.leftOut == 0 && !cut;
     report.status = admitted.skipped.empty() && complete ? 0 : 1;
-    return report;
-}
-
-ConvertReport ExportQuiz(const QuizFolder& folder, const std::string& destination, bool force) {
-    ConvertReport report;
-    auto fail = [&report](std::string line) {
-        report.lines.push_back(std::move(line));
-        report.status = 2;
-        return report;
-    };
-    std::error_code error;
-    if (IsQuizOwnFile(folder, destination)) {
-        return fail(
-            Fill(Tr("Converter", "%1 is one of the quiz's own files: name a file outside the quiz"),
-                 {destination}));
-    }
-    if (fs::exists(fs::symlink_status(destination, error)) && !force) {
-        return fail(Fill(Tr("Converter",
-                            "%1 already exists: name a new file, or add "
-                            "--force to replace it"),
-                         {destination}));
-    }
-    QuestionBank bank;
-    try {
-        LoadQuestionBank(folder, bank);
-    } catch (const QuizError& failure) {
-        return fail(Fill(Tr("Converter", "the quiz cannot be read: %1"), {failure.what()}));
-    }
-    const std::string extension = Extension(destination);
-    const bool embedsPictures = extension == ".xml";
-    std::vector<ExportQuestion> questions;
-    int skipped = 0;
-    int pictures = 0;
-    for (int n = 1; n <= bank.QuestionCount; ++n) {
-        auto text = [&bank](const std::string& bytes) {
-            return DecodeForDisplay(bytes, bank.Encoding);
-        };
-        ExportQuestion question;
-        question.number = n;
-        question.text = text(bank.Question(n));
-        question.right = -1;
-        int place = 0;
-        for (const std::string* choice :
-             {&bank.ChoiceA(n), &bank.ChoiceB(n), &bank.ChoiceC(n), &bank.ChoiceD(n)}) {
-            if (question.right < 0 && IsRightAnswer(*choice, bank.CorrectAnswer(n))) {
-                question.right = place;
-            }
-            question.choices.push_back(text(*choice));
-            ++place;
-        }
-        if (question.right < 0) {
-            report.lines.push_back(
-                Where(bank.RecordLine(n), n) +
-                Tr("Converter", "skipped: its right answer matches none of its choices"));
-            ++skipped;
-            continue;
-        }
-        if (const std::optional<std::string> picture =
-                FindFileIgnoringCase(folder.PathOf(QuestionPictureName(static_cast<Int16>(n))))) {
-            ++pictures;
-            if (embedsPictures) {
-                try {
-                    question.pictureData = ReadQuizFile(*picture).bytes;
-                    question.pictureName = fs::path(*picture).filename().string();
-                } catch (const QuizError& failure) {
-                    report.lines.push_back(
-                        Where(bank.RecordLine(n), n) +
-                        Fill(Tr("Converter", "its picture is left out: %1"), {failure.what()}));
-                }
-            }
-        }
-        questions.push_back(std::move(question));
-    }
-    std::string bytes;
-    if (extension == ".xml") {
-        bytes = WriteMoodleXml(questions);
-    } else if (extension == ".gift") {
-        bytes = WriteGift(questions);
-    } else if (extension == ".aiken" || extension == ".txt") {
-        bytes = WriteAiken(questions);
-        const auto left = std::remove_if(questions.begin(), questions.end(), [&](const auto& q) {
-            if (!AikenCannotHold(q)) {
-                return false;
-            }
-            report.lines.push_back(
-                Where(bank.RecordLine(q.number), q.number) +
-                Fill(Tr("Converter",
-                        "not written: its text starts like a choice or an answer "
-                        "line (\"%1…\"), which Moodle would read as one"),
-                     {DecodeForDisplay(Trimmed(OneLine(q.text)), TextEncoding::Utf8, 16)}));
-            ++skipped;
-            return true;
-        });
-        questions.erase(left, questions.end());
-    } else if (extension == ".csv" || extension == ".tsv") {
-        bytes = WriteDelimited(questions, extension == ".csv" ? ',' : '\t');
-    } else {
-        return fail(Fill(Tr("Converter",
-                            "%1: name the file .xml (Moodle XML), .gift, "
-                            ".aiken, .txt (Aiken), .csv or .tsv"),
-                         {destination}));
-    }
-    if (pictures > 0 && !embedsPictures) {
-        report.lines.push_back(
-            Tr("Converter",
-               "left out, as this format cannot hold pictures (Moodle XML can): %n picture(s)",
-               nullptr, pictures));
-    }
-    if (questions.empty()) {
-        return fail(
-            Fill(Tr("Converter", "no question could go out: %1 was not written"), {destination}));
-    }
-    try {
-        ReplaceFileWhole(destination, bytes);
-    } catch (const QuizError& failure) {
-        return fail(Fill(Tr("Converter", "the file could not be written: %1"), {failure.what()}));
-    }
-    report.lines.push_back(
-        Fill(Tr("Converter", "%n question(s) went out to %1", nullptr, Count(questions.size())),
-             {destination}));
-    report.status = skipped > 0 || (pictures > 0 && !embedsPictures) ? 1 : 0;
     return report;
 }
 
