@@ -1,0 +1,247 @@
+// The quiz maker and the files it keeps: quizzes changed by another maker,
+// sharing, quiz files, pictures it cannot open, interrupted and failed
+// saves.
+#include "maker_fixture.h"
+
+using namespace maker_testing;  // NOLINT: the fixture's helpers read as the test's own
+using verakel::FindingKind;
+using verakel::MakerWindow;
+using verakel::QuestionModel;
+
+class MakerFilesTest : public MakerFixture {
+    Q_OBJECT
+
+  private slots:
+    void initTestCase() {
+        QApplication::setStyle(QStringLiteral("Fusion"));
+        QStandardPaths::setTestModeEnabled(true);  // recent quizzes in a settings file of its own
+    }
+
+    // Two makers on one quiz, or a colleague on a shared drive: the later
+    // save never throws the other's work away.
+    void aQuizChangedByAnotherMakerIsNeverOverwritten_data() {
+        QTest::addColumn<int>("choice");   // take in, save a copy, cancel
+        QTest::addColumn<bool>("packed");  // a quiz file, not a folder
+        QTest::newRow("take the changes in") << 0 << false;
+        QTest::newRow("leave it") << 2 << false;
+        QTest::newRow("quiz file: take the changes in") << 0 << true;
+        QTest::newRow("quiz file: leave it") << 2 << true;
+    }
+
+    void aQuizChangedByAnotherMakerIsNeverOverwritten() {
+        QFETCH(int, choice);
+        QFETCH(bool, packed);
+        const QString made = Quiz(QStringLiteral("two makers %1 %2").arg(choice).arg(packed),
+                                  "Q1,a,b,c,d,a\r\nQ2,a,b,c,d,a\r\n");
+        const QString place = packed ? made + QStringLiteral(".verakel") : made;
+        if (packed) {
+            verakel::PackQuizFile(Local(made), Local(place));
+        }
+        // The quiz on disk as a folder to look into.
+        std::unique_ptr<verakel::QuizAt> disk;
+        QString folder;
+        const auto look = [&] {
+            disk = std::make_unique<verakel::QuizAt>(Local(place));
+            folder = QFile::decodeName(disk->Folder().c_str());
+        };
+        auto mine = Maker();
+        auto theirs = Maker();
+        QVERIFY(mine->OpenQuiz(place));
+        QVERIFY(theirs->OpenQuiz(place));
+        mine->show();
+        // Theirs adds a third question with a picture, and saves first.
+        theirs->Model()->Insert(2);
+        Type(*theirs, 2, QuestionModel::Question, QStringLiteral("Theirs"));
+        const QString png = scratch_.filePath(QStringLiteral("theirs.png"));
+        QImage(20, 20, QImage::Format_RGB32).save(png);
+        QVERIFY(theirs->SetPictureFromFile(2, png));
+        QVERIFY(theirs->Save());
+        look();
+        const QByteArray theirBank = Contents(folder + QStringLiteral("/data.txt"));
+        // Mine is told as soon as it happens.
+        QTRY_VERIFY(!mine->DiskChanges().isHidden());
+        Type(*mine, 0, QuestionModel::Question, QStringLiteral("Mine"));
+        QStringList asked;
+        mine->ask = [&asked, choice](const QString&, const QStringList& answers) {
+            asked = answers;
+            return choice;
+        };
+        const bool saved = mine->Save();
+        QCOMPARE(asked.size(), 3);
+        look();
+        QVERIFY(QFile::exists(folder + QStringLiteral("/103.gif")));
+        if (choice == 0) {
+            QVERIFY(saved);
+            const auto records = GameReads(folder);
+            QCOMPARE(records.size(), std::size_t(3));
+            QCOMPARE(records[0].Question, std::string("Mine"));
+            QCOMPARE(records[2].Question, std::string("Theirs"));
+            // The changes taken in are one step, which can be undone.
+            QCOMPARE(mine->Undo().undoText(), QStringLiteral("take in the changes made on disk"));
+        } else {
+            QVERIFY(!saved);
+            QCOMPARE(Contents(folder + QStringLiteral("/data.txt")), theirBank);
+            QVERIFY(mine->Document()->Modified());
+        }
+    }
+
+    // Sharing checks the quiz as it stands, unsaved edits and all: errors
+    // stop it, faults ask first.
+    void aQuizIsSharedOnlyAsTheTeacherDecides_data() {
+        QTest::addColumn<QByteArray>("bank");
+        QTest::addColumn<int>("answer");  // to "share it all the same?"
+        QTest::addColumn<bool>("asked");
+        QTest::addColumn<bool>("shared");
+        QTest::newRow("plays as meant") << QByteArray("Q1,a,b,c,d,a\r\n") << -1 << false << true;
+        QTest::newRow("a fault, shared all the same")
+            << QByteArray("Q1,a,b,c,d,e\r\n") << 0 << true << true;
+        QTest::newRow("a fault, not shared")
+            << QByteArray("Q1,a,b,c,d,e\r\n") << 1 << true << false;
+        QTest::newRow("an error") << QByteArray("\r\n") << 0 << false << false;
+    }
+
+    void aQuizIsSharedOnlyAsTheTeacherDecides() {
+        QFETCH(QByteArray, bank);
+        QFETCH(int, answer);
+        QFETCH(bool, asked);
+        QFETCH(bool, shared);
+        const QString folder = Quiz(QStringLiteral("share %1").arg(QTest::currentDataTag()), bank);
+        const QMap<QString, QByteArray> before = Fingerprint(folder);
+        auto maker = Maker();
+        QVERIFY(maker->OpenQuiz(folder));
+        bool wasAsked = false;
+        maker->ask = [&](const QString&, const QStringList&) {
+            wasAsked = true;
+            return answer;
+        };
+        if (maker->Model()->rowCount() > 0) {
+            StartEditing(*maker, 0, QuestionModel::Question, QStringLiteral("Typed, unsaved"));
+        }
+        const QString file = folder + QStringLiteral(" for pupils");  // the extension is added
+        QCOMPARE(maker->ShareWithPupils(file), shared);
+        QCOMPARE(wasAsked, asked);
+        QCOMPARE(QFile::exists(file + QStringLiteral(".verakel")), shared);
+        QVERIFY(Fingerprint(folder) == before);  // the folder is not saved by sharing
+        if (shared) {
+            const QByteArray bytes = Contents(file + QStringLiteral(".verakel"));
+            QCOMPARE(bytes.mid(30, 8), QByteArray("mimetype"));  // the type first, stored
+            QCOMPARE(bytes.mid(38, 26), QByteArray("application/x-verakel-quiz"));
+            const verakel::QuizAt pupils(Local(file + QStringLiteral(".verakel")));
+            const auto records = GameReads(QFile::decodeName(pupils.Folder().c_str()));
+            QCOMPARE(records.size(), std::size_t(1));
+            QCOMPARE(records[0].Question, std::string("Typed, unsaved"));
+        }
+    }
+
+    // A quiz file opens, saves back into itself whole with the one before
+    // kept, and leaves no unpacked files behind.
+    void aQuizFileIsEditedInPlaceAndLeavesNothingBehind() {
+        const auto unpacked = [] {
+            const QString mine =
+                QStringLiteral("verakel-quiz-%1-").arg(QCoreApplication::applicationPid());
+            return QDir(QDir::tempPath()).entryList({mine + u'*'}, QDir::Dirs).size();
+        };
+        const QString folder = Quiz(QStringLiteral("packed"), "Q1,a,b,c,d,a\r\nQ2,a,b,c,d,a\r\n");
+        const QString file = folder + QStringLiteral(".verakel");
+        verakel::PackQuizFile(Local(folder), Local(file));
+        Write(file + QStringLiteral(".saving"), "left by a save cut short");
+        const QByteArray first = Contents(file);
+        const qsizetype before = unpacked();
+        {
+            auto maker = Maker();
+            said_.clear();
+            QVERIFY(maker->OpenQuiz(file));
+            QVERIFY(said_.join(u' ').contains(QStringLiteral("interrupted")));
+            QCOMPARE(maker->windowTitle().section(u' ', 0, 0), QStringLiteral("packed.verakel"));
+            Type(*maker, 1, QuestionModel::Question, QStringLiteral("Edited"));
+            QVERIFY(maker->Save());
+            QCOMPARE(Contents(file + QStringLiteral(".bak")), first);
+            QVERIFY(!QFile::exists(file + QStringLiteral(".saving")));
+            const verakel::QuizAt saved(Local(file));
+            QCOMPARE(GameReads(QFile::decodeName(saved.Folder().c_str()))[1].Question,
+                     std::string("Edited"));
+            QVERIFY(!maker->Document()->Modified());
+        }
+        QCOMPARE(unpacked(), before);
+    }
+
+    // A picture the maker cannot open is named and kept as it is: moved
+    // with its question, never deleted.
+    void aPictureThatCannotBeOpenedIsKeptAsItIs() {
+        const QString folder =
+            Quiz(QStringLiteral("unreadable"), "Q1,a,b,c,d,a\r\nQ2,a,b,c,d,a\r\nQ3,a,b,c,d,a\r\n");
+        QVERIFY(QFile::link(QStringLiteral("/media/share-not-mounted/eiffel.gif"),
+                            folder + QStringLiteral("/102.gif")));
+        QDir(folder).mkdir(QStringLiteral("103.gif"));  // not a file at all
+        auto maker = Maker();
+        QVERIFY(maker->OpenQuiz(folder));
+        int named = 0;
+        for (const verakel::QuizFinding& finding : maker->Report().findings) {
+            named += finding.message.find("is kept as it is") != std::string::npos;
+        }
+        QCOMPARE(named, 2);
+        maker->Model()->Move(1, 0);  // question 2 with its link becomes question 1
+        maker->Model()->Remove({2});
+        QVERIFY(maker->Save());
+        QCOMPARE(QFile::symLinkTarget(folder + QStringLiteral("/101.gif")),
+                 QStringLiteral("/media/share-not-mounted/eiffel.gif"));
+        QVERIFY(!QFileInfo::exists(folder + QStringLiteral("/102.gif")) ||
+                !QFileInfo(folder + QStringLiteral("/102.gif")).isSymLink());
+    }
+
+    // What an interrupted save left is cleared away on the next open, and
+    // the teacher is told.
+    void leftoversOfAnInterruptedSaveAreClearedAndSaid() {
+        const QString folder = Quiz(QStringLiteral("interrupted"));
+        const QString saving = scratch_.filePath(QStringLiteral(".interrupted.verakel-saving"));
+        QDir().mkpath(saving);
+        Write(saving + QStringLiteral("/data.txt"), "half a save");
+        Write(folder + QStringLiteral("/101.gif.saving"), "left by an older maker");
+        const QMap<QString, QByteArray> before = Fingerprint(folder);
+        auto maker = Maker();
+        said_.clear();
+        QVERIFY(maker->OpenQuiz(folder));
+        QVERIFY(said_.join(u' ').contains(QStringLiteral("interrupted")));
+        QVERIFY(!QFileInfo::exists(saving));
+        QMap<QString, QByteArray> after = Fingerprint(folder);
+        QMap<QString, QByteArray> expected = before;
+        expected.remove(QStringLiteral("101.gif.saving"));
+        QVERIFY(after == expected);
+    }
+
+    // A disk that fills up half way through a save: writes past a few
+    // kilobytes fail, as they would on a full disk.
+    void aSaveThatFailsLeavesTheQuizAsItWas() {
+        auto maker = Maker();
+        const QString folder = Quiz(QStringLiteral("full disk"));
+        QVERIFY(maker->OpenQuiz(folder));
+        const QMap<QString, QByteArray> before = Fingerprint(folder);
+        for (int i = 0; i < 40; ++i) {
+            maker->Model()->Duplicate(0);
+        }
+        const QString png = scratch_.filePath(QStringLiteral("big.png"));
+        QImage noise(241, 185, QImage::Format_RGB32);
+        for (int y = 0; y < noise.height(); ++y) {
+            for (int x = 0; x < noise.width(); ++x) {
+                noise.setPixel(x, y, qRgb((x * 7 + y * 13) % 256, (x * y) % 256, (x ^ y) % 256));
+            }
+        }
+        noise.save(png);
+        QVERIFY(maker->SetPictureFromFile(0, png));
+        std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit{};
+        getrlimit(RLIMIT_FSIZE, &limit);
+        const rlimit full{2048, limit.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &full);
+        said_.clear();
+        const bool saved = maker->Save();
+        setrlimit(RLIMIT_FSIZE, &limit);
+        QVERIFY(!saved);
+        QVERIFY(said_.join(u' ').contains(QStringLiteral("as it was")));
+        QVERIFY(Fingerprint(folder) == before);
+        QVERIFY(maker->Document()->Modified());
+    }
+};
+
+QTEST_MAIN(MakerFilesTest)
+#include "maker_files_test.moc"
