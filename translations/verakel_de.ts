@@ -850,6 +850,13 @@
         <source>%1 holds more than %2 texts, far more than any quiz needs, so none of it is taken</source>
         <translation>%1 enthält mehr als %2 Texte, weit mehr als jedes Quiz braucht, daher wird nichts davon übernommen</translation>
     </message>
+    <message numerus="yes">
+        <source>no quiz file was made: the game cannot show %n of the quiz&apos;s picture(s) (%1); replace or remove them, and convert again</source>
+        <translation>
+            <numerusform>es wurde keine Quizdatei erstellt: Das Spiel kann %n Bild des Quiz nicht zeigen (%1); ersetzen oder entfernen Sie es und wandeln Sie erneut um</numerusform>
+            <numerusform>es wurde keine Quizdatei erstellt: Das Spiel kann %n Bilder des Quiz nicht zeigen (%1); ersetzen oder entfernen Sie sie und wandeln Sie erneut um</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>Editor</name>
@@ -1787,10 +1794,6 @@ Rückgabewert: 0 jede Frage kam herüber; 1 einige nicht (jede wird genannt); 2 
         <translation>die Änderungen auf der Festplatte übernehmen</translation>
     </message>
     <message>
-        <source>The changes on disk are taken in. Question(s) %1 had been changed both here and on disk: your version is kept. Undo takes the changes out again.</source>
-        <translation>Die Änderungen auf der Festplatte sind übernommen. Die Fragen %1 waren hier und auf der Festplatte geändert worden: Ihre Fassung bleibt. Rückgängig nimmt die Änderungen wieder heraus.</translation>
-    </message>
-    <message>
         <source> (copy)</source>
         <translation> (Kopie)</translation>
     </message>
@@ -1941,10 +1944,6 @@ Rückgabewert: 0 jede Frage kam herüber; 1 einige nicht (jede wird genannt); 2 
         <translation>%1 kann nicht verwendet werden: %2</translation>
     </message>
     <message>
-        <source>The end of %1 is missing (cut short in a copy?): only its top part shows.</source>
-        <translation>Das Ende von %1 fehlt (beim Kopieren abgebrochen?): nur der obere Teil ist zu sehen.</translation>
-    </message>
-    <message>
         <source>%1 is in the quiz folder but cannot be opened: it is kept as it is. Make it readable, or remove it, to replace it.</source>
         <translation>%1 liegt im Quiz-Ordner, lässt sich aber nicht öffnen: es bleibt, wie es ist. Machen Sie es lesbar oder entfernen Sie es, um es zu ersetzen.</translation>
     </message>
@@ -1990,6 +1989,55 @@ Rückgabewert: 0 jede Frage kam herüber; 1 einige nicht (jede wird genannt); 2 
     <message>
         <source>Play it all the same</source>
         <translation>Trotzdem spielen</translation>
+    </message>
+    <message>
+        <source>fit the texts to the quiz file</source>
+        <translation>die Texte an die Quizdatei anpassen</translation>
+    </message>
+    <message numerus="yes">
+        <source>Both here and on disk, question(s) %1 were changed: your version is kept.</source>
+        <translation>
+            <numerusform>Frage %1 wurde hier und auf der Festplatte geändert: Ihre Fassung bleibt.</numerusform>
+            <numerusform>Die Fragen %1 wurden hier und auf der Festplatte geändert: Ihre Fassung bleibt.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Question(s) %1, which you changed, were deleted on disk: your version is kept.</source>
+        <translation>
+            <numerusform>Frage %1, die Sie geändert haben, wurde auf der Festplatte gelöscht: Ihre Fassung bleibt.</numerusform>
+            <numerusform>Die Fragen %1, die Sie geändert haben, wurden auf der Festplatte gelöscht: Ihre Fassung bleibt.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Question(s) %1, which you deleted, were changed on disk: they are back, as changed there.</source>
+        <translation>
+            <numerusform>Frage %1, die Sie gelöscht haben, wurde auf der Festplatte geändert: Sie ist wieder da, so wie dort geändert.</numerusform>
+            <numerusform>Die Fragen %1, die Sie gelöscht haben, wurden auf der Festplatte geändert: Sie sind wieder da, so wie dort geändert.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The changes on disk are taken in.</source>
+        <translation>Die Änderungen auf der Festplatte sind übernommen.</translation>
+    </message>
+    <message>
+        <source>Undo takes the changes out again.</source>
+        <translation>Rückgängig nimmt die Änderungen wieder heraus.</translation>
+    </message>
+    <message>
+        <source>The end of %1 is missing (cut short in a copy?): only its top part would show, the rest grey.</source>
+        <translation>Das Ende von %1 fehlt (bei einer Kopie abgeschnitten?): Nur der obere Teil wäre zu sehen, der Rest grau.</translation>
+    </message>
+    <message>
+        <source>%1 is only %2 x %3 pixels: pupils would see a dot.</source>
+        <translation>%1 ist nur %2 x %3 Pixel groß: Die Schüler sähen einen Punkt.</translation>
+    </message>
+    <message>
+        <source>Use it all the same?</source>
+        <translation>Trotzdem verwenden?</translation>
+    </message>
+    <message>
+        <source>Use it all the same</source>
+        <translation>Trotzdem verwenden</translation>
     </message>
 </context>
 <context>

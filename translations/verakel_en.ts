@@ -174,6 +174,13 @@
             <numerusform>%n right answers written as a sentence, such as &quot;%1&quot;, are read as the one letter or number in them</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>no quiz file was made: the game cannot show %n of the quiz&apos;s picture(s) (%1); replace or remove them, and convert again</source>
+        <translation>
+            <numerusform>no quiz file was made: the game cannot show %n of the quiz&apos;s pictures (%1); replace or remove it, and convert again</numerusform>
+            <numerusform>no quiz file was made: the game cannot show %n of the quiz&apos;s pictures (%1); replace or remove them, and convert again</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>Editor</name>
@@ -299,6 +306,27 @@
         <translation>
             <numerusform>%n question has no right answer yet, so pupils cannot answer it right: %1. Play the quiz all the same?</numerusform>
             <numerusform>%n questions have no right answer yet, so pupils cannot answer them right: %1. Play the quiz all the same?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Both here and on disk, question(s) %1 were changed: your version is kept.</source>
+        <translation>
+            <numerusform>Both here and on disk, question %1 was changed: your version is kept.</numerusform>
+            <numerusform>Both here and on disk, questions %1 were changed: your version is kept.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Question(s) %1, which you changed, were deleted on disk: your version is kept.</source>
+        <translation>
+            <numerusform>Question %1, which you changed, was deleted on disk: your version is kept.</numerusform>
+            <numerusform>Questions %1, which you changed, were deleted on disk: your version is kept.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Question(s) %1, which you deleted, were changed on disk: they are back, as changed there.</source>
+        <translation>
+            <numerusform>Question %1, which you deleted, was changed on disk: it is back, as changed there.</numerusform>
+            <numerusform>Questions %1, which you deleted, were changed on disk: they are back, as changed there.</numerusform>
         </translation>
     </message>
 </context>

@@ -850,6 +850,13 @@
         <source>%1 holds more than %2 texts, far more than any quiz needs, so none of it is taken</source>
         <translation>%1 contiene más de %2 textos, mucho más de lo que necesita cualquier cuestionario, así que no se toma nada</translation>
     </message>
+    <message numerus="yes">
+        <source>no quiz file was made: the game cannot show %n of the quiz&apos;s picture(s) (%1); replace or remove them, and convert again</source>
+        <translation>
+            <numerusform>no se creó ningún archivo de cuestionario: el juego no puede mostrar %n imagen del cuestionario (%1); sustitúyala o quítela y vuelva a convertir</numerusform>
+            <numerusform>no se creó ningún archivo de cuestionario: el juego no puede mostrar %n imágenes del cuestionario (%1); sustitúyalas o quítelas y vuelva a convertir</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>Editor</name>
@@ -1787,10 +1794,6 @@ Estado de salida: 0 pasaron todas las preguntas; 1 algunas no (cada una se nombr
         <translation>incorporar los cambios hechos en el disco</translation>
     </message>
     <message>
-        <source>The changes on disk are taken in. Question(s) %1 had been changed both here and on disk: your version is kept. Undo takes the changes out again.</source>
-        <translation>Los cambios del disco se han incorporado. Las preguntas %1 se habían cambiado aquí y en el disco: se conserva su versión. Deshacer vuelve a quitar los cambios.</translation>
-    </message>
-    <message>
         <source> (copy)</source>
         <translation> (copia)</translation>
     </message>
@@ -1941,10 +1944,6 @@ Estado de salida: 0 pasaron todas las preguntas; 1 algunas no (cada una se nombr
         <translation>%1 no se puede usar: %2</translation>
     </message>
     <message>
-        <source>The end of %1 is missing (cut short in a copy?): only its top part shows.</source>
-        <translation>Falta el final de %1 (¿copia cortada?): solo se ve su parte de arriba.</translation>
-    </message>
-    <message>
         <source>%1 is in the quiz folder but cannot be opened: it is kept as it is. Make it readable, or remove it, to replace it.</source>
         <translation>%1 está en la carpeta del cuestionario pero no se puede abrir: se conserva tal cual. Hágalo legible, o quítelo, para sustituirlo.</translation>
     </message>
@@ -1990,6 +1989,55 @@ Estado de salida: 0 pasaron todas las preguntas; 1 algunas no (cada una se nombr
     <message>
         <source>Play it all the same</source>
         <translation>Jugar de todos modos</translation>
+    </message>
+    <message>
+        <source>fit the texts to the quiz file</source>
+        <translation>ajustar los textos al archivo del cuestionario</translation>
+    </message>
+    <message numerus="yes">
+        <source>Both here and on disk, question(s) %1 were changed: your version is kept.</source>
+        <translation>
+            <numerusform>La pregunta %1 se cambió aquí y en el disco: se mantiene su versión.</numerusform>
+            <numerusform>Las preguntas %1 se cambiaron aquí y en el disco: se mantiene su versión.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Question(s) %1, which you changed, were deleted on disk: your version is kept.</source>
+        <translation>
+            <numerusform>La pregunta %1, que usted cambió, se borró en el disco: se mantiene su versión.</numerusform>
+            <numerusform>Las preguntas %1, que usted cambió, se borraron en el disco: se mantiene su versión.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Question(s) %1, which you deleted, were changed on disk: they are back, as changed there.</source>
+        <translation>
+            <numerusform>La pregunta %1, que usted borró, se cambió en el disco: vuelve, tal como se cambió allí.</numerusform>
+            <numerusform>Las preguntas %1, que usted borró, se cambiaron en el disco: vuelven, tal como se cambiaron allí.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The changes on disk are taken in.</source>
+        <translation>Los cambios del disco se han incorporado.</translation>
+    </message>
+    <message>
+        <source>Undo takes the changes out again.</source>
+        <translation>Deshacer vuelve a quitar los cambios.</translation>
+    </message>
+    <message>
+        <source>The end of %1 is missing (cut short in a copy?): only its top part would show, the rest grey.</source>
+        <translation>Falta el final de %1 (¿cortado al copiarlo?): solo se vería su parte de arriba, el resto en gris.</translation>
+    </message>
+    <message>
+        <source>%1 is only %2 x %3 pixels: pupils would see a dot.</source>
+        <translation>%1 mide solo %2 x %3 píxeles: los alumnos verían un punto.</translation>
+    </message>
+    <message>
+        <source>Use it all the same?</source>
+        <translation>¿Usarla de todos modos?</translation>
+    </message>
+    <message>
+        <source>Use it all the same</source>
+        <translation>Usarla de todos modos</translation>
     </message>
 </context>
 <context>

@@ -850,6 +850,13 @@
         <source>%1 holds more than %2 texts, far more than any quiz needs, so none of it is taken</source>
         <translation>%1 contient plus de %2 textes, bien plus que ce dont un quiz a besoin, donc rien n&apos;en est repris</translation>
     </message>
+    <message numerus="yes">
+        <source>no quiz file was made: the game cannot show %n of the quiz&apos;s picture(s) (%1); replace or remove them, and convert again</source>
+        <translation>
+            <numerusform>aucun fichier de quiz n&apos;a été créé : le jeu ne peut pas afficher %n image du quiz (%1) ; remplacez-la ou retirez-la, puis convertissez à nouveau</numerusform>
+            <numerusform>aucun fichier de quiz n&apos;a été créé : le jeu ne peut pas afficher %n images du quiz (%1) ; remplacez-les ou retirez-les, puis convertissez à nouveau</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>Editor</name>
@@ -1787,10 +1794,6 @@ Code de sortie : 0 chaque question est passée ; 1 certaines non (chacune est no
         <translation>reprendre les modifications faites sur le disque</translation>
     </message>
     <message>
-        <source>The changes on disk are taken in. Question(s) %1 had been changed both here and on disk: your version is kept. Undo takes the changes out again.</source>
-        <translation>Les modifications du disque sont reprises. Les questions %1 avaient été modifiées ici et sur le disque : votre version est gardée. Annuler retire de nouveau les modifications.</translation>
-    </message>
-    <message>
         <source> (copy)</source>
         <translation> (copie)</translation>
     </message>
@@ -1941,10 +1944,6 @@ Code de sortie : 0 chaque question est passée ; 1 certaines non (chacune est no
         <translation>%1 ne peut pas être utilisé : %2</translation>
     </message>
     <message>
-        <source>The end of %1 is missing (cut short in a copy?): only its top part shows.</source>
-        <translation>La fin de %1 manque (copie interrompue ?) : seule sa partie haute s&apos;affiche.</translation>
-    </message>
-    <message>
         <source>%1 is in the quiz folder but cannot be opened: it is kept as it is. Make it readable, or remove it, to replace it.</source>
         <translation>%1 est dans le dossier du quiz mais ne peut pas être ouvert : il est gardé tel quel. Rendez-le lisible, ou retirez-le, pour le remplacer.</translation>
     </message>
@@ -1990,6 +1989,55 @@ Code de sortie : 0 chaque question est passée ; 1 certaines non (chacune est no
     <message>
         <source>Play it all the same</source>
         <translation>Jouer malgré tout</translation>
+    </message>
+    <message>
+        <source>fit the texts to the quiz file</source>
+        <translation>adapter les textes au fichier de quiz</translation>
+    </message>
+    <message numerus="yes">
+        <source>Both here and on disk, question(s) %1 were changed: your version is kept.</source>
+        <translation>
+            <numerusform>La question %1 a été modifiée ici et sur le disque : votre version est gardée.</numerusform>
+            <numerusform>Les questions %1 ont été modifiées ici et sur le disque : votre version est gardée.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Question(s) %1, which you changed, were deleted on disk: your version is kept.</source>
+        <translation>
+            <numerusform>La question %1, que vous avez modifiée, a été supprimée sur le disque : votre version est gardée.</numerusform>
+            <numerusform>Les questions %1, que vous avez modifiées, ont été supprimées sur le disque : votre version est gardée.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Question(s) %1, which you deleted, were changed on disk: they are back, as changed there.</source>
+        <translation>
+            <numerusform>La question %1, que vous avez supprimée, a été modifiée sur le disque : elle revient, telle que modifiée là-bas.</numerusform>
+            <numerusform>Les questions %1, que vous avez supprimées, ont été modifiées sur le disque : elles reviennent, telles que modifiées là-bas.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The changes on disk are taken in.</source>
+        <translation>Les modifications du disque sont reprises.</translation>
+    </message>
+    <message>
+        <source>Undo takes the changes out again.</source>
+        <translation>Annuler retire à nouveau les modifications.</translation>
+    </message>
+    <message>
+        <source>The end of %1 is missing (cut short in a copy?): only its top part would show, the rest grey.</source>
+        <translation>La fin de %1 manque (coupée lors d&apos;une copie ?) : seule sa partie haute s&apos;afficherait, le reste en gris.</translation>
+    </message>
+    <message>
+        <source>%1 is only %2 x %3 pixels: pupils would see a dot.</source>
+        <translation>%1 ne fait que %2 x %3 pixels : les élèves verraient un point.</translation>
+    </message>
+    <message>
+        <source>Use it all the same?</source>
+        <translation>L&apos;utiliser malgré tout ?</translation>
+    </message>
+    <message>
+        <source>Use it all the same</source>
+        <translation>L&apos;utiliser malgré tout</translation>
     </message>
 </context>
 <context>

@@ -3,6 +3,9 @@
 #include <filesystem>
 #include <optional>
 
+#include <QImageReader>
+
+#include "ascii_case.h"
 #include "file_kind.h"
 #include "folder_save.h"
 #include "question_bank.h"
@@ -38,6 +41,25 @@ std::pair<const char*, int> QuestionsOf(const std::string& folder) {
     return {"", bank.QuestionCount};
 }
 
+// The pictures of a quiz folder that the game could not show: a quiz file
+// carries none of them.
+std::vector<std::string> UnreadablePictures(const std::string& folder) {
+    std::vector<std::string> names;
+    for (const std::string& name : QuizFolder(folder).FileNames()) {
+        const QuizFileRole role = RoleOf(name);
+        const bool picture = role == QuizFileRole::QuestionPicture ||
+                             (role == QuizFileRole::Fixed && AsciiLowered(name).ends_with(".gif"));
+        if (!picture) {
+            continue;
+        }
+        QImageReader reader(QString::fromLocal8Bit(QuizFolder(folder).PathOf(name).c_str()));
+        if (reader.read().isNull()) {
+            names.push_back(name);
+        }
+    }
+    return names;
+}
+
 // A quiz folder into a quiz file.
 ConvertReport Pack(const std::string& folder, const std::string& quizFile, bool force) {
     std::error_code error;
@@ -46,6 +68,14 @@ ConvertReport Pack(const std::string& folder, const std::string& quizFile, bool 
                               "%1 already exists: name a new file, or add --force to "
                               "replace it"),
                            {quizFile}));
+    }
+    if (const std::vector<std::string> unreadable = UnreadablePictures(folder);
+        !unreadable.empty()) {
+        return Failed(Fill(Tr("Converter",
+                              "no quiz file was made: the game cannot show %n of the quiz's "
+                              "picture(s) (%1); replace or remove them, and convert again",
+                              nullptr, Count(unreadable.size())),
+                           {ListInWords(unreadable)}));
     }
     try {
         PackQuizFile(folder, quizFile);

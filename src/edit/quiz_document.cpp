@@ -11,9 +11,9 @@
 #include "question_bank.h"
 #include "quiz_error.h"
 #include "quiz_merge.h"
+#include "quiz_replacement.h"
 #include "report_words.h"
 #include "translate.h"
-#include "quiz_replacement.h"
 
 namespace verakel {
 
@@ -255,6 +255,32 @@ std::vector<QuestionRecord> QuizDocument::Records() const {
     return records;
 }
 
+QuizState QuizDocument::AsTheFileHoldsIt(QuizState state, int* mended) {
+    int count = 0;
+    auto mend = [&count](std::string& text) {
+        bool quote = false;
+        bool line = false;
+        std::string fitted = MendForBank(text, &quote, &line);
+        if (quote || line) {
+            text = std::move(fitted);
+            ++count;
+        }
+    };
+    for (MakerQuestion& question : state.questions) {
+        mend(question.text);
+        for (std::string& choice : question.choices) {
+            mend(choice);
+        }
+        if (question.right < 0) {
+            mend(question.answer);
+        }
+    }
+    if (mended != nullptr) {
+        *mended = count;
+    }
+    return state;
+}
+
 FolderSave QuizDocument::Plan(const std::string& target, bool inPlace) const {
     FolderSave save;
     save.folder = target;
@@ -381,14 +407,11 @@ SaveResult QuizDocument::Save() {
         case FolderSaveResult::Outcome::Changed: {
             result.outcome = SaveResult::Outcome::Changed;
             result.changed = done.changed;
-            std::string names;
-            for (const std::string& name : done.changed) {
-                names += (names.empty() ? "" : ", ") + name;
-            }
+            constexpr std::size_t kMostNamed = 4;
             result.message = Fill(Tr("Editor",
                                      "Nothing was saved: another program has changed "
                                      "this quiz on disk since it was opened (%1)"),
-                                  {names});
+                                  {ListInWords(done.changed, kMostNamed)});
             return result;
         }
         case FolderSaveResult::Outcome::Failed:

@@ -33,9 +33,14 @@ struct SaveResult {
 
 // The quiz on disk, taken in while the teacher went on editing.
 struct ReloadResult {
-    QuizState merged;          // the teacher's edits on top of the quiz as it is on disk now
-    std::vector<int> clashes;  // questions (1-based, in merged) changed both here and there;
-                               // the teacher's version is kept
+    QuizState merged;  // the teacher's edits on top of the quiz as it is on disk now
+    // Questions (1-based, in merged) that both sides changed: the teacher's
+    // version is kept.
+    std::vector<int> clashes;
+    // Questions the teacher changed and the other program removed, and
+    // those the teacher removed and the other program changed: kept.
+    std::vector<int> keptHere;
+    std::vector<int> keptThere;
 };
 
 // A quiz folder open in the maker, or a quiz file: that one is unpacked
@@ -54,9 +59,14 @@ class QuizDocument {
     static constexpr std::size_t kMostPictureBytes = std::size_t{64} << 20;
 
     // Finishes or clears what an interrupted save left beside the folder;
-    // what it found joins Notes(). Raises QuizError when another program is
-    // saving the quiz right now.
-    void Recover() { notes_ = RecoverInterruptedSave(folder_.Path()); }
+    // what it found joins Notes(), after what was said of it already.
+    // Raises QuizError when another program is saving the quiz right now.
+    void Recover(std::vector<std::string> already = {}) {
+        notes_ = std::move(already);
+        for (std::string& note : RecoverInterruptedSave(folder_.Path())) {
+            notes_.push_back(std::move(note));
+        }
+    }
     // Reads the folder's quiz with the game's own loader. Texts longer than the game
     // shows are kept to what it shows, with a note. Raises the loader's
     // QuizError when the game could not read data.txt either (the files it
@@ -112,6 +122,10 @@ class QuizDocument {
 
     // The bank as the game would read it after a save.
     std::vector<QuestionRecord> Records() const;
+    // A quiz's texts as the bank file holds them (bank_writer.h): straight
+    // double quotes typographic, line breaks blanks. With mended, how many
+    // texts that changes.
+    static QuizState AsTheFileHoldsIt(QuizState state, int* mended = nullptr);
 
     // Keeps a fixed file's bytes as they are on disk before it is first
     // replaced, so that undoing the replacement can write them back. False

@@ -1,153 +1,283 @@
+// A three-way merge of quizzes by the identity of their questions. The
+// teacher's questions keep the identity they were loaded with; the quiz
+// read from disk has none, so each of its questions is first matched to
+// the one it was in the base: the same question (the same texts, answer
+// and picture) wherever it stands, else the most alike (its text much the
+// same, more of its fields equal). Then the orders of the three are
+// merged as diff3 merges lines, and each question takes the version of
+// the side that changed it.
 #include "quiz_merge.h"
 
 #include <algorithm>
 #include <map>
+#include <optional>
+#include <set>
+#include <string_view>
 #include <utility>
 
 namespace verakel {
 
 namespace {
 
-// What the other program did to each question of the base.
-enum class Fate { Kept, Changed, Removed };
+using Id = std::uint64_t;
 
-struct TheirChanges {
-    std::vector<Fate> fate;        // by base question
-    std::vector<int> version;      // by base question: its place in theirs (Kept or Changed)
-    std::vector<int> followsBase;  // by theirs question it added: the base question it
-                                   // follows (-1 at the start); -2 for the others
-};
-
-// Pairs of equal questions, base and theirs, in order: a longest common
-// subsequence. Past a size where that costs too much, none: every question
-// then pairs by its place.
-std::vector<std::pair<int, int>> SameQuestions(const std::vector<MakerQuestion>& base,
-                                               const std::vector<MakerQuestion>& theirs) {
-    const std::size_t n = base.size();
-    const std::size_t m = theirs.size();
-    std::vector<std::pair<int, int>> pairs;
-    constexpr std::size_t kMostCells = 4'000'000;
-    if (n == 0 || m == 0 || (n + 1) * (m + 1) > kMostCells) {
-        return pairs;
+// How alike two texts are: the share of their letter pairs in common
+// (Dice's coefficient), 1 for equal texts.
+double Alike(std::string_view a, std::string_view b) {
+    if (a == b) {
+        return 1;
     }
+    if (a.size() < 2 || b.size() < 2) {
+        return 0;
+    }
+    auto pairs = [](std::string_view text) {
+        std::vector<std::uint16_t> out;
+        for (std::size_t i = 0; i + 1 < text.size(); ++i) {
+            out.push_back(static_cast<std::uint16_t>(static_cast<unsigned char>(text[i]) << 8 |
+                                                     static_cast<unsigned char>(text[i + 1])));
+        }
+        std::sort(out.begin(), out.end());
+        return out;
+    };
+    const std::vector<std::uint16_t> x = pairs(a);
+    const std::vector<std::uint16_t> y = pairs(b);
+    std::vector<std::uint16_t> common;
+    std::set_intersection(x.begin(), x.end(), y.begin(), y.end(), std::back_inserter(common));
+    return 2.0 * static_cast<double>(common.size()) / static_cast<double>(x.size() + y.size());
+}
+
+// How alike a question on disk is to one of the base: nothing for two
+// different questions; more fields alike score more.
+std::optional<double> Likeness(const MakerQuestion& base, const MakerQuestion& other) {
+    constexpr double kSameText = 0.5;
+    const double text = Alike(base.text, other.text);
+    int fields = 0;
+    for (std::size_t i = 0; i < base.choices.size(); ++i) {
+        fields += base.choices[i] == other.choices[i] ? 1 : 0;
+    }
+    fields += base.Answer() == other.Answer() ? 1 : 0;
+    const bool samePicture = base.picture.bytes && other.picture.bytes
+                                 ? *base.picture.bytes == *other.picture.bytes
+                                 : base.picture.Empty() == other.picture.Empty();
+    fields += samePicture ? 1 : 0;
+    // A reworded question, or the same text with other choices or picture;
+    // one reworded past that is taken as removed and another added, which
+    // loses nothing either.
+    if (text < kSameText) {
+        return std::nullopt;
+    }
+    return 3 * text + fields;
+}
+
+// The identity each question on disk had in the base, or a new one.
+std::vector<Id> MatchTheirs(const std::vector<MakerQuestion>& base,
+                            const std::vector<MakerQuestion>& theirs) {
+    std::vector<Id> ids(theirs.size(), 0);
+    std::vector<bool> taken(base.size(), false);
+    // The same question wherever it stands: in order, the first unmatched.
+    for (std::size_t j = 0; j < theirs.size(); ++j) {
+        for (std::size_t i = 0; i < base.size(); ++i) {
+            if (!taken[i] && base[i].SameAs(theirs[j])) {
+                taken[i] = true;
+                ids[j] = base[i].id;
+                break;
+            }
+        }
+    }
+    // Then the most alike pairs first.
+    struct Candidate {
+        double score;
+        std::size_t base;
+        std::size_t theirs;
+    };
+    std::vector<Candidate> candidates;
+    constexpr std::size_t kMostCompared = 1'000'000;
+    if (base.size() * theirs.size() <= kMostCompared) {
+        for (std::size_t j = 0; j < theirs.size(); ++j) {
+            for (std::size_t i = 0; i < base.size() && ids[j] == 0; ++i) {
+                if (const auto score = taken[i] ? std::nullopt : Likeness(base[i], theirs[j])) {
+                    candidates.push_back({*score, i, j});
+                }
+            }
+        }
+    }
+    std::stable_sort(candidates.begin(), candidates.end(),
+                     [](const Candidate& a, const Candidate& b) { return a.score > b.score; });
+    for (const Candidate& candidate : candidates) {
+        if (!taken[candidate.base] && ids[candidate.theirs] == 0) {
+            taken[candidate.base] = true;
+            ids[candidate.theirs] = base[candidate.base].id;
+        }
+    }
+    for (Id& id : ids) {
+        id = id != 0 ? id : NewQuestionId();
+    }
+    return ids;
+}
+
+// For each place of base, the place of the same identity in side, or -1:
+// their longest common subsequence, so that the matches keep their order.
+std::vector<int> Aligned(const std::vector<Id>& base, const std::vector<Id>& side) {
+    const std::size_t n = base.size();
+    const std::size_t m = side.size();
     std::vector<std::vector<int>> length(n + 1, std::vector<int>(m + 1, 0));
     for (std::size_t i = n; i-- > 0;) {
         for (std::size_t j = m; j-- > 0;) {
-            length[i][j] = base[i].SameAs(theirs[j]) ? length[i + 1][j + 1] + 1
-                                                     : std::max(length[i + 1][j], length[i][j + 1]);
+            length[i][j] = base[i] == side[j] ? length[i + 1][j + 1] + 1
+                                              : std::max(length[i + 1][j], length[i][j + 1]);
         }
     }
+    std::vector<int> at(n, -1);
     for (std::size_t i = 0, j = 0; i < n && j < m;) {
-        if (base[i].SameAs(theirs[j])) {
-            pairs.emplace_back(static_cast<int>(i++), static_cast<int>(j++));
+        if (base[i] == side[j]) {
+            at[i++] = static_cast<int>(j++);
         } else if (length[i + 1][j] >= length[i][j + 1]) {
             ++i;
         } else {
             ++j;
         }
     }
-    return pairs;
+    return at;
 }
 
-TheirChanges Compare(const std::vector<MakerQuestion>& base,
-                     const std::vector<MakerQuestion>& theirs) {
-    TheirChanges changes{std::vector<Fate>(base.size(), Fate::Removed),
-                         std::vector<int>(base.size(), -1), std::vector<int>(theirs.size(), -2)};
-    std::vector<std::pair<int, int>> same = SameQuestions(base, theirs);
-    same.emplace_back(static_cast<int>(base.size()), static_cast<int>(theirs.size()));
-    int i = 0;
-    int j = 0;
-    for (const auto& [nextBase, nextTheirs] : same) {
-        // Between two equal questions: changed ones pair by their place.
-        int last = i - 1;
-        for (; i < nextBase && j < nextTheirs; ++i, ++j) {
-            changes.fate[static_cast<std::size_t>(i)] = Fate::Changed;
-            changes.version[static_cast<std::size_t>(i)] = j;
-            last = i;
+std::vector<Id> Slice(const std::vector<Id>& ids, int from, int to) {
+    return {ids.begin() + from, ids.begin() + to};
+}
+
+// One stretch between two questions all three hold in place: a side that
+// left it as it was takes the other's; where both changed it, the
+// teacher's, with what the other side added.
+void MergeStretch(const std::vector<Id>& base, const std::vector<Id>& ours,
+                  const std::vector<Id>& theirs, const std::set<Id>& baseIds,
+                  std::vector<Id>& order) {
+    const std::vector<Id>& taken = ours == base ? theirs : ours;
+    order.insert(order.end(), taken.begin(), taken.end());
+    if (ours != base && theirs != base && ours != theirs) {
+        for (const Id id : theirs) {
+            if (baseIds.count(id) == 0) {
+                order.push_back(id);
+            }
         }
-        i = nextBase;
-        for (; j < nextTheirs; ++j) {
-            changes.followsBase[static_cast<std::size_t>(j)] = last;
-        }
-        if (nextBase < static_cast<int>(base.size())) {
-            changes.fate[static_cast<std::size_t>(nextBase)] = Fate::Kept;
-            changes.version[static_cast<std::size_t>(nextBase)] = nextTheirs;
-        }
-        i = nextBase + 1;
-        j = nextTheirs + 1;
     }
-    return changes;
+}
+
+// The merged order of identities, diff3's way.
+std::vector<Id> MergedOrder(const std::vector<Id>& base, const std::vector<Id>& ours,
+                            const std::vector<Id>& theirs) {
+    const std::vector<int> inOurs = Aligned(base, ours);
+    const std::vector<int> inTheirs = Aligned(base, theirs);
+    const std::set<Id> baseIds(base.begin(), base.end());
+    std::vector<Id> order;
+    int b = 0;
+    int o = 0;
+    int t = 0;
+    for (int i = 0; i <= static_cast<int>(base.size()); ++i) {
+        const bool end = i == static_cast<int>(base.size());
+        if (!end && (inOurs[static_cast<std::size_t>(i)] < 0 ||
+                     inTheirs[static_cast<std::size_t>(i)] < 0)) {
+            continue;  // not held in place by both
+        }
+        const int oNext = end ? static_cast<int>(ours.size()) : inOurs[static_cast<std::size_t>(i)];
+        const int tNext =
+            end ? static_cast<int>(theirs.size()) : inTheirs[static_cast<std::size_t>(i)];
+        MergeStretch(Slice(base, b, i), Slice(ours, o, oNext), Slice(theirs, t, tNext), baseIds,
+                     order);
+        if (!end) {
+            order.push_back(base[static_cast<std::size_t>(i)]);
+        }
+        b = i + 1;
+        o = oNext + 1;
+        t = tNext + 1;
+    }
+    return order;
+}
+
+// Puts id after the nearest of those before it in its side's order that
+// the merged order holds; first when none.
+void InsertAfterItsPredecessor(Id id, const std::vector<Id>& side, std::vector<Id>& order) {
+    const auto at = std::find(side.begin(), side.end(), id);
+    for (auto before = at; before != side.begin();) {
+        --before;
+        const auto there = std::find(order.begin(), order.end(), *before);
+        if (there != order.end()) {
+            order.insert(there + 1, id);
+            return;
+        }
+    }
+    order.insert(order.begin(), id);
 }
 
 }  // namespace
 
 ReloadResult MergeQuizStates(const QuizState& base, const QuizState& ours,
                              const QuizState& theirs) {
-    const TheirChanges changes = Compare(base.questions, theirs.questions);
-    std::map<std::uint64_t, int> baseIndex;
-    for (std::size_t i = 0; i < base.questions.size(); ++i) {
-        baseIndex[base.questions[i].id] = static_cast<int>(i);
+    std::map<Id, const MakerQuestion*> inBase, inOurs, inTheirs;
+    std::vector<Id> baseOrder, ourOrder, theirOrder;
+    for (const MakerQuestion& q : base.questions) {
+        inBase[q.id] = &q;
+        baseOrder.push_back(q.id);
     }
-    std::vector<bool> inOurs(base.questions.size(), false);
-    for (const MakerQuestion& question : ours.questions) {
-        if (const auto found = baseIndex.find(question.id); found != baseIndex.end()) {
-            inOurs[static_cast<std::size_t>(found->second)] = true;
-        }
+    for (const MakerQuestion& q : ours.questions) {
+        inOurs[q.id] = &q;
+        ourOrder.push_back(q.id);
     }
-    // The questions the other program added, after the nearest question
-    // before them that the teacher still has.
-    std::map<int, std::vector<int>> added;
+    theirOrder = MatchTheirs(base.questions, theirs.questions);
     for (std::size_t j = 0; j < theirs.questions.size(); ++j) {
-        int anchor = changes.followsBase[j];
-        if (anchor == -2) {
-            continue;
+        inTheirs[theirOrder[j]] = &theirs.questions[j];
+    }
+    std::vector<Id> order = MergedOrder(baseOrder, ourOrder, theirOrder);
+    // Nothing twice; and every question of the teacher's, and every one the
+    // other side added, somewhere.
+    std::set<Id> seen;
+    order.erase(std::remove_if(order.begin(), order.end(),
+                               [&seen](Id id) { return !seen.insert(id).second; }),
+                order.end());
+    for (const Id id : ourOrder) {
+        if (seen.insert(id).second) {
+            InsertAfterItsPredecessor(id, ourOrder, order);
         }
-        while (anchor >= 0 && !inOurs[static_cast<std::size_t>(anchor)]) {
-            --anchor;
+    }
+    const auto changed = [&inBase](Id id, const MakerQuestion* version) {
+        const auto base = inBase.find(id);
+        return base == inBase.end() || !version->SameAs(*base->second);
+    };
+    // A question one side removed stays when the other changed it.
+    for (const Id id : theirOrder) {
+        const MakerQuestion* theirVersion = inTheirs[id];
+        if (seen.count(id) == 0 && changed(id, theirVersion)) {
+            seen.insert(id);
+            InsertAfterItsPredecessor(id, theirOrder, order);
         }
-        added[anchor].push_back(static_cast<int>(j));
     }
     ReloadResult result;
-    std::vector<MakerQuestion>& merged = result.merged.questions;
-    auto addTheirs = [&](int anchor) {
-        for (const int j : added[anchor]) {
-            merged.push_back(theirs.questions[static_cast<std::size_t>(j)]);
+    for (const Id id : order) {
+        const auto our = inOurs.find(id);
+        const auto their = inTheirs.find(id);
+        const bool here = our != inOurs.end();
+        const bool there = their != inTheirs.end();
+        const bool oursChanged = here && changed(id, our->second);
+        const bool theirsChanged = there && changed(id, their->second);
+        const int number = static_cast<int>(result.merged.questions.size()) + 1;
+        if (here && there) {
+            MakerQuestion version = *(oursChanged || !theirsChanged ? our->second : their->second);
+            version.id = id;
+            if (oursChanged && theirsChanged && inBase.count(id) > 0) {
+                result.clashes.push_back(number);
+            }
+            result.merged.questions.push_back(std::move(version));
+        } else if (here && (oursChanged || inBase.count(id) == 0)) {
+            if (inBase.count(id) > 0) {
+                result.keptHere.push_back(number);  // changed here, removed on disk
+            }
+            result.merged.questions.push_back(*our->second);
+        } else if (there && theirsChanged) {
+            MakerQuestion version = *their->second;
+            version.id = id;
+            if (inBase.count(id) > 0) {
+                result.keptThere.push_back(number);  // removed here, changed on disk
+            }
+            result.merged.questions.push_back(std::move(version));
         }
-    };
-    auto clash = [&](const MakerQuestion& question) {
-        merged.push_back(question);
-        result.clashes.push_back(static_cast<int>(merged.size()));
-    };
-    addTheirs(-1);
-    for (const MakerQuestion& question : ours.questions) {
-        const auto found = baseIndex.find(question.id);
-        if (found == baseIndex.end()) {
-            merged.push_back(question);  // the teacher's own new question
-            continue;
-        }
-        const auto b = static_cast<std::size_t>(found->second);
-        const bool oursChanged = !question.SameAs(base.questions[b]);
-        switch (changes.fate[b]) {
-            case Fate::Kept:
-                merged.push_back(question);
-                break;
-            case Fate::Changed:
-                if (oursChanged) {
-                    clash(question);
-                } else {
-                    MakerQuestion version =
-                        theirs.questions[static_cast<std::size_t>(changes.version[b])];
-                    version.id = question.id;
-                    merged.push_back(std::move(version));
-                }
-                break;
-            case Fate::Removed:
-                if (oursChanged) {
-                    clash(question);
-                }
-                break;
-        }
-        addTheirs(found->second);
     }
     result.merged.fixedFiles = ours.fixedFiles;
     return result;

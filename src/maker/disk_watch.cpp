@@ -3,6 +3,8 @@
 #include <QBoxLayout>
 #include <QPushButton>
 
+#include "translate.h"
+
 namespace verakel {
 
 namespace {
@@ -56,13 +58,14 @@ void DiskWatch::Look() {
         hide();
         return;
     }
-    QStringList files;
-    for (const std::string& name : names) {
-        files << QString::fromStdString(name);
-    }
+    // A few names, the rest counted, so that the bar keeps to a line or two.
+    constexpr std::size_t kMostNamed = 4;
     text_->setText(tr("Another program has changed this quiz on disk (%1). Your edits here are "
                       "kept; nothing is overwritten without asking.")
-                       .arg(files.join(QStringLiteral(", "))));
+                       .arg(QString::fromStdString(ListInWords(names, kMostNamed))));
+    text_->setToolTip(names.size() > kMostNamed
+                          ? QString::fromStdString(ListInWords(names, names.size()))
+                          : QString());
     show();
 }
 

@@ -8,12 +8,13 @@
 #include <QTemporaryDir>
 
 #include "folder_probes.h"
+#include "import_export.h"
 #include "maker_support.h"
 #include "maker_window.h"
 #include "quiz_check.h"
-#include "import_export.h"
 #include "quiz_error.h"
 #include "quiz_file.h"
+#include "translate.h"
 
 namespace verakel {
 
@@ -25,12 +26,20 @@ std::unique_ptr<QuizDocument> DocumentAt(const std::string& path) {
     if (IsQuizFile(path) && !QFileInfo(Q(path)).isDir()) {
         return QuizDocument::OpenQuizFile(path);
     }
+    // A save interrupted between its two steps (on a drive that takes two)
+    // is finished before the quiz opens.
+    std::vector<std::string> finished;
+    if (const QFileInfo given(Q(path)); !given.exists()) {
+        const bool bank = given.fileName().compare(Q(kBankFile), Qt::CaseInsensitive) == 0;
+        finished =
+            RecoverInterruptedSave(Local(bank ? given.absolutePath() : given.absoluteFilePath()));
+    }
     const std::optional<std::string> folder = QuizFolderOf(path);
     if (!folder) {
         return nullptr;
     }
     auto document = std::make_unique<QuizDocument>(QuizFolder(*folder));
-    document->Recover();
+    document->Recover(std::move(finished));
     return document;
 }
 
@@ -105,6 +114,13 @@ bool MakerWindow::Save() {
         }
         return false;
     }
+    // The grid shows what the file will hold, mended once, as a step of its
+    // own: the next save has nothing to mend.
+    int mended = 0;
+    QuizState fitted = QuizDocument::AsTheFileHoldsIt(document_->State(), &mended);
+    if (mended > 0) {
+        model_->Change(std::move(fitted), tr("fit the texts to the quiz file"));
+    }
     const SaveResult result = document_->Save();
     WatchDisk();
     QStringList notes;
@@ -120,11 +136,11 @@ bool MakerWindow::Save() {
     }
     undo_.setClean();
     QString message = Q(result.message);
-    if (!result.mends.empty()) {
+    if (mended > 0) {
         message +=
             tr(". %n text(s) were mended to fit the quiz file: straight double quotes "
                "became typographic ones, line breaks blanks.",
-               nullptr, static_cast<int>(result.mends.size()));
+               nullptr, mended);
         notes.prepend(message);
     }
     if (!notes.isEmpty()) {
@@ -132,7 +148,7 @@ bool MakerWindow::Save() {
     }
     statusBar()->showMessage(message);
     diskWatch_->Look();
-    Recheck();
+    RecheckFile();
     UpdateTitle();
     ShowPreview();
     return true;
@@ -167,16 +183,36 @@ bool MakerWindow::TakeInDiskChanges() {
     model_->Change(std::move(reloaded.merged), tr("take in the changes made on disk"));
     WatchDisk();
     diskWatch_->Look();
-    Recheck();
+    RecheckFile();
     UpdateTitle();
-    if (!reloaded.clashes.empty()) {
-        QStringList numbers;
-        for (const int question : reloaded.clashes) {
-            numbers << QString::number(question);
+    const auto numbers = [](const std::vector<int>& questions) {
+        std::vector<std::string> words;
+        for (const int question : questions) {
+            words.push_back(std::to_string(question));
         }
-        Say(tr("The changes on disk are taken in. Question(s) %1 had been changed both here and "
-               "on disk: your version is kept. Undo takes the changes out again.")
-                .arg(numbers.join(QStringLiteral(", "))));
+        return Q(ListInWords(words));
+    };
+    QStringList said;
+    if (!reloaded.clashes.empty()) {
+        said << tr("Both here and on disk, question(s) %1 were changed: your version is kept.",
+                   nullptr, static_cast<int>(reloaded.clashes.size()))
+                    .arg(numbers(reloaded.clashes));
+    }
+    if (!reloaded.keptHere.empty()) {
+        said << tr("Question(s) %1, which you changed, were deleted on disk: your version is "
+                   "kept.",
+                   nullptr, static_cast<int>(reloaded.keptHere.size()))
+                    .arg(numbers(reloaded.keptHere));
+    }
+    if (!reloaded.keptThere.empty()) {
+        said << tr("Question(s) %1, which you deleted, were changed on disk: they are back, as "
+                   "changed there.",
+                   nullptr, static_cast<int>(reloaded.keptThere.size()))
+                    .arg(numbers(reloaded.keptThere));
+    }
+    if (!said.isEmpty()) {
+        Say(tr("The changes on disk are taken in.") + u' ' + said.join(u' ') + u' ' +
+            tr("Undo takes the changes out again."));
     }
     return true;
 }

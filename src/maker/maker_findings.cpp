@@ -15,25 +15,67 @@
 namespace verakel {
 
 void MakerWindow::Recheck() {
-    // After the window has shown: reading every picture as the game does
-    // takes longer than the first frame should wait.
-    if (!reportStale_) {
-        reportStale_ = true;
-        QTimer::singleShot(0, this, [this] { Guarded([this] { FreshReport(); })(); });
-    }
+    // After the window has shown, and once typing pauses: reading every
+    // new picture as the game does takes longer than a keystroke should.
+    reportStale_ = true;
+    recheck_.start();
+}
+
+void MakerWindow::RecheckFile() {
+    fileForm_.reset();
+    mended_.clear();
+    Recheck();
 }
 
 const QuizReport& MakerWindow::Report() {
-    FreshReport();
+    // A report whose findings are being mended stays as it is until the
+    // checker looks again, so that its findings keep their places.
+    if (mended_.empty()) {
+        FreshReport();
+    }
     return report_;
 }
+
+namespace {
+
+// The findings only the file's own form shows (its separators, its
+// encoding, its quotes), which the grid's texts no longer carry: they
+// stand until the maker writes the file anew.
+bool OfTheFilesForm(FindingKind kind) {
+    switch (kind) {
+        case FindingKind::Utf16WithoutMark:
+        case FindingKind::MixedEncoding:
+        case FindingKind::Separator:
+        case FindingKind::FieldCount:
+        case FindingKind::TrailingComma:
+        case FindingKind::TextAfterQuote:
+        case FindingKind::TypographicQuotes:
+            return true;
+        default:
+            return false;
+    }
+}
+
+}  // namespace
 
 void MakerWindow::FreshReport() {
     if (!reportStale_ || !document_) {
         return;
     }
     reportStale_ = false;
-    report_ = CheckQuizFolder(document_->Folder());
+    recheck_.stop();
+    if (!fileForm_) {
+        fileForm_.emplace();
+        for (QuizFinding& finding : CheckQuizFolder(document_->Folder()).findings) {
+            if (OfTheFilesForm(finding.kind)) {
+                fileForm_->push_back(std::move(finding));
+            }
+        }
+    }
+    // The quiz as the grid holds it, what the next save writes, and what
+    // the file's form says until then.
+    report_ = gridChecker_.Check(*document_);
+    report_.findings.insert(report_.findings.begin(), fileForm_->begin(), fileForm_->end());
     for (QuizFinding& finding : report_.findings) {
         finding.message = document_->AsShown(std::move(finding.message));
     }
@@ -110,7 +152,7 @@ void MakerWindow::MarkMended(std::size_t index) {
 }
 
 bool MakerWindow::Mend(std::size_t index) {
-    FreshReport();
+    Report();
     if (index >= report_.findings.size() || !document_ || mended_.count(static_cast<int>(index))) {
         return false;
     }
@@ -133,7 +175,7 @@ bool MakerWindow::MendAll() {
     if (!document_) {
         return false;
     }
-    FreshReport();
+    Report();
     QuizState state = document_->State();
     std::map<FindingKind, int> done;
     QStringList cannot;

@@ -4,9 +4,9 @@
 #include <QFileInfo>
 #include <QProcess>
 
+#include "import_export.h"
 #include "maker_support.h"
 #include "maker_window.h"
-#include "import_export.h"
 #include "quiz_formats.h"
 #include "translate.h"
 

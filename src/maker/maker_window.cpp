@@ -35,10 +35,10 @@
 #include "ascii_case.h"
 #include "folder_probes.h"
 #include "game_rules.h"
+#include "import_export.h"
 #include "maker_support.h"
 #include "picture_gif.h"
 #include "picture_panel.h"
-#include "import_export.h"
 #include "quiz_error.h"
 #include "quiz_mends.h"
 #include "quiz_preview.h"
@@ -116,7 +116,11 @@ MakerWindow::MakerWindow(MakerPaths paths, QWidget* parent)
         UpdateTitle();
         ShowPreview();
         UpdateRoom();
+        Recheck();
     });
+    recheck_.setSingleShot(true);
+    recheck_.setInterval(kRecheckPauseMs);
+    connect(&recheck_, &QTimer::timeout, this, [this] { Guarded([this] { FreshReport(); })(); });
     UpdateTitle();
     ShowStart();
     RestoreLayout();
@@ -268,7 +272,7 @@ void MakerWindow::Adopt(std::unique_ptr<QuizDocument> document) {
     recent_->Remember(Q(document_->Place()));
     statusBar()->clearMessage();
     SelectRow(0);
-    Recheck();
+    RecheckFile();
     UpdateTitle();
     UpdateRoom();
     if (!document_->Notes().empty()) {
@@ -307,20 +311,38 @@ PhotoGif MakerWindow::PhotoOf(int question) const {
     return {};
 }
 
+bool MakerWindow::AcceptPicture(const GifResult& gif, const QString& file) {
+    const QString name = QFileInfo(file).fileName();
+    if (gif.gif.empty()) {
+        SayFailure(tr("%1 cannot be used: %2").arg(name, Q(gif.error)));
+        return false;
+    }
+    // Judged at the door: what would show wrong is asked about first.
+    constexpr int kTiniest = 16;
+    QString doubt;
+    if (gif.partial) {
+        doubt = tr("The end of %1 is missing (cut short in a copy?): only its top part would "
+                   "show, the rest grey.")
+                    .arg(name);
+    } else if (gif.width <= kTiniest && gif.height <= kTiniest) {
+        doubt = tr("%1 is only %2 x %3 pixels: pupils would see a dot.")
+                    .arg(name)
+                    .arg(gif.width)
+                    .arg(gif.height);
+    }
+    return doubt.isEmpty() || Ask(doubt + u' ' + tr("Use it all the same?"),
+                                  {tr("Use it all the same"), tr("Cancel")}) == 0;
+}
+
 bool MakerWindow::SetPictureFromFile(int row, const QString& file) {
     if (!model_ || row < 0 || row >= model_->rowCount()) {
         return false;
     }
     const GifResult gif = PictureAsGif(ChosenFile(file));
-    if (gif.gif.empty()) {
-        SayFailure(tr("%1 cannot be used: %2").arg(QFileInfo(file).fileName(), Q(gif.error)));
+    if (!AcceptPicture(gif, file)) {
         return false;
     }
     model_->SetPicture(row, {std::make_shared<const std::string>(gif.gif), nullptr});
-    if (gif.partial) {
-        Say(tr("The end of %1 is missing (cut short in a copy?): only its top part shows.")
-                .arg(QFileInfo(file).fileName()));
-    }
     return true;
 }
 
@@ -331,8 +353,7 @@ bool MakerWindow::ReplaceFixedFile(const std::string& name, const QString& file)
     std::string bytes = ChosenFile(file);
     if (EqualIgnoringAsciiCase(std::string_view(name).substr(name.size() - 4), ".gif")) {
         const GifResult gif = PictureAsGif(bytes);
-        if (gif.gif.empty()) {
-            SayFailure(tr("%1 cannot be used: %2").arg(QFileInfo(file).fileName(), Q(gif.error)));
+        if (!AcceptPicture(gif, file)) {
             return false;
         }
         bytes = gif.gif;

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QUndoStack>
 #include <functional>
 #include <memory>
@@ -17,6 +18,8 @@
 #include "cue_player.h"
 #include "disk_watch.h"
 #include "form1.h"
+#include "grid_probes.h"
+#include "picture_gif.h"
 #include "question_model.h"
 #include "question_table.h"
 #include "quiz_check.h"
@@ -70,7 +73,7 @@ class MakerWindow : public QMainWindow {
     QuizDocument* Document() const { return document_.get(); }
     Form1& Preview() const { return *game_; }
     DiskWatch& DiskChanges() const { return *diskWatch_; }
-    // The findings of the quiz as last saved or opened.
+    // The findings of the quiz as the grid holds it.
     const QuizReport& Report();
     // Mends the finding at this place of Report(), when its mend is
     // certain; false when it has none.
@@ -133,12 +136,17 @@ class MakerWindow : public QMainWindow {
     void ShowPreview();
     // Watches the quiz on disk for changes by other programs.
     void WatchDisk();
-    // Has the checker look at the quiz on disk again, soon; FreshReport
+    // Has the checker look at the quiz again once edits pause; FreshReport
     // does it at once when it is due.
     void Recheck();
+    // The same after the file on disk changed (opened, saved, taken in).
+    void RecheckFile();
     void FreshReport();
     void ShowReport();
     bool AskToSave();
+    // Whether a picture chosen goes in: one that cannot be read is refused,
+    // one cut short or tiny asked about.
+    bool AcceptPicture(const GifResult& gif, const QString& file);
     void Say(const QString& message);
     void SayFailure(const QString& message);
     int Ask(const QString& question, const QStringList& answers);
@@ -174,6 +182,11 @@ class MakerWindow : public QMainWindow {
     std::unique_ptr<QuestionModel> model_;
     QuizReport report_;
     bool reportStale_ = false;
+    QTimer recheck_;  // a pause after an edit, then the checker looks again
+    GridChecker gridChecker_;
+    // The findings of the file's own form, as opened or last saved; nothing
+    // until the checker looks at it.
+    std::optional<std::vector<QuizFinding>> fileForm_;
     std::set<int> mended_;             // findings of report_ mended since it was made
     QStackedWidget* pages_ = nullptr;  // the start page, or the quiz
     StartPage* start_ = nullptr;
@@ -188,6 +201,8 @@ class MakerWindow : public QMainWindow {
     std::unique_ptr<RecentQuizzes> recent_;
     // The most findings a message lists.
     static constexpr int kMostListed = 8;
+    // How long typing pauses before the findings follow it.
+    static constexpr int kRecheckPauseMs = 400;
     std::vector<QAction*> quizActions_;  // those that need an open quiz
     // A chosen cue plays through the game's own cue player, from a folder
     // of its own.

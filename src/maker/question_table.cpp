@@ -21,6 +21,9 @@ namespace {
 constexpr int kQuestionShare = 28;
 constexpr int kNumberWidth = 36;
 constexpr int kFindingsWidth = 34;
+// The least a choice's column and the question's show, in characters.
+constexpr int kLeastChoiceCharacters = 9;
+constexpr int kLeastQuestionCharacters = 18;
 
 }  // namespace
 
@@ -35,7 +38,11 @@ QuestionTable::QuestionTable(QWidget* parent) : QTableView(parent) {
     setTabKeyNavigation(false);  // Tab goes on to the findings and Mend
     setWordWrap(true);
     setTextElideMode(Qt::ElideRight);
-    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Wide enough, the columns share the width; narrower (half a laptop's
+    // screen, a large scale), each keeps its least and the grid scrolls
+    // sideways.
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     verticalHeader()->hide();
     verticalHeader()->setDefaultSectionSize(Thumbnails::kHeight + 4);
     horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
@@ -100,13 +107,16 @@ void QuestionTable::ShareWidth() {
     setColumnWidth(QuestionModel::Findings, findings);
     const int question = left * kQuestionShare / 100;
     const int choice = (left - question) / 5;
+    const int leastChoice = fontMetrics().averageCharWidth() * kLeastChoiceCharacters;
     int rest = left;
     for (int column = QuestionModel::ChoiceA; column <= QuestionModel::Answer; ++column) {
-        const int width = std::max(choice, heading(column));
+        const int width = std::max({choice, heading(column), leastChoice});
         setColumnWidth(column, width);
         rest -= width;
     }
-    setColumnWidth(QuestionModel::Question, std::max(rest, heading(QuestionModel::Question)));
+    const int leastQuestion = fontMetrics().averageCharWidth() * kLeastQuestionCharacters;
+    setColumnWidth(QuestionModel::Question,
+                   std::max({rest, heading(QuestionModel::Question), leastQuestion}));
 }
 
 bool CellDelegate::helpEvent(QHelpEvent* event, QAbstractItemView* view,

@@ -49,23 +49,11 @@ bool DecodedCue::Capped() const {
            static_cast<std::size_t>(claimedFrames) > MostFrames(rate, channels);
 }
 
-std::unique_ptr<DecodedCue> DecodeCue(const std::string& path) {
-    // Never a device or a pipe that could block.
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0) {
-        return nullptr;
-    }
-    struct stat status {};
-    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
-        ::close(fd);
-        return nullptr;
-    }
-    SF_INFO info{};
-    // libsndfile reads from the descriptor as it decodes, and closes it.
-    SNDFILE* sound = sf_open_fd(fd, SFM_READ, &info, SF_TRUE);
-    if (sound == nullptr) {
-        return nullptr;
-    }
+namespace {
+
+// Decodes an open sound up to the cap, then closes it; size bounds what is
+// reserved for a header that claims more than the file holds.
+std::unique_ptr<DecodedCue> DecodeOpened(SNDFILE* sound, const SF_INFO& info, std::size_t size) {
     auto cue = std::make_unique<DecodedCue>();
     cue->rate = info.samplerate;
     cue->channels = info.channels;
@@ -79,9 +67,7 @@ std::unique_ptr<DecodedCue> DecodeCue(const std::string& path) {
         const std::size_t most = MostFrames(info.samplerate, info.channels);
         const std::size_t expected =
             std::min(most, static_cast<std::size_t>(std::max<sf_count_t>(info.frames, 0)));
-        // A header may claim far more than the file holds.
-        cue->samples.reserve(
-            std::min(expected * channels, static_cast<std::size_t>(status.st_size) * 2));
+        cue->samples.reserve(std::min(expected * channels, size * 2));
         std::vector<float> chunk(static_cast<std::size_t>(kChunkFrames) * channels);
         std::size_t frames = 0;
         while (frames < most) {
@@ -102,6 +88,74 @@ std::unique_ptr<DecodedCue> DecodeCue(const std::string& path) {
         return nullptr;
     }
     return cue;
+}
+
+// A sound's bytes in memory as libsndfile's virtual file.
+struct MemoryFile {
+    std::string_view bytes;
+    sf_count_t at = 0;
+};
+
+sf_count_t Length(void* user) {
+    return static_cast<sf_count_t>(static_cast<MemoryFile*>(user)->bytes.size());
+}
+
+sf_count_t Seek(sf_count_t offset, int whence, void* user) {
+    auto* file = static_cast<MemoryFile*>(user);
+    const auto size = static_cast<sf_count_t>(file->bytes.size());
+    const sf_count_t base = whence == SEEK_CUR ? file->at : whence == SEEK_END ? size : 0;
+    file->at = std::clamp<sf_count_t>(base + offset, 0, size);
+    return file->at;
+}
+
+sf_count_t Read(void* into, sf_count_t count, void* user) {
+    auto* file = static_cast<MemoryFile*>(user);
+    const sf_count_t left = static_cast<sf_count_t>(file->bytes.size()) - file->at;
+    const sf_count_t read = std::clamp<sf_count_t>(count, 0, left);
+    std::copy_n(file->bytes.data() + file->at, read, static_cast<char*>(into));
+    file->at += read;
+    return read;
+}
+
+sf_count_t Write(const void*, sf_count_t, void*) {
+    return 0;
+}
+
+sf_count_t Tell(void* user) {
+    return static_cast<MemoryFile*>(user)->at;
+}
+
+}  // namespace
+
+std::unique_ptr<DecodedCue> DecodeCue(const std::string& path) {
+    // Never a device or a pipe that could block.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) {
+        return nullptr;
+    }
+    struct stat status {};
+    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+        ::close(fd);
+        return nullptr;
+    }
+    SF_INFO info{};
+    // libsndfile reads from the descriptor as it decodes, and closes it.
+    SNDFILE* sound = sf_open_fd(fd, SFM_READ, &info, SF_TRUE);
+    if (sound == nullptr) {
+        return nullptr;
+    }
+    return DecodeOpened(sound, info, static_cast<std::size_t>(status.st_size));
+}
+
+std::unique_ptr<DecodedCue> DecodeCueBytes(std::string_view bytes) {
+    SF_VIRTUAL_IO io{Length, Seek, Read, Write, Tell};
+    MemoryFile file{bytes};
+    SF_INFO info{};
+    SNDFILE* sound = sf_open_virtual(&io, SFM_READ, &info, &file);
+    if (sound == nullptr) {
+        return nullptr;
+    }
+    return DecodeOpened(sound, info, bytes.size());
 }
 
 void* DecodeCueHandle(const char* path) noexcept {

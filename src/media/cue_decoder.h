@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "quiz_folder.h"
@@ -36,6 +37,10 @@ inline constexpr std::size_t kMostCueSamples = 44100 * 2 * kLongestCueSeconds;
 // Null when the file is missing, is not a regular file, cannot be decoded,
 // or holds no sound; never throws.
 std::unique_ptr<DecodedCue> DecodeCue(const std::string& path);
+
+// The same for a cue's bytes in memory (from a quiz file, or one the maker
+// holds), through libsndfile's virtual I/O.
+std::unique_ptr<DecodedCue> DecodeCueBytes(std::string_view bytes);
 
 // The same for a sound module's backend, which hands cues over as opaque
 // handles: a DecodedCue to free with ReleaseCueHandle, or null.

@@ -12,11 +12,15 @@ namespace verakel {
 
 QImage ReadPicture(const std::string& path, bool* complete) {
     const QuizFile file = ReadQuizFile(path);
+    return PictureFromBytes(file.bytes, file.path, complete);
+}
+
+QImage PictureFromBytes(std::string_view pictureBytes, const std::string& name, bool* complete) {
     if (complete != nullptr) {
-        *complete = PictureEndsWhole(file.bytes);
+        *complete = PictureEndsWhole(pictureBytes);
     }
     QByteArray bytes =
-        QByteArray::fromRawData(file.bytes.data(), static_cast<qsizetype>(file.bytes.size()));
+        QByteArray::fromRawData(pictureBytes.data(), static_cast<qsizetype>(pictureBytes.size()));
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadOnly);
     // The content decides the format, not the name: a PNG named .gif shows.
@@ -27,8 +31,7 @@ QImage ReadPicture(const std::string& path, bool* complete) {
     reader.setAutoTransform(false);
     QImage image = reader.read();
     if (image.isNull()) {
-        throw QuizError(ErrorCode::InvalidPicture, file.path, 0,
-                        reader.errorString().toStdString());
+        throw QuizError(ErrorCode::InvalidPicture, name, 0, reader.errorString().toStdString());
     }
     return image;
 }

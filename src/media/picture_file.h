@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <string>
+#include <string_view>
 
 namespace verakel {
 
@@ -13,5 +14,9 @@ namespace verakel {
 // a GIF, PNG or JPEG file cut short can still give an image, with part of it
 // missing or garbled.
 QImage ReadPicture(const std::string& path, bool* complete = nullptr);
+
+// The same for a picture's bytes in memory (from a quiz file, or the
+// maker's grid); the name is the one an error names.
+QImage PictureFromBytes(std::string_view bytes, const std::string& name, bool* complete = nullptr);
 
 }  // namespace verakel

@@ -113,6 +113,22 @@ std::optional<std::string> FindFileIgnoringCase(const std::string& path) {
     return (wanted.has_parent_path() ? (directory / first) : fs::path(first)).string();
 }
 
+std::optional<std::string> LastWholeVersion(const std::string& folder) {
+    std::error_code error;
+    const fs::path path = fs::path(folder).lexically_normal();
+    const fs::path parent = path.parent_path();
+    const std::string name = path.filename().string();
+    const fs::path saving = parent / ("." + name + std::string(kSavingSuffix));
+    if (fs::is_directory(saving, error) && fs::exists(saving / std::string(kSaveMarker), error)) {
+        return saving.string();
+    }
+    const fs::path old = parent / ("." + name + std::string(kOldSuffix));
+    if (fs::is_directory(old, error)) {
+        return old.string();
+    }
+    return std::nullopt;
+}
+
 std::optional<std::string> QuizFolderOf(const std::string& argument) {
     std::error_code error;
     if (argument.empty()) {
@@ -122,15 +138,17 @@ std::optional<std::string> QuizFolderOf(const std::string& argument) {
     if (error) {
         return std::nullopt;
     }
+    if (!path.has_filename() && path != path.root_path()) {
+        path = path.parent_path();  // "/quiz/" -> "/quiz"
+    }
     const fs::file_status status = fs::status(path, error);
     if (!fs::exists(status)) {
-        return std::nullopt;
+        // A save interrupted between its two steps: the quiz as last saved whole.
+        const bool bank = EqualIgnoringAsciiCase(path.filename().string(), kBankFile);
+        return LastWholeVersion((bank ? path.parent_path() : path).string());
     }
     if (!fs::is_directory(status)) {
         path = path.parent_path();
-    }
-    if (!path.has_filename() && path != path.root_path()) {
-        path = path.parent_path();  // "/quiz/" -> "/quiz"
     }
     return path.string();
 }

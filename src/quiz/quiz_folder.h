@@ -40,6 +40,17 @@ inline constexpr std::string_view kWrongCue = "EXPLODE.WAV";
 // The file a save leaves in a quiz folder it has just put in place, until
 // it has cleared away the folder's previous version (folder_save.h).
 inline constexpr std::string_view kSaveMarker = ".verakel-saved";
+// The siblings a save keeps beside a quiz folder NAME while it runs:
+// ".NAME.verakel-saving", the new version (whole once it holds the marker),
+// and, on a drive that cannot swap two folders in one step,
+// ".NAME.verakel-old", the previous version moved aside.
+inline constexpr std::string_view kSavingSuffix = ".verakel-saving";
+inline constexpr std::string_view kOldSuffix = ".verakel-old";
+
+// Where the last whole version of a quiz folder that is not there lies:
+// a save interrupted between its two steps leaves the new version whole
+// beside it, else the previous one. Nothing when neither is there.
+std::optional<std::string> LastWholeVersion(const std::string& folder);
 
 // Cues are short: no more than this much of a cue plays.
 inline constexpr int kLongestCueSeconds = 60;
@@ -120,6 +131,9 @@ void ReplaceFileWhole(const std::string& path, std::string_view bytes);
 // folder of a file given instead (such as its data.txt), as an absolute
 // path without a trailing separator. Nothing when no such folder or file
 // exists, or when the current folder is gone and the argument is relative.
+// A folder that is not there because a save of it was interrupted between
+// its two steps gives its last whole version (LastWholeVersion), which the
+// game and the checker read as they find it.
 std::optional<std::string> QuizFolderOf(const std::string& argument);
 
 class QuizFolder {

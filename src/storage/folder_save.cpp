@@ -24,9 +24,6 @@ namespace {
 
 using namespace entries;
 
-constexpr std::string_view kSavingSuffix = ".verakel-saving";
-constexpr std::string_view kOldSuffix = ".verakel-old";
-
 struct Siblings {
     std::string folder;  // the quiz folder, absolute, links resolved
     std::string parent;

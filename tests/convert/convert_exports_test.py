@@ -154,6 +154,16 @@ class ConvertExportsTest(unittest.TestCase):
                     self.assertIn('"%s"' % text, bank)
                 self.assertNotRegex(bank, r"\d[,.]\d+[,.]\d+[,.]")
 
+    def test_a_quiz_file_never_carries_a_picture_the_game_cannot_show(self):
+        folder = os.path.join(self.root, "broken")
+        shutil.copytree(SAMPLE, folder)
+        with open(os.path.join(folder, "103.gif"), "wb") as f:
+            f.write(b"GIF89a and then nothing")
+        packed = run(CONVERT, folder, os.path.join(self.root, "broken.verakel"))
+        self.assertEqual(packed.returncode, 2)
+        self.assertIn("103.gif", packed.stdout)
+        self.assertFalse(os.path.exists(os.path.join(self.root, "broken.verakel")))
+
     def test_nothing_to_convert_makes_no_folder(self):
         empty = os.path.join(self.root, "empty.csv")
         with open(empty, "w") as f:

@@ -7,6 +7,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
+#include <random>
+#include <set>
 #include <sstream>
 
 namespace verakel {
@@ -58,17 +61,97 @@ TEST(QuizMerge, EditsGoOnTopOfTheQuizOnDisk) {
         const char* theirs;
         const char* merged;
         std::vector<int> clashes;
+        std::vector<int> kept = {};  // one side removed, the other changed
     } rows[] = {
-        {"theirs changed one", "A B C", "A B C", "A B' C", "A B' C", {}},
-        {"ours changed one", "A B C", "A B' C", "A B C", "A B' C", {}},
-        {"each changed another", "A B C", "A' B C", "A B C'", "A' B C'", {}},
-        {"both changed one", "A B C", "A B' C", "A B'' C", "A B' C", {2}},
-        {"theirs added one", "A B C", "A B C", "A B X C", "A B X C", {}},
-        {"both added", "A B C", "A N B C", "A B C X", "A N B C X", {}},
-        {"theirs removed one", "A B C", "A B C", "A C", "A C", {}},
-        {"theirs removed what ours changed", "A B C", "A B' C", "A C", "A B' C", {2}},
-        {"ours removed what theirs added after", "A B C", "A C", "A B X C", "A X C", {}},
-        {"ours moved, theirs changed", "A B C", "C A B", "A' B C", "C A' B", {}},
+        {"theirs changed one",
+         "Alpha Bravo Charlie",
+         "Alpha Bravo Charlie",
+         "Alpha Bravo' Charlie",
+         "Alpha Bravo' Charlie",
+         {}},
+        {"ours changed one",
+         "Alpha Bravo Charlie",
+         "Alpha Bravo' Charlie",
+         "Alpha Bravo Charlie",
+         "Alpha Bravo' Charlie",
+         {}},
+        {"each changed another",
+         "Alpha Bravo Charlie",
+         "Alpha' Bravo Charlie",
+         "Alpha Bravo Charlie'",
+         "Alpha' Bravo Charlie'",
+         {}},
+        {"both changed one",
+         "Alpha Bravo Charlie",
+         "Alpha Bravo' Charlie",
+         "Alpha Bravo'' Charlie",
+         "Alpha Bravo' Charlie",
+         {2}},
+        {"theirs added one",
+         "Alpha Bravo Charlie",
+         "Alpha Bravo Charlie",
+         "Alpha Bravo Xray Charlie",
+         "Alpha Bravo Xray Charlie",
+         {}},
+        {"both added",
+         "Alpha Bravo Charlie",
+         "Alpha November Bravo Charlie",
+         "Alpha Bravo Charlie Xray",
+         "Alpha November Bravo Charlie Xray",
+         {}},
+        {"theirs removed one",
+         "Alpha Bravo Charlie",
+         "Alpha Bravo Charlie",
+         "Alpha Charlie",
+         "Alpha Charlie",
+         {}},
+        {"theirs removed what ours changed",
+         "Alpha Bravo Charlie",
+         "Alpha Bravo' Charlie",
+         "Alpha Charlie",
+         "Alpha Bravo' Charlie",
+         {},
+         {2}},
+        {"ours removed what theirs changed",
+         "Alpha Bravo Charlie",
+         "Alpha Charlie",
+         "Alpha Bravo' Charlie",
+         "Alpha Bravo' Charlie",
+         {},
+         {2}},
+        // Two makers: theirs removed the first and reworded the next, ours
+        // changed the first.
+        {"theirs removed one and reworded the next",
+         "Alpha Bravo Charlie",
+         "Alpha' Bravo Charlie",
+         "Bravo' Charlie",
+         "Alpha' Bravo' Charlie",
+         {},
+         {1}},
+        {"theirs moved one",
+         "Alpha Bravo Charlie Delta",
+         "Alpha Bravo Charlie' Delta",
+         "Delta Alpha Bravo Charlie",
+         "Delta Alpha Bravo Charlie'",
+         {}},
+        {"both moved apart",
+         "Alpha Bravo Charlie Delta Echo Foxtrot",
+         "Bravo Alpha Charlie Delta Echo Foxtrot",
+         "Alpha Bravo Charlie Delta Foxtrot Echo",
+         "Bravo Alpha Charlie Delta Foxtrot Echo",
+         {}},
+        {"ours removed what theirs added after",
+         "Alpha Bravo Charlie",
+         "Alpha Charlie",
+         "Alpha Bravo Xray Charlie",
+         "Alpha Xray Charlie",
+         {}},
+        {"ours moved, theirs changed",
+         "Alpha Bravo Charlie",
+         "Charlie Alpha Bravo",
+         "Alpha' Bravo Charlie",
+         "Charlie Alpha' Bravo",
+         {}},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
@@ -80,6 +163,128 @@ TEST(QuizMerge, EditsGoOnTopOfTheQuizOnDisk) {
         }
         EXPECT_EQ(merged, row.merged);
         EXPECT_EQ(result.clashes, row.clashes);
+        std::vector<int> kept = result.keptHere;
+        kept.insert(kept.end(), result.keptThere.begin(), result.keptThere.end());
+        EXPECT_EQ(kept, row.kept);
+    }
+}
+
+// Random edits on both sides: every edit of the teacher's is in the
+// result; every edit on disk is in it too, or its question is named as
+// one both sides changed; what neither side touched stays, and what one
+// side removed and the other left alone goes.
+TEST(QuizMerge, NoEditIsEverDropped) {
+    std::mt19937 random(20261208);
+    const std::vector<std::string> words = {"rot",    "blau", "Haus",  "Baum",  "Fluss",  "Berg",
+                                            "Stadt",  "Meer", "Wald",  "Feld",  "Insel",  "Dorf",
+                                            "Brücke", "Turm", "Hafen", "Markt", "Schule", "Kirche"};
+    auto pick = [&](std::size_t n) {
+        return std::uniform_int_distribution<std::size_t>(0, n - 1)(random);
+    };
+    auto sentence = [&] {
+        std::string text;
+        for (int w = 0; w < 5; ++w) {
+            text += (w == 0 ? "" : " ") + words[pick(words.size())];
+        }
+        return text + " " + std::to_string(random() % 100000) + "?";
+    };
+    for (int round = 0; round < 300; ++round) {
+        SCOPED_TRACE(round);
+        QuizState base;
+        const std::size_t size = 1 + pick(12);
+        for (std::size_t i = 0; i < size; ++i) {
+            MakerQuestion q = Question(sentence());
+            q.choices = {words[pick(words.size())], words[pick(words.size())] + "1",
+                         "x" + std::to_string(i), "y"};
+            base.questions.push_back(q);
+        }
+        // Edits as a side makes them; what each side changed or added, by identity.
+        auto edit = [&](QuizState state, std::set<std::uint64_t>& changed) {
+            for (std::size_t e = 0, edits = pick(5); e < edits; ++e) {
+                auto& qs = state.questions;
+                switch (pick(5)) {
+                    case 0:  // remove
+                        if (!qs.empty()) {
+                            qs.erase(qs.begin() + static_cast<std::ptrdiff_t>(pick(qs.size())));
+                        }
+                        break;
+                    case 1: {  // add
+                        MakerQuestion q = Question(sentence());
+                        changed.insert(q.id);
+                        qs.insert(qs.begin() + static_cast<std::ptrdiff_t>(pick(qs.size() + 1)), q);
+                        break;
+                    }
+                    case 2:  // move
+                        if (qs.size() > 1) {
+                            const std::size_t from = pick(qs.size());
+                            MakerQuestion q = qs[from];
+                            qs.erase(qs.begin() + static_cast<std::ptrdiff_t>(from));
+                            qs.insert(qs.begin() + static_cast<std::ptrdiff_t>(pick(qs.size() + 1)),
+                                      q);
+                        }
+                        break;
+                    case 3:  // reword the question's end
+                        if (!qs.empty()) {
+                            MakerQuestion& q = qs[pick(qs.size())];
+                            q.text += " " + words[pick(words.size())];
+                            changed.insert(q.id);
+                        }
+                        break;
+                    default:  // another choice
+                        if (!qs.empty()) {
+                            MakerQuestion& q = qs[pick(qs.size())];
+                            q.choices[pick(4)] += "!";
+                            changed.insert(q.id);
+                        }
+                        break;
+                }
+            }
+            return state;
+        };
+        std::set<std::uint64_t> oursChanged, theirsChanged;
+        const QuizState ours = edit(base, oursChanged);
+        QuizState theirs = edit(base, theirsChanged);
+        // Read anew from disk: no identities.
+        std::map<std::uint64_t, const MakerQuestion*> theirVersion;
+        for (MakerQuestion& q : theirs.questions) {
+            theirVersion[q.id] = &q;
+        }
+        QuizState disk = theirs;
+        for (MakerQuestion& q : disk.questions) {
+            q.id = NewQuestionId();
+        }
+        const ReloadResult result = MergeQuizStates(base, ours, disk);
+        auto inMerged = [&](const MakerQuestion& version) {
+            return std::count_if(result.merged.questions.begin(), result.merged.questions.end(),
+                                 [&](const MakerQuestion& q) { return q.SameAs(version); });
+        };
+        std::set<std::uint64_t> inOurs;
+        for (const MakerQuestion& q : ours.questions) {
+            inOurs.insert(q.id);
+            if (oursChanged.count(q.id) > 0) {
+                EXPECT_GE(inMerged(q), 1) << "ours: " << q.text;
+            }
+        }
+        const std::size_t named = result.clashes.size();
+        for (const MakerQuestion& q : theirs.questions) {
+            if (theirsChanged.count(q.id) > 0 && inMerged(q) == 0) {
+                // Only where the teacher changed it too, and then named.
+                EXPECT_TRUE(oursChanged.count(q.id) > 0 && inOurs.count(q.id) > 0)
+                    << "theirs: " << q.text;
+                EXPECT_GT(named, 0u);
+            }
+        }
+        for (const MakerQuestion& q : base.questions) {
+            const bool here = inOurs.count(q.id) > 0;
+            const bool there = theirVersion.count(q.id) > 0;
+            const bool touched = oursChanged.count(q.id) > 0 || theirsChanged.count(q.id) > 0;
+            if (here && there && !touched) {
+                EXPECT_EQ(inMerged(q), 1) << "untouched: " << q.text;
+            }
+            if (!touched && here != there) {
+                EXPECT_EQ(inMerged(q), 0) << "removed: " << q.text;
+            }
+        }
     }
 }
 

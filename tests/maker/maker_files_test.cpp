@@ -209,6 +209,22 @@ class MakerFilesTest : public MakerFixture {
         QVERIFY(after == expected);
     }
 
+    // A save on a drive that takes two steps (FAT), interrupted between
+    // them: no folder, its new version whole beside it. Opening finishes
+    // the save.
+    void aSaveInterruptedBetweenItsTwoStepsIsFinishedOnOpen() {
+        const QString folder = Quiz(QStringLiteral("on a stick"), "New?,a,b,c,d,a\r\n");
+        const QString saving = scratch_.filePath(QStringLiteral(".on a stick.verakel-saving"));
+        Write(folder + QStringLiteral("/.verakel-saved"), "");
+        QVERIFY(QDir().rename(folder, saving));
+        auto maker = Maker();
+        said_.clear();
+        QVERIFY(maker->OpenQuiz(folder + QStringLiteral("/data.txt")));
+        QVERIFY(said_.join(u' ').contains(QStringLiteral("finished")));
+        QVERIFY(!QFileInfo::exists(saving));
+        QCOMPARE(GameReads(folder).front().Question, std::string("New?"));
+    }
+
     // A disk that fills up half way through a save: writes past a few
     // kilobytes fail, as they would on a full disk.
     void aSaveThatFailsLeavesTheQuizAsItWas() {

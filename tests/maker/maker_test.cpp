@@ -3,6 +3,10 @@
 // language; what it leaves on disk read back by the game's own readers.
 #include "maker_fixture.h"
 
+#include <QBuffer>
+#include <QLabel>
+#include <QScrollBar>
+
 using namespace maker_testing;  // NOLINT: the fixture's helpers read as the test's own
 using verakel::FindingKind;
 using verakel::MakerWindow;
@@ -53,8 +57,19 @@ class MakerTest : public MakerFixture {
         QVERIFY(raw.read(4) == "GIF8");
         QVERIFY(!QFile::exists(folder + QStringLiteral("/102.gif")));
         QCOMPARE(verakel::CheckQuizFolder(verakel::QuizFolder(Local(folder))).Status(), 0);
-        // The straight quotes were mended on save, and the teacher told.
+        // The straight quotes were mended on save, and the teacher told,
+        // once: the grid holds what the file holds, and the next save has
+        // nothing to say.
         QVERIFY(said_.join(u' ').contains(QStringLiteral("mended")));
+        QVERIFY(maker->Model()
+                    ->index(2, QuestionModel::Question)
+                    .data()
+                    .toString()
+                    .contains(QStringLiteral("\u201Chi\u201D")));
+        said_.clear();
+        Type(*maker, 0, QuestionModel::ChoiceD, QStringLiteral("Cabbage"));
+        QVERIFY(maker->Save());
+        QVERIFY(!said_.join(u' ').contains(QStringLiteral("mended")));
     }
 
     void undoingEveryChangeGivesTheSameFilesBack() {
@@ -361,6 +376,47 @@ class MakerTest : public MakerFixture {
                  named);
     }
 
+    // A picture is judged as it is chosen: one cut short or tiny is asked
+    // about first, one that cannot be read refused.
+    void aPictureIsJudgedAtTheDoor_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("asked");
+        QTest::addColumn<bool>("refused");
+        QByteArray jpeg;
+        QBuffer buffer(&jpeg);
+        buffer.open(QIODevice::WriteOnly);
+        QImage(300, 200, QImage::Format_RGB32).save(&buffer, "JPG");
+        QByteArray dot;
+        QBuffer dotBuffer(&dot);
+        dotBuffer.open(QIODevice::WriteOnly);
+        QImage(1, 1, QImage::Format_RGB32).save(&dotBuffer, "PNG");
+        QTest::newRow("a photo") << jpeg << false << false;
+        QTest::newRow("a photo cut short") << jpeg.left(jpeg.size() / 2) << true << false;
+        QTest::newRow("a picture of one pixel") << dot << true << false;
+        QTest::newRow("not a picture") << QByteArray("GIF89a, or so it says") << false << true;
+    }
+
+    void aPictureIsJudgedAtTheDoor() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, asked);
+        QFETCH(bool, refused);
+        auto maker = Maker();
+        QVERIFY(maker->OpenQuiz(Quiz(QStringLiteral("door ") + QTest::currentDataTag())));
+        const QString file = scratch_.filePath(QStringLiteral("chosen.jpg"));
+        Write(file, bytes);
+        bool wasAsked = false;
+        maker->ask = [&wasAsked](const QString&, const QStringList&) {
+            wasAsked = true;
+            return 1;  // cancel
+        };
+        said_.clear();
+        const bool taken = maker->SetPictureFromFile(0, file);
+        QCOMPARE(wasAsked, asked);
+        QCOMPARE(taken, !asked && !refused);
+        QCOMPARE(!said_.isEmpty(), refused);
+        QCOMPARE(maker->Document()->State().questions[0].picture.Empty(), !taken);
+    }
+
     // A quiz holds 500 questions: at 500 the grid adds none and says so.
     void theGridHoldsNoMoreThanAQuizCan() {
         QByteArray bank;
@@ -476,6 +532,35 @@ class MakerTest : public MakerFixture {
         QVERIFY2(width <= table->viewport()->width(),
                  qPrintable(QStringLiteral("%1 > %2").arg(width).arg(table->viewport()->width())));
         QVERIFY(maker->minimumSizeHint().width() <= 683);
+        // At half a laptop's screen every column can still be reached: the
+        // grid scrolls sideways, and its last column ends in reach.
+        maker->resize(683, 700);
+        QApplication::processEvents();
+        int wide = 0;
+        for (int column = 0; column < maker->Model()->columnCount(); ++column) {
+            wide += table->columnWidth(column);
+            QVERIFY(table->columnWidth(column) >= 24);
+        }
+        QTRY_VERIFY2(wide <= table->viewport()->width() + table->horizontalScrollBar()->maximum(),
+                     qPrintable(QStringLiteral("%1 > %2 + %3 (header %4, bar %5)")
+                                    .arg(wide)
+                                    .arg(table->viewport()->width())
+                                    .arg(table->horizontalScrollBar()->maximum())
+                                    .arg(table->horizontalHeader()->length())
+                                    .arg(table->horizontalScrollBar()->isVisible())));
+        // A bar about many files changed names a few and counts the rest.
+        verakel::DiskWatch& bar = maker->DiskChanges();
+        bar.changed = [] {
+            std::vector<std::string> names;
+            for (int n = 101; n <= 600; ++n) {
+                names.push_back(std::to_string(n) + ".gif");
+            }
+            return names;
+        };
+        bar.Look();
+        const QString said = bar.findChild<QLabel*>()->text();
+        QVERIFY(said.contains(QStringLiteral("496 more")));
+        QVERIFY(said.size() < 300);
         QVERIFY2(maker->minimumSizeHint().height() <= 384,
                  qPrintable(QStringLiteral("%1 x %2, table %3, side %4")
                                 .arg(maker->minimumSizeHint().width())

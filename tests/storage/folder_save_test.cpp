@@ -155,6 +155,11 @@ TEST(SaveFolder, KilledBeforeAnyStepLeavesTheOldQuizOrTheNewOneAndNoLeftovers) {
             const bool between = killedAt == "move new in" && !exchange;
             if (between) {
                 EXPECT_FALSE(seen);
+                // The game and the checker read the last whole version.
+                const std::optional<std::string> read = QuizFolderOf(quiz.folder.string());
+                ASSERT_TRUE(read);
+                EXPECT_EQ(Look(*read).value_or(Snapshot{}).at("data.txt"), "new bank");
+                EXPECT_EQ(QuizFolderOf((quiz.folder / "data.txt").string()), read);
             } else {
                 ASSERT_TRUE(seen);
                 EXPECT_TRUE(*seen == quiz.before || *seen == quiz.after);
