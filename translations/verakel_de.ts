@@ -933,6 +933,18 @@
         <source>the quiz template cannot be read</source>
         <translation>die Quiz-Vorlage kann nicht gelesen werden</translation>
     </message>
+    <message>
+        <source>a save of this quiz file was interrupted and left %1 beside it, now cleared away; the quiz file is as it was last saved whole</source>
+        <translation>ein Speichern dieser Quizdatei wurde unterbrochen und hat %1 daneben hinterlassen, jetzt weggeräumt; die Quizdatei ist so, wie sie zuletzt vollständig gespeichert wurde</translation>
+    </message>
+    <message>
+        <source>question %1: its picture %2 has changed on disk since: the picture on disk now is shown</source>
+        <translation>Frage %1: Ihr Bild %2 hat sich seitdem auf der Festplatte geändert: Das Bild, das jetzt dort ist, wird gezeigt</translation>
+    </message>
+    <message>
+        <source>question %1: its picture %2 is no longer on disk, so it could not be recovered</source>
+        <translation>Frage %1: Ihr Bild %2 ist nicht mehr auf der Festplatte und konnte daher nicht wiederhergestellt werden</translation>
+    </message>
 </context>
 <context>
     <name>FileKinds</name>
@@ -2038,6 +2050,52 @@ Rückgabewert: 0 jede Frage kam herüber; 1 einige nicht (jede wird genannt); 2 
     <message>
         <source>Use it all the same</source>
         <translation>Trotzdem verwenden</translation>
+    </message>
+    <message>
+        <source>Your unsaved edits could not be kept aside against a crash: %1</source>
+        <translation>Ihre ungespeicherten Änderungen konnten nicht für den Fall eines Absturzes beiseitegelegt werden: %1</translation>
+    </message>
+    <message>
+        <source>This quiz has edits that were never saved: the maker ended without saving them on %1. Recover them, or discard them?</source>
+        <translation>Dieses Quiz hat Änderungen, die nie gespeichert wurden: Der Quiz-Editor wurde am %1 beendet, ohne sie zu speichern. Wiederherstellen oder verwerfen?</translation>
+    </message>
+    <message>
+        <source>Recover the edits</source>
+        <translation>Änderungen wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Discard them</source>
+        <translation>Verwerfen</translation>
+    </message>
+    <message>
+        <source>Show what differs</source>
+        <translation>Unterschiede zeigen</translation>
+    </message>
+    <message numerus="yes">
+        <source>Question(s) %1 differ from the quiz as saved, or are new.</source>
+        <translation>
+            <numerusform>Frage %1 unterscheidet sich vom gespeicherten Quiz oder ist neu.</numerusform>
+            <numerusform>Die Fragen %1 unterscheiden sich vom gespeicherten Quiz oder sind neu.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n question(s) of the quiz as saved were deleted.</source>
+        <translation>
+            <numerusform>%n Frage des gespeicherten Quiz wurde gelöscht.</numerusform>
+            <numerusform>%n Fragen des gespeicherten Quiz wurden gelöscht.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Only the pictures and sounds of the quiz differ.</source>
+        <translation>Nur die Bilder und Töne des Quiz unterscheiden sich.</translation>
+    </message>
+    <message>
+        <source>Recover the edits, or discard them?</source>
+        <translation>Die Änderungen wiederherstellen oder verwerfen?</translation>
+    </message>
+    <message>
+        <source>recover the unsaved edits</source>
+        <translation>ungespeicherte Änderungen wiederherstellen</translation>
     </message>
 </context>
 <context>

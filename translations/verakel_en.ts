@@ -329,6 +329,20 @@
             <numerusform>Questions %1, which you deleted, were changed on disk: they are back, as changed there.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>Question(s) %1 differ from the quiz as saved, or are new.</source>
+        <translation>
+            <numerusform>Question %1 differs from the quiz as saved, or is new.</numerusform>
+            <numerusform>Questions %1 differ from the quiz as saved, or are new.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n question(s) of the quiz as saved were deleted.</source>
+        <translation>
+            <numerusform>%n question of the quiz as saved was deleted.</numerusform>
+            <numerusform>%n questions of the quiz as saved were deleted.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>verakel::StartPage</name>

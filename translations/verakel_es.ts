@@ -933,6 +933,18 @@
         <source>the quiz template cannot be read</source>
         <translation>no se puede leer la plantilla de cuestionario</translation>
     </message>
+    <message>
+        <source>a save of this quiz file was interrupted and left %1 beside it, now cleared away; the quiz file is as it was last saved whole</source>
+        <translation>un guardado de este archivo de cuestionario se interrumpió y dejó %1 a su lado, ya retirado; el archivo está como se guardó entero por última vez</translation>
+    </message>
+    <message>
+        <source>question %1: its picture %2 has changed on disk since: the picture on disk now is shown</source>
+        <translation>pregunta %1: su imagen %2 ha cambiado en el disco desde entonces: se muestra la que hay ahora</translation>
+    </message>
+    <message>
+        <source>question %1: its picture %2 is no longer on disk, so it could not be recovered</source>
+        <translation>pregunta %1: su imagen %2 ya no está en el disco, así que no se pudo recuperar</translation>
+    </message>
 </context>
 <context>
     <name>FileKinds</name>
@@ -2038,6 +2050,52 @@ Estado de salida: 0 pasaron todas las preguntas; 1 algunas no (cada una se nombr
     <message>
         <source>Use it all the same</source>
         <translation>Usarla de todos modos</translation>
+    </message>
+    <message>
+        <source>Your unsaved edits could not be kept aside against a crash: %1</source>
+        <translation>Sus cambios sin guardar no se pudieron apartar por si el programa falla: %1</translation>
+    </message>
+    <message>
+        <source>This quiz has edits that were never saved: the maker ended without saving them on %1. Recover them, or discard them?</source>
+        <translation>Este cuestionario tiene cambios que nunca se guardaron: el editor se cerró sin guardarlos el %1. ¿Recuperarlos o descartarlos?</translation>
+    </message>
+    <message>
+        <source>Recover the edits</source>
+        <translation>Recuperar los cambios</translation>
+    </message>
+    <message>
+        <source>Discard them</source>
+        <translation>Descartarlos</translation>
+    </message>
+    <message>
+        <source>Show what differs</source>
+        <translation>Mostrar las diferencias</translation>
+    </message>
+    <message numerus="yes">
+        <source>Question(s) %1 differ from the quiz as saved, or are new.</source>
+        <translation>
+            <numerusform>La pregunta %1 difiere del cuestionario guardado, o es nueva.</numerusform>
+            <numerusform>Las preguntas %1 difieren del cuestionario guardado, o son nuevas.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n question(s) of the quiz as saved were deleted.</source>
+        <translation>
+            <numerusform>Se borró %n pregunta del cuestionario guardado.</numerusform>
+            <numerusform>Se borraron %n preguntas del cuestionario guardado.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Only the pictures and sounds of the quiz differ.</source>
+        <translation>Solo difieren las imágenes y los sonidos del cuestionario.</translation>
+    </message>
+    <message>
+        <source>Recover the edits, or discard them?</source>
+        <translation>¿Recuperar los cambios o descartarlos?</translation>
+    </message>
+    <message>
+        <source>recover the unsaved edits</source>
+        <translation>recuperar los cambios sin guardar</translation>
     </message>
 </context>
 <context>

@@ -933,6 +933,18 @@
         <source>the quiz template cannot be read</source>
         <translation>le modèle de quiz ne peut pas être lu</translation>
     </message>
+    <message>
+        <source>a save of this quiz file was interrupted and left %1 beside it, now cleared away; the quiz file is as it was last saved whole</source>
+        <translation>un enregistrement de ce fichier de quiz a été interrompu et a laissé %1 à côté, désormais supprimé ; le fichier de quiz est tel qu&apos;il a été enregistré entier la dernière fois</translation>
+    </message>
+    <message>
+        <source>question %1: its picture %2 has changed on disk since: the picture on disk now is shown</source>
+        <translation>question %1 : son image %2 a changé sur le disque depuis : l&apos;image qui s&apos;y trouve maintenant est affichée</translation>
+    </message>
+    <message>
+        <source>question %1: its picture %2 is no longer on disk, so it could not be recovered</source>
+        <translation>question %1 : son image %2 n&apos;est plus sur le disque, elle n&apos;a donc pas pu être récupérée</translation>
+    </message>
 </context>
 <context>
     <name>FileKinds</name>
@@ -2038,6 +2050,52 @@ Code de sortie : 0 chaque question est passée ; 1 certaines non (chacune est no
     <message>
         <source>Use it all the same</source>
         <translation>L&apos;utiliser malgré tout</translation>
+    </message>
+    <message>
+        <source>Your unsaved edits could not be kept aside against a crash: %1</source>
+        <translation>Vos modifications non enregistrées n&apos;ont pas pu être mises de côté en cas de plantage : %1</translation>
+    </message>
+    <message>
+        <source>This quiz has edits that were never saved: the maker ended without saving them on %1. Recover them, or discard them?</source>
+        <translation>Ce quiz a des modifications jamais enregistrées : l&apos;éditeur s&apos;est arrêté sans les enregistrer le %1. Les récupérer, ou les abandonner ?</translation>
+    </message>
+    <message>
+        <source>Recover the edits</source>
+        <translation>Récupérer les modifications</translation>
+    </message>
+    <message>
+        <source>Discard them</source>
+        <translation>Les abandonner</translation>
+    </message>
+    <message>
+        <source>Show what differs</source>
+        <translation>Montrer les différences</translation>
+    </message>
+    <message numerus="yes">
+        <source>Question(s) %1 differ from the quiz as saved, or are new.</source>
+        <translation>
+            <numerusform>La question %1 diffère du quiz enregistré, ou est nouvelle.</numerusform>
+            <numerusform>Les questions %1 diffèrent du quiz enregistré, ou sont nouvelles.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n question(s) of the quiz as saved were deleted.</source>
+        <translation>
+            <numerusform>%n question du quiz enregistré a été supprimée.</numerusform>
+            <numerusform>%n questions du quiz enregistré ont été supprimées.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Only the pictures and sounds of the quiz differ.</source>
+        <translation>Seules les images et les sons du quiz diffèrent.</translation>
+    </message>
+    <message>
+        <source>Recover the edits, or discard them?</source>
+        <translation>Récupérer les modifications, ou les abandonner ?</translation>
+    </message>
+    <message>
+        <source>recover the unsaved edits</source>
+        <translation>récupérer les modifications non enregistrées</translation>
     </message>
 </context>
 <context>

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <chrono>
 #include <filesystem>
 #include <new>
 
@@ -47,6 +48,42 @@ std::string QuestionList(const std::vector<int>& numbers) {
 
 }  // namespace
 
+namespace {
+
+// What an interrupted save of a quiz file left beside it: the file it was
+// writing ("QUIZ.verakel.saving") and the zip library's own temporary
+// ("QUIZ.verakel.saving.XXXXXX"). Those no save has touched for a minute
+// are cleared; younger ones, which a save may be writing still, stay.
+struct UnfinishedPacks {
+    std::vector<std::string> cleared;
+    std::vector<std::string> young;
+};
+
+UnfinishedPacks ClearUnfinishedPacks(const std::string& file) {
+    constexpr auto kIdle = std::chrono::minutes(1);
+    const fs::path place(file);
+    const std::string prefix = place.filename().string() + std::string(kUnfinishedPack);
+    UnfinishedPacks found;
+    std::error_code error;
+    for (fs::directory_iterator it(place.parent_path(), error), end; !error && it != end;
+         it.increment(error)) {
+        const std::string name = it->path().filename().string();
+        std::error_code ignored;
+        const auto changed = fs::last_write_time(it->path(), ignored);
+        if (name.rfind(prefix, 0) != 0 || ignored || !it->is_regular_file(ignored)) {
+            continue;
+        }
+        if (fs::file_time_type::clock::now() - changed < kIdle) {
+            found.young.push_back(name);
+        } else if (fs::remove(it->path(), ignored)) {
+            found.cleared.push_back(name);
+        }
+    }
+    return found;
+}
+
+}  // namespace
+
 std::unique_ptr<QuizDocument> QuizDocument::OpenQuizFile(const std::string& file) {
     // Stamped before it is read: a change while it is read shows later.
     std::optional<FileStamp> stamp = StampOf(file);
@@ -55,14 +92,21 @@ std::unique_ptr<QuizDocument> QuizDocument::OpenQuizFile(const std::string& file
     document->quizFile_ = file;
     document->unpacked_ = std::move(unpacked);
     document->quizFileStamp_ = std::move(stamp);
-    std::error_code error;
-    if (fs::exists(file + std::string(kUnfinishedPack), error)) {
+    const UnfinishedPacks left = ClearUnfinishedPacks(file);
+    if (!left.cleared.empty()) {
+        document->notes_.push_back(
+            Fill(Tr("Editor",
+                    "a save of this quiz file was interrupted and left %1 beside it, now "
+                    "cleared away; the quiz file is as it was last saved whole"),
+                 {ListInWords(left.cleared)}));
+    }
+    if (!left.young.empty()) {
         document->notes_.push_back(
             Fill(Tr("Editor",
                     "a save of this quiz file was interrupted and left %1 beside it; the "
                     "quiz file is as it was last saved whole, and the next save removes "
                     "what was left"),
-                 {FileName(file) + std::string(kUnfinishedPack)}));
+                 {ListInWords(left.young)}));
     }
     return document;
 }
@@ -253,6 +297,20 @@ std::vector<QuestionRecord> QuizDocument::Records() const {
                            question.choices[2], question.choices[3], question.Answer()});
     }
     return records;
+}
+
+std::optional<std::string> QuizDocument::FileOf(const PictureSource& picture) const {
+    for (const auto& [name, bytes] : onDisk_) {
+        if (picture.bytes && bytes == picture.bytes) {
+            return name;
+        }
+    }
+    if (picture.kept) {
+        if (const auto there = keptNames_.find(picture.kept.get()); there != keptNames_.end()) {
+            return there->second;
+        }
+    }
+    return std::nullopt;
 }
 
 QuizState QuizDocument::AsTheFileHoldsIt(QuizState state, int* mended) {

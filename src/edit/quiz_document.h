@@ -111,6 +111,11 @@ class QuizDocument {
     // A text that names files in Folder(), naming them as in Place().
     std::string AsShown(std::string text) const;
     const QuizState& State() const { return state_; }
+    // The quiz as last loaded or saved.
+    const QuizState& SavedState() const { return saved_; }
+    // The file of Folder() that holds a picture as it is, when it is one
+    // of the files read or saved.
+    std::optional<std::string> FileOf(const PictureSource& picture) const;
     void SetState(QuizState state) { state_ = std::move(state); }
     bool Modified() const { return state_ != saved_; }
     // Whether a save can put a new version of the folder in place: the

@@ -14,6 +14,7 @@
 #include "quiz_check.h"
 #include "quiz_error.h"
 #include "quiz_file.h"
+#include "quiz_recovery.h"
 #include "translate.h"
 
 namespace verakel {
@@ -135,6 +136,7 @@ bool MakerWindow::Save() {
         return false;
     }
     undo_.setClean();
+    WriteRecoveryNow();  // nothing unsaved: nothing kept aside
     QString message = Q(result.message);
     if (mended > 0) {
         message +=
@@ -335,6 +337,7 @@ bool MakerWindow::AskToSave() {
         case 0:
             return Save();
         case 1:
+            RemoveRecovery(*document_);
             return true;
         default:
             return false;

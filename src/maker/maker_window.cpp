@@ -117,7 +117,14 @@ MakerWindow::MakerWindow(MakerPaths paths, QWidget* parent)
         ShowPreview();
         UpdateRoom();
         Recheck();
+        if (document_) {
+            autosave_.start();
+        }
     });
+    autosave_.setSingleShot(true);
+    autosave_.setInterval(kAutosaveMs);
+    connect(&autosave_, &QTimer::timeout, this,
+            [this] { Guarded([this] { WriteRecoveryNow(); })(); });
     recheck_.setSingleShot(true);
     recheck_.setInterval(kRecheckPauseMs);
     connect(&recheck_, &QTimer::timeout, this, [this] { Guarded([this] { FreshReport(); })(); });
@@ -282,6 +289,7 @@ void MakerWindow::Adopt(std::unique_ptr<QuizDocument> document) {
         }
         Say(notes.join(u'\n'));
     }
+    OfferRecovery();
 }
 
 void MakerWindow::WatchDisk() {
@@ -404,6 +412,11 @@ void MakerWindow::ShowPreview() {
 }
 
 void MakerWindow::closeEvent(QCloseEvent* event) {
+    if (ending_) {
+        SaveLayout();
+        event->accept();
+        return;
+    }
     bool close = false;
     Guarded([this, &close] { close = AskToSave(); })();
     if (close) {
@@ -467,6 +480,9 @@ void MakerWindow::SayFailure(const QString& message) {
 }
 
 int MakerWindow::Ask(const QString& question, const QStringList& answers) {
+    if (ending_) {
+        return -1;  // told to end: nothing more is asked
+    }
     if (ask) {
         return ask(question, answers);
     }

@@ -66,6 +66,12 @@ class MakerWindow : public QMainWindow {
     // Takes in what another program changed on disk, the teacher's edits on
     // top: one step that can be undone.
     bool TakeInDiskChanges();
+    // Keeps the unsaved edits aside against a crash now (quiz_recovery.h);
+    // the maker does so by itself a moment after each edit.
+    void WriteRecoveryNow();
+    // Told to end (a logout, SIGTERM): the unsaved edits kept aside, and the
+    // window closes without asking.
+    void EndNow();
 
     QuestionModel* Model() const { return model_.get(); }
     QuestionTable* Table() const { return table_; }
@@ -133,6 +139,8 @@ class MakerWindow : public QMainWindow {
     // The question's photo beside the quiz as its GIF (mends).
     PhotoGif PhotoOf(int question) const;
     void Adopt(std::unique_ptr<QuizDocument> document);
+    // Offers back the unsaved edits a crash left for the quiz just opened.
+    void OfferRecovery();
     void ShowPreview();
     // Watches the quiz on disk for changes by other programs.
     void WatchDisk();
@@ -182,7 +190,10 @@ class MakerWindow : public QMainWindow {
     std::unique_ptr<QuestionModel> model_;
     QuizReport report_;
     bool reportStale_ = false;
-    QTimer recheck_;  // a pause after an edit, then the checker looks again
+    QTimer recheck_;               // a pause after an edit, then the checker looks again
+    QTimer autosave_;              // a moment after an edit, the unsaved edits are kept aside
+    bool recoveryFailed_ = false;  // said once
+    bool ending_ = false;
     GridChecker gridChecker_;
     // The findings of the file's own form, as opened or last saved; nothing
     // until the checker looks at it.
@@ -203,6 +214,8 @@ class MakerWindow : public QMainWindow {
     static constexpr int kMostListed = 8;
     // How long typing pauses before the findings follow it.
     static constexpr int kRecheckPauseMs = 400;
+    // How soon after an edit it is kept aside against a crash.
+    static constexpr int kAutosaveMs = 2000;
     std::vector<QAction*> quizActions_;  // those that need an open quiz
     // A chosen cue plays through the game's own cue player, from a folder
     // of its own.

@@ -208,7 +208,12 @@ void RemoveAbandoned() {
     constexpr std::string_view kPrefix = "verakel-quiz-";
     for (fs::directory_iterator it(temporary, error), end; !error && it != end;
          it.increment(error)) {
-        const std::string name = it->path().filename().string();
+        // The folder itself, and what a save of it left beside it
+        // (".verakel-quiz-....verakel-saving").
+        std::string name = it->path().filename().string();
+        if (!name.empty() && name.front() == '.') {
+            name.erase(0, 1);
+        }
         if (name.rfind(kPrefix, 0) != 0) {
             continue;
         }

@@ -56,16 +56,21 @@ void OnTermination(int) {
 
 }  // namespace
 
-void QuitOnTermination() {
+void QuitOnTermination(std::function<void()> beforeEnd) {
     if (terminationPipe[0] >= 0 ||
         ::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, terminationPipe) != 0) {
         return;
     }
     auto* notifier = new QSocketNotifier(terminationPipe[0], QSocketNotifier::Read, qApp);
-    QObject::connect(notifier, &QSocketNotifier::activated, qApp, [] {
+    QObject::connect(notifier, &QSocketNotifier::activated, qApp, [beforeEnd] {
         char byte = 0;
         [[maybe_unused]] const ssize_t got = ::read(terminationPipe[0], &byte, 1);
-        QCoreApplication::quit();
+        if (beforeEnd) {
+            beforeEnd();
+        }
+        // Every loop ends: a box's or a dialog's as well as the main one,
+        // which no window is asked about first.
+        QCoreApplication::exit(0);
     });
     struct sigaction action {};
     action.sa_handler = OnTermination;

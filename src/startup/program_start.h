@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <exception>
+#include <functional>
 #include <memory>
 
 namespace verakel {
@@ -22,11 +23,12 @@ bool HasScreen(const char* program);
 // and needs no display.
 std::unique_ptr<QGuiApplication> StartWithoutScreen(int& argc, char** argv);
 
-// Ends the event loop, as closing the window does, when the program is
-// asked to end (SIGTERM, SIGINT, SIGHUP: a logout, Ctrl+C), so that what
-// it cleans up on the way out is cleaned up then too. Needs the
+// Ends the program's event loops, the main one and any a box or dialog
+// runs, when the program is asked to end (SIGTERM, SIGINT, SIGHUP: a
+// logout, Ctrl+C), after beforeEnd (keeping unsaved work aside), so that
+// what it cleans up on the way out is cleaned up then too. Needs the
 // application.
-void QuitOnTermination();
+void QuitOnTermination(std::function<void()> beforeEnd = {});
 
 // The program's last word on a failure nothing else caught (out of memory,
 // say): one line on standard error, "NAME: Error 7: ...", never an abort.

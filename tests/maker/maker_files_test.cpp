@@ -3,6 +3,12 @@
 // saves.
 #include "maker_fixture.h"
 
+#include <QProcess>
+#include <chrono>
+#include <filesystem>
+
+#include "quiz_recovery.h"
+
 using namespace maker_testing;  // NOLINT: the fixture's helpers read as the test's own
 using verakel::FindingKind;
 using verakel::MakerWindow;
@@ -209,6 +215,29 @@ class MakerFilesTest : public MakerFixture {
         QVERIFY(after == expected);
     }
 
+    // A maker killed while packing a quiz file left its work beside the
+    // file: the next open names it and clears it away.
+    void anUnfinishedPackBesideAQuizFileIsClearedAndSaid() {
+        const QString made = Quiz(QStringLiteral("packed and left"));
+        const QString file = made + QStringLiteral(".verakel");
+        verakel::PackQuizFile(Local(made), Local(file));
+        const QStringList left = {file + QStringLiteral(".saving"),
+                                  file + QStringLiteral(".saving.Ab12Cd")};
+        for (const QString& name : left) {
+            Write(name, "half a zip");
+            std::filesystem::last_write_time(
+                Local(name),
+                std::filesystem::file_time_type::clock::now() - std::chrono::minutes(5));
+        }
+        auto maker = Maker();
+        said_.clear();
+        QVERIFY(maker->OpenQuiz(file));
+        QVERIFY(said_.join(u' ').contains(QStringLiteral("interrupted")));
+        for (const QString& name : left) {
+            QVERIFY(!QFileInfo::exists(name));
+        }
+    }
+
     // A save on a drive that takes two steps (FAT), interrupted between
     // them: no folder, its new version whole beside it. Opening finishes
     // the save.
@@ -223,6 +252,51 @@ class MakerFilesTest : public MakerFixture {
         QVERIFY(said_.join(u' ').contains(QStringLiteral("finished")));
         QVERIFY(!QFileInfo::exists(saving));
         QCOMPARE(GameReads(folder).front().Question, std::string("New?"));
+    }
+
+    // A maker killed outright (kill -9) after typing into two quizzes, and
+    // one told to end (SIGTERM) while a box shows: the typed edits come
+    // back as each quiz opens again, and go once saved.
+    void typedWorkSurvivesAKillAndALogout_data() {
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<int>("signal");
+        QTest::newRow("kill -9, two quizzes") << "autosave" << int(SIGKILL);
+        QTest::newRow("SIGTERM in a box") << "term" << int(SIGTERM);
+    }
+
+    void typedWorkSurvivesAKillAndALogout() {
+        QFETCH(QString, mode);
+        QFETCH(int, signal);
+        const QStringList quizzes = {Quiz(mode + QStringLiteral(" one")),
+                                     Quiz(mode + QStringLiteral(" two"))};
+        QProcess helper;
+        helper.start(QStringLiteral(VERAKEL_MAKER_HELPER), QStringList{mode} + quizzes);
+        QVERIFY(helper.waitForStarted());
+        QByteArray said;
+        QTRY_VERIFY2_WITH_TIMEOUT((said += helper.readAllStandardOutput()).contains("ready"),
+                                  qPrintable(said + helper.readAllStandardError()), 15000);
+        ::kill(static_cast<pid_t>(helper.processId()), signal);
+        QVERIFY(helper.waitForFinished(10000));
+        if (signal == SIGTERM) {
+            QCOMPARE(helper.exitStatus(), QProcess::NormalExit);
+        }
+        for (int i = 0; i < quizzes.size(); ++i) {
+            auto maker = Maker();
+            QStringList offered;
+            maker->ask = [&offered](const QString&, const QStringList& answers) {
+                offered = answers;
+                return 0;  // recover
+            };
+            QVERIFY(maker->OpenQuiz(quizzes[i]));
+            QCOMPARE(offered.size(), 3);
+            QCOMPARE(maker->Model()->index(0, QuestionModel::Question).data().toString(),
+                     QStringLiteral("Typed before the end %1").arg(i + 1));
+            QVERIFY(maker->Save());
+            QCOMPARE(GameReads(quizzes[i]).front().Question,
+                     QStringLiteral("Typed before the end %1").arg(i + 1).toStdString());
+            QVERIFY(!QFileInfo::exists(
+                QString::fromStdString(verakel::RecoveryFileOf(*maker->Document()))));
+        }
     }
 
     // A disk that fills up half way through a save: writes past a few

@@ -203,5 +203,25 @@ TEST(QuizFile, AHostileArchiveGetsItsVerdictAtOnceAndLeavesNothing) {
     ::unsetenv("TMPDIR");
 }
 
+// What a killed program left in the temporary folder, a save's siblings of
+// its private folder among it, goes when the next one starts.
+TEST(QuizFile, WhatAKilledProgramLeftIsRemovedByTheNext) {
+    TempDir temporary;
+    ::setenv("TMPDIR", temporary.Path().c_str(), 1);
+    // A process number no process has.
+    const std::string gone = "verakel-quiz-2147480000-XyZ123";
+    for (const std::string& name :
+         {gone, "." + gone + ".verakel-saving", "." + gone + ".verakel-old"}) {
+        fs::create_directories(fs::path(temporary.Path()) / name / "inside");
+    }
+    const PrivateFolder next("a test");
+    std::vector<std::string> left;
+    for (const auto& entry : fs::directory_iterator(temporary.Path())) {
+        left.push_back(entry.path().filename().string());
+    }
+    EXPECT_EQ(left, std::vector<std::string>{fs::path(next.Folder()).filename().string()});
+    ::unsetenv("TMPDIR");
+}
+
 }  // namespace
 }  // namespace verakel

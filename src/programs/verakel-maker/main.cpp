@@ -40,10 +40,11 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationDisplayName(
         QCoreApplication::translate("verakel::MakerWindow", "Verakel Quiz Maker"));
     QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("net.tolvane.VerakelMaker")));
-    // Asked to end: the window goes as the program ends, and with it the
-    // folder a quiz file is unpacked in.
-    verakel::QuitOnTermination();
     verakel::MakerWindow window(Paths());
+    // Asked to end: the unsaved edits are kept aside, and the window goes
+    // as the program ends, and with it the folder a quiz file is unpacked
+    // in.
+    verakel::QuitOnTermination([&window] { window.EndNow(); });
     if (const auto folder = commandLine.Folder()) {
         window.OpenQuiz(QString::fromLocal8Bit(folder->c_str()));
     }

@@ -1,0 +1,384 @@
+#include "quiz_recovery.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+#include <zip.h>
+
+#include <cerrno>
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <list>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "quiz_error.h"
+#include "quiz_merge.h"
+#include "translate.h"
+
+namespace verakel {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+namespace {
+
+constexpr std::string_view kRecoverySuffix = ".verakel-unsaved";
+constexpr int kFormat = 1;
+// What a recovery file may hold, read back: the state member, and all.
+constexpr zip_uint64_t kMostStateBytes = std::uint64_t{64} << 20;
+constexpr zip_uint64_t kMostRecoveryBytes = std::uint64_t{1} << 30;
+
+// FNV-1a: the same number for the same bytes in every build.
+std::uint64_t Fingerprint(std::string_view bytes) {
+    std::uint64_t hash = 14695981039346656037ULL;
+    for (const char c : bytes) {
+        hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211ULL;
+    }
+    return hash;
+}
+
+std::string BootId() {
+    std::ifstream in("/proc/sys/kernel/random/boot_id");
+    std::string id;
+    std::getline(in, id);
+    return id;
+}
+
+std::string ProgramOf(long process) {
+    std::error_code error;
+    return fs::read_symlink("/proc/" + std::to_string(process) + "/exe", error).string();
+}
+
+// Whether the maker that wrote a recovery file is running still.
+bool WriterRunning(const json& writer) {
+    const long process = writer.value("process", 0L);
+    if (process <= 0 || writer.value("boot", std::string()) != BootId() ||
+        process == static_cast<long>(::getpid())) {
+        return false;
+    }
+    return ::kill(static_cast<pid_t>(process), 0) == 0 &&
+           ProgramOf(process) == writer.value("program", std::string());
+}
+
+// The members of a recovery file: the state as JSON, and pictures.
+class Members {
+  public:
+    // A picture: by its file on disk when it is one, else its bytes.
+    json Picture(const QuizDocument& document, const PictureSource& picture) {
+        if (picture.Empty()) {
+            return nullptr;
+        }
+        if (const std::optional<std::string> file = document.FileOf(picture)) {
+            json ref = {{"file", *file}};
+            if (picture.bytes) {
+                ref["size"] = picture.bytes->size();
+                ref["hash"] = Fingerprint(*picture.bytes);
+            }
+            return ref;
+        }
+        if (!picture.bytes) {
+            return nullptr;  // kept unread, and no longer in the folder
+        }
+        const auto [at, added] = names_.emplace(picture.bytes.get(), "");
+        if (added) {
+            at->second = "pictures/" + std::to_string(names_.size());
+            bytes_.push_back({at->second, picture.bytes});
+        }
+        return {{"member", at->second}};
+    }
+    json Question(const QuizDocument& document, const MakerQuestion& question) {
+        return {{"id", question.id},           {"text", question.text},
+                {"choices", question.choices}, {"right", question.right},
+                {"answer", question.answer},   {"picture", Picture(document, question.picture)}};
+    }
+    json State(const QuizDocument& document, const QuizState& state) {
+        json questions = json::array();
+        for (const MakerQuestion& question : state.questions) {
+            questions.push_back(Question(document, question));
+        }
+        json fixed = json::object();
+        for (const auto& [name, bytes] : state.fixedFiles) {
+            fixed[name] = bytes ? Picture(document, {bytes, nullptr}) : json(nullptr);
+        }
+        return {{"questions", questions}, {"fixed", fixed}};
+    }
+    const std::vector<std::pair<std::string, std::shared_ptr<const std::string>>>& Bytes() const {
+        return bytes_;
+    }
+
+  private:
+    std::map<const std::string*, std::string> names_;
+    std::vector<std::pair<std::string, std::shared_ptr<const std::string>>> bytes_;
+};
+
+[[noreturn]] void CannotWrite(const std::string& path, const std::string& why) {
+    throw QuizError(ErrorCode::PathFileAccessError, path, 0, why);
+}
+
+// The recovery file's bytes as a zip archive, written to path.
+void WriteArchive(const std::string& path, const std::string& state, const Members& members) {
+    int code = 0;
+    zip_t* archive = zip_open(path.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &code);
+    if (archive == nullptr) {
+        CannotWrite(path, "cannot be made");
+    }
+    auto add = [archive](const std::string& name, std::string_view bytes) {
+        zip_source_t* source = zip_source_buffer(archive, bytes.data(), bytes.size(), 0);
+        if (source == nullptr ||
+            zip_file_add(archive, name.c_str(), source, ZIP_FL_ENC_UTF_8) < 0) {
+            zip_source_free(source);
+            return false;
+        }
+        return true;
+    };
+    bool added = add("state.json", state);
+    for (const auto& [name, bytes] : members.Bytes()) {
+        added = added && add(name, *bytes);
+    }
+    if (!added || zip_close(archive) != 0) {
+        const std::string why = zip_strerror(archive);
+        zip_discard(archive);
+        CannotWrite(path, why);
+    }
+}
+
+void SyncAndRename(const std::string& from, const std::string& to) {
+    const int fd = ::open(from.c_str(), O_RDONLY | O_CLOEXEC);
+    const bool synced = fd >= 0 && ::fsync(fd) == 0;
+    if (fd >= 0) {
+        ::close(fd);
+    }
+    if (!synced || ::rename(from.c_str(), to.c_str()) != 0) {
+        const int why = errno;
+        ::unlink(from.c_str());
+        CannotWrite(to, std::strerror(why));
+    }
+    const int folder =
+        ::open(fs::path(to).parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder >= 0) {
+        ::fsync(folder);
+        ::close(folder);
+    }
+}
+
+}  // namespace
+
+std::string RecoveryFileOf(const QuizDocument& document) {
+    const fs::path place = fs::absolute(document.Place()).lexically_normal();
+    const fs::path beside =
+        place.parent_path() / ("." + place.filename().string() + std::string(kRecoverySuffix));
+    if (::access(place.parent_path().c_str(), W_OK) == 0) {
+        return beside.string();
+    }
+    // A quiz on a read-only share or CD: in the user's state folder, named
+    // for the quiz's whole path.
+    const char* state = std::getenv("XDG_STATE_HOME");
+    const char* home = std::getenv("HOME");
+    const fs::path folder = state != nullptr && *state != '\0'
+                                ? fs::path(state)
+                                : fs::path(home != nullptr ? home : "/tmp") / ".local/state";
+    std::string name = place.string();
+    for (char& c : name) {
+        c = c == '/' ? '%' : c;
+    }
+    return (folder / "verakel" / "unsaved" / (name + std::string(kRecoverySuffix))).string();
+}
+
+void RemoveRecovery(const QuizDocument& document) {
+    ::unlink(RecoveryFileOf(document).c_str());
+}
+
+void WriteRecovery(const QuizDocument& document) {
+    if (!document.Modified()) {
+        RemoveRecovery(document);
+        return;
+    }
+    const std::string path = RecoveryFileOf(document);
+    std::error_code error;
+    fs::create_directories(fs::path(path).parent_path(), error);
+    Members members;
+    const json state = {{"format", kFormat},
+                        {"place", document.Place()},
+                        {"written", std::chrono::duration_cast<std::chrono::seconds>(
+                                        std::chrono::system_clock::now().time_since_epoch())
+                                        .count()},
+                        {"writer",
+                         {{"process", static_cast<long>(::getpid())},
+                          {"boot", BootId()},
+                          {"program", ProgramOf(static_cast<long>(::getpid()))}}},
+                        {"base", members.State(document, document.SavedState())},
+                        {"edited", members.State(document, document.State())}};
+    const std::string temporary = path + ".writing";
+    WriteArchive(temporary, state.dump(-1, ' ', false, json::error_handler_t::replace), members);
+    SyncAndRename(temporary, path);
+}
+
+namespace {
+
+// A recovery file read back into states of the quiz.
+class Reader {
+  public:
+    Reader(const QuizDocument& document, zip_t* archive) : document_(document), archive_(archive) {}
+
+    QuizState State(const json& saved) {
+        QuizState state;
+        for (const json& question : saved.at("questions")) {
+            MakerQuestion made;
+            made.id = IdOf(question.at("id").get<std::uint64_t>());
+            made.text = question.at("text").get<std::string>();
+            made.choices = question.at("choices").get<std::array<std::string, 4>>();
+            made.right = std::clamp(question.at("right").get<int>(), -1, 3);
+            made.answer = question.at("answer").get<std::string>();
+            made.picture.bytes = Picture(question.at("picture"), state.questions.size() + 1);
+            state.questions.push_back(std::move(made));
+        }
+        for (const auto& [name, picture] : saved.at("fixed").items()) {
+            state.fixedFiles[name] = Picture(picture, 0);
+        }
+        return state;
+    }
+    std::vector<std::string>& Notes() { return notes_; }
+
+  private:
+    std::uint64_t IdOf(std::uint64_t saved) {
+        const auto [at, added] = ids_.emplace(saved, 0);
+        if (added) {
+            at->second = NewQuestionId();
+        }
+        return at->second;
+    }
+    // A picture by its file, as it is on disk now; or its bytes in the file.
+    std::shared_ptr<const std::string> Picture(const json& saved, std::size_t question) {
+        if (saved.is_null()) {
+            return nullptr;
+        }
+        const std::string key = saved.dump();
+        if (const auto known = pictures_.find(key); known != pictures_.end()) {
+            return known->second;
+        }
+        std::shared_ptr<const std::string> bytes =
+            saved.contains("member") ? Member(saved.at("member").get<std::string>())
+                                     : OnDisk(saved, question);
+        pictures_[key] = bytes;
+        return bytes;
+    }
+    std::shared_ptr<const std::string> Member(const std::string& name) {
+        zip_stat_t stat;
+        zip_stat_init(&stat);
+        if (zip_stat(archive_, name.c_str(), 0, &stat) != 0 || stat.size > kMostRecoveryBytes) {
+            return nullptr;
+        }
+        std::string bytes(static_cast<std::size_t>(stat.size), '\0');
+        zip_file_t* file = zip_fopen(archive_, name.c_str(), 0);
+        const zip_int64_t read = file == nullptr ? -1 : zip_fread(file, bytes.data(), stat.size);
+        if (file != nullptr) {
+            zip_fclose(file);
+        }
+        return read == static_cast<zip_int64_t>(stat.size)
+                   ? std::make_shared<const std::string>(std::move(bytes))
+                   : nullptr;
+    }
+    std::shared_ptr<const std::string> OnDisk(const json& saved, std::size_t question) {
+        const std::string name = saved.at("file").get<std::string>();
+        std::shared_ptr<const std::string> bytes;
+        try {
+            bytes = std::make_shared<const std::string>(
+                ReadQuizFile(document_.Folder().PathOf(name), QuizDocument::kMostPictureBytes)
+                    .bytes);
+        } catch (const QuizError&) {
+        }
+        const bool same = bytes && saved.value("size", std::size_t{0}) == bytes->size() &&
+                          saved.value("hash", std::uint64_t{0}) == Fingerprint(*bytes);
+        if (!same && question > 0) {
+            notes_.push_back(
+                Fill(bytes ? Tr("Editor",
+                                "question %1: its picture %2 has changed on disk since: the "
+                                "picture on disk now is shown")
+                           : Tr("Editor",
+                                "question %1: its picture %2 is no longer on disk, so it "
+                                "could not be recovered"),
+                     {std::to_string(question), name}));
+        }
+        return bytes;
+    }
+
+    const QuizDocument& document_;
+    zip_t* archive_;
+    std::map<std::uint64_t, std::uint64_t> ids_;
+    std::map<std::string, std::shared_ptr<const std::string>> pictures_;
+    std::vector<std::string> notes_;
+};
+
+// What the recovered quiz differs in from the quiz on disk.
+void Differences(const QuizState& disk, Recovery& recovery) {
+    const auto& merged = recovery.merged.merged.questions;
+    auto in = [](const std::vector<MakerQuestion>& questions, const MakerQuestion& question) {
+        return std::any_of(questions.begin(), questions.end(),
+                           [&question](const MakerQuestion& q) { return q.SameAs(question); });
+    };
+    for (std::size_t i = 0; i < merged.size(); ++i) {
+        if (!in(disk.questions, merged[i])) {
+            recovery.changed.push_back(static_cast<int>(i) + 1);
+        }
+    }
+    for (const MakerQuestion& question : disk.questions) {
+        recovery.removed += in(merged, question) ? 0 : 1;
+    }
+}
+
+// The recovery file's state, when it is one this program reads.
+std::optional<json> StateOf(zip_t* archive) {
+    zip_stat_t stat;
+    zip_stat_init(&stat);
+    if (zip_stat(archive, "state.json", 0, &stat) != 0 || stat.size > kMostStateBytes) {
+        return std::nullopt;
+    }
+    std::string text(static_cast<std::size_t>(stat.size), '\0');
+    zip_file_t* file = zip_fopen(archive, "state.json", 0);
+    const zip_int64_t read = file == nullptr ? -1 : zip_fread(file, text.data(), stat.size);
+    if (file != nullptr) {
+        zip_fclose(file);
+    }
+    json state = json::parse(text, nullptr, false);
+    if (read != static_cast<zip_int64_t>(stat.size) || state.is_discarded() ||
+        state.value("format", 0) != kFormat) {
+        return std::nullopt;
+    }
+    return state;
+}
+
+}  // namespace
+
+std::optional<Recovery> FindRecovery(const QuizDocument& document) {
+    const std::string path = RecoveryFileOf(document);
+    int code = 0;
+    zip_t* archive = zip_open(path.c_str(), ZIP_RDONLY, &code);
+    if (archive == nullptr) {
+        return std::nullopt;
+    }
+    std::optional<Recovery> recovery;
+    try {
+        const std::optional<json> state = StateOf(archive);
+        if (state && !WriterRunning(state->value("writer", json::object()))) {
+            Reader reader(document, archive);
+            const QuizState base = reader.State(state->at("base"));
+            const QuizState edited = reader.State(state->at("edited"));
+            recovery.emplace();
+            recovery->merged = MergeQuizStates(base, edited, document.SavedState());
+            recovery->notes = std::move(reader.Notes());
+            recovery->written = state->value("written", std::int64_t{0});
+            Differences(document.SavedState(), *recovery);
+        }
+    } catch (const json::exception&) {
+        recovery.reset();  // not a recovery file this program wrote
+    }
+    zip_discard(archive);
+    return recovery;
+}
+
+}  // namespace verakel

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "quiz_document.h"
+
+namespace verakel {
+
+// The unsaved edits of a quiz open in the maker, kept beside it as a
+// recovery file while they differ from the quiz as saved, so that a crash,
+// a logout or a power cut loses none of them: the quiz as it was loaded
+// (its texts, and its pictures by their file's name and hash), and the
+// quiz as the grid holds it (new pictures whole). Written whole or not at
+// all (a new file synced, then renamed into place), and removed when the
+// quiz is saved or its edits discarded.
+
+// ".NAME.verakel-unsaved" beside the quiz folder or quiz file NAME; in the
+// user's state folder ($XDG_STATE_HOME/verakel/unsaved, or
+// ~/.local/state/...) when the quiz's own folder cannot be written.
+std::string RecoveryFileOf(const QuizDocument& document);
+
+// Writes the document's unsaved edits, or removes the file when nothing is
+// unsaved. Raises QuizError when it cannot be written.
+void WriteRecovery(const QuizDocument& document);
+void RemoveRecovery(const QuizDocument& document);
+
+// Unsaved edits found for a quiz that is opened: merged onto the quiz as it
+// is on disk now (another program may have changed it since), with notes on
+// what could not come back (a picture changed or gone on disk). Nothing
+// when there is no recovery file, or when the maker that writes it is
+// still running.
+struct Recovery {
+    ReloadResult merged;
+    std::vector<std::string> notes;
+    std::int64_t written = 0;  // when, in seconds since the epoch
+    // What differs from the quiz on disk, question by question (1-based,
+    // in merged): changed, added; and how many of the disk's are gone.
+    std::vector<int> changed;
+    std::vector<int> added;
+    int removed = 0;
+};
+std::optional<Recovery> FindRecovery(const QuizDocument& document);
+
+}  // namespace verakel
