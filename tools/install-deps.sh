@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the game needs to build, run and test,
-# skipping those already installed. Uses sudo when not run as root.
+# Installs the Debian packages the game and the teachers' tools need to build
+# and run, and with them those the tests need, skipping those already
+# installed. With --play, only what building and playing needs. Uses sudo
+# when not run as root.
 set -euo pipefail
 
-packages=(
+play_packages=(
   # build
   cmake g++ make pkg-config nlohmann-json3-dev
   # the window, pictures and sound
@@ -17,7 +19,8 @@ packages=(
   qt6-l10n-tools qt6-tools-dev qt6-translations-l10n
   # fonts standing in for Verdana and Impact
   fonts-dejavu-core fonts-roboto-unhinted
-  # tests
+)
+test_packages=(
   googletest libgtest-dev libbenchmark-dev clang libclang-rt-dev valgrind
   dpkg-dev appstream lintian python3 sox xvfb xauth x11-utils xdotool libxtst-dev
   # the desktop's view of the package: its entries, the quiz file's type
@@ -26,6 +29,10 @@ packages=(
   # numbers read as six desktops show them: their locales
   locales
 )
+packages=("${play_packages[@]}")
+if [ "${1:-}" != "--play" ]; then
+  packages+=("${test_packages[@]}")
+fi
 # The desktops the tests read workbooks on.
 test_locales=(en_US en_GB de_DE fr_FR es_ES it_IT)
 
@@ -43,6 +50,7 @@ if [ ${#missing[@]} -gt 0 ]; then
   "${sudo[@]}" apt-get update -qq
   DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
+[ "${1:-}" = "--play" ] && exit 0
 for name in "${test_locales[@]}"; do
   if ! locale -a 2>/dev/null | grep -qi "^${name}\.utf-\?8$"; then
     "${sudo[@]}" localedef -i "$name" -f UTF-8 "$name.UTF-8"

@@ -11,7 +11,7 @@ jobs=$(nproc)
 # The tests read the tools' English; those of other languages ask for theirs.
 export LANGUAGE=en
 
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVERAKEL_WERROR=ON >/dev/null
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON -DVERAKEL_WERROR=ON >/dev/null
 cmake --build build -j "$jobs"
 echo "== Tests =="
 ctest --test-dir build -j "$jobs" --output-on-failure --timeout 300

@@ -111,11 +111,11 @@
     </message>
     <message>
         <source>%1, as the other answers of this quiz are, but the game takes it as the text of another choice, so the wrong choice counts as right: write the text of the choice it means instead, %2</source>
-        <translation>%1, wie die anderen Antworten dieses Quiz, aber das Spiel nimmt sie als Text einer anderen Antwort, so dass die falsche Antwort als richtig zählt: schreiben Sie stattdessen den Text der gemeinten Antwort, %2</translation>
+        <translation>%1, wie die anderen Antworten dieses Quiz, aber das Spiel nimmt sie als Text einer anderen Antwortmöglichkeit, so dass die falsche als richtig zählt: Schreiben Sie stattdessen den Text der gemeinten Antwortmöglichkeit, %2</translation>
     </message>
     <message>
         <source>%1, as the other answers of this quiz are: the game compares it with the choices&apos; texts, so no choice is right and pupils see &quot;Wrong! The answer is %2.&quot;: write the text of the choice it means instead, %3</source>
-        <translation>%1, wie die anderen Antworten dieses Quiz: das Spiel vergleicht sie mit den Texten der Antworten, daher ist keine richtig, und die Schüler sehen „Wrong! The answer is %2.“: schreiben Sie stattdessen den Text der gemeinten Antwort, %3</translation>
+        <translation>%1, wie die anderen Antworten dieses Quiz: Das Spiel vergleicht sie mit den Texten der Antwortmöglichkeiten, daher ist keine richtig, und die Schüler sehen „Wrong! The answer is %2.“: Schreiben Sie stattdessen den Text der gemeinten Antwortmöglichkeit, %3</translation>
     </message>
     <message>
         <source>the question is empty</source>
@@ -123,23 +123,23 @@
     </message>
     <message>
         <source>choice %1 is empty</source>
-        <translation>Antwort %1 ist leer</translation>
+        <translation>Antwortmöglichkeit %1 ist leer</translation>
     </message>
     <message>
         <source>choices %1 and %2 are the same, %3</source>
-        <translation>die Antworten %1 und %2 sind gleich, %3</translation>
+        <translation>die Antwortmöglichkeiten %1 und %2 sind gleich, %3</translation>
     </message>
     <message>
         <source>the right answer matches choices %1: each of them counts as right</source>
-        <translation>die richtige Antwort passt zu den Antworten %1: jede davon zählt als richtig</translation>
+        <translation>die richtige Antwort passt zu den Antwortmöglichkeiten %1: Jede davon zählt als richtig</translation>
     </message>
     <message>
         <source>the right answer %1 differs from choice %2 %3 only in letter case, blanks or how an accent is written, so as it stands no answer is right: the answer must match its choice exactly</source>
-        <translation>die richtige Antwort %1 unterscheidet sich von Antwort %2 %3 nur in Groß- und Kleinschreibung, Leerzeichen oder der Schreibweise eines Akzents, daher ist so keine Antwort richtig: die richtige Antwort muss genau ihrer Antwort entsprechen</translation>
+        <translation>die richtige Antwort %1 unterscheidet sich von Antwortmöglichkeit %2 %3 nur in Groß- und Kleinschreibung, Leerzeichen oder der Schreibweise eines Akzents, daher ist so keine Antwortmöglichkeit richtig: Die richtige Antwort muss genau ihrer Antwortmöglichkeit entsprechen</translation>
     </message>
     <message>
         <source>the right answer %1 matches no choice: this question can never be answered right</source>
-        <translation>die richtige Antwort %1 passt zu keiner Antwort: diese Frage kann nie richtig beantwortet werden</translation>
+        <translation>die richtige Antwort %1 passt zu keiner Antwortmöglichkeit: Diese Frage kann nie richtig beantwortet werden</translation>
     </message>
     <message>
         <source>%1 is %2 x %3 pixels: only its top-left %4 x %5 shows in the picture panel; make it %6 x %7 pixels or smaller</source>
@@ -473,7 +473,7 @@
     </message>
     <message>
         <source>skipped: its right answer matches none of its choices</source>
-        <translation>übersprungen: seine richtige Antwort passt zu keiner seiner Antworten</translation>
+        <translation>übersprungen: Ihre richtige Antwort passt zu keiner ihrer Antwortmöglichkeiten</translation>
     </message>
     <message>
         <source>its picture is left out: %1</source>
@@ -481,7 +481,7 @@
     </message>
     <message>
         <source>not written: its text starts like a choice or an answer line (&quot;%1…&quot;), which Moodle would read as one</source>
-        <translation>nicht geschrieben: sein Text beginnt wie eine Antwort oder eine Lösungszeile („%1…“), die Moodle als solche lesen würde</translation>
+        <translation>nicht geschrieben: Ihr Text beginnt wie eine Antwortmöglichkeit oder eine Lösungszeile („%1…“), die Moodle als solche lesen würde</translation>
     </message>
     <message>
         <source>%1: name the file .xml (Moodle XML), .gift, .aiken, .txt (Aiken), .csv or .tsv</source>
@@ -532,7 +532,7 @@
     </message>
     <message>
         <source>choice %1, &quot;%2&quot;</source>
-        <translation>Antwort %1, „%2“</translation>
+        <translation>Antwortmöglichkeit %1, „%2“</translation>
     </message>
     <message>
         <source>the right answer &quot;%1&quot; is taken as %2</source>
@@ -544,11 +544,11 @@
     </message>
     <message>
         <source>its right answer &quot;%1&quot; matches none of its choices, and differs only in letter case or blanks from %2 and from %3</source>
-        <translation>ihre richtige Antwort „%1“ passt zu keiner ihrer Antworten und unterscheidet sich nur in Groß- und Kleinschreibung oder Leerzeichen von %2 und von %3</translation>
+        <translation>ihre richtige Antwort „%1“ passt zu keiner ihrer Antwortmöglichkeiten und unterscheidet sich nur in Groß- und Kleinschreibung oder Leerzeichen von %2 und von %3</translation>
     </message>
     <message>
         <source>its right answer &quot;%1&quot; matches none of its choices</source>
-        <translation>ihre richtige Antwort „%1“ passt zu keiner ihrer Antworten</translation>
+        <translation>ihre richtige Antwort „%1“ passt zu keiner ihrer Antwortmöglichkeiten</translation>
     </message>
     <message>
         <source>the question has no text</source>
@@ -556,15 +556,15 @@
     </message>
     <message>
         <source>one of its choices is empty</source>
-        <translation>eine ihrer Antworten ist leer</translation>
+        <translation>eine ihrer Antwortmöglichkeiten ist leer</translation>
     </message>
     <message>
         <source>no choice is marked right</source>
-        <translation>keine Antwort ist als richtig markiert</translation>
+        <translation>keine Antwortmöglichkeit ist als richtig markiert</translation>
     </message>
     <message>
         <source>the right answer matches no choice</source>
-        <translation>die richtige Antwort passt zu keiner Antwort</translation>
+        <translation>die richtige Antwort passt zu keiner Antwortmöglichkeit</translation>
     </message>
     <message>
         <source>%1 is longer than the %2 characters the game shows: it is cut there</source>
@@ -572,7 +572,7 @@
     </message>
     <message>
         <source>a choice</source>
-        <translation>eine Antwort</translation>
+        <translation>eine Antwortmöglichkeit</translation>
     </message>
     <message>
         <source>it is not a spreadsheet (not a zip archive)</source>
@@ -632,7 +632,7 @@
     </message>
     <message>
         <source>the answer column holds the right choice&apos;s text</source>
-        <translation>die Lösungsspalte enthält den Text der richtigen Antwort</translation>
+        <translation>die Lösungsspalte enthält den Text der richtigen Antwortmöglichkeit</translation>
     </message>
     <message>
         <source>row %1 has nothing in the question&apos;s columns: left out</source>
@@ -672,7 +672,7 @@
     </message>
     <message>
         <source>no choice earns full marks, and the game takes one right answer (part marks for %1)</source>
-        <translation>keine Antwort bringt die volle Punktzahl, und das Spiel nimmt eine richtige Antwort (Teilpunkte für %1)</translation>
+        <translation>keine Antwortmöglichkeit bringt die volle Punktzahl, und das Spiel nimmt eine richtige Antwort (Teilpunkte für %1)</translation>
     </message>
     <message>
         <source>it ends without an ANSWER: line</source>
@@ -680,7 +680,7 @@
     </message>
     <message>
         <source>line %1 is neither its next choice nor its ANSWER: line</source>
-        <translation>Zeile %1 ist weder ihre nächste Antwort noch ihre ANSWER:-Zeile</translation>
+        <translation>Zeile %1 ist weder ihre nächste Antwortmöglichkeit noch ihre ANSWER:-Zeile</translation>
     </message>
     <message>
         <source>cell %1 refers to a text that the workbook lacks (shared text %2): save the workbook again</source>
@@ -731,15 +731,15 @@
     <message numerus="yes">
         <source>it has %n choice(s), and the game asks exactly 4</source>
         <translation>
-            <numerusform>sie hat %n Antwort, und das Spiel stellt genau 4</numerusform>
-            <numerusform>sie hat %n Antworten, und das Spiel stellt genau 4</numerusform>
+            <numerusform>sie hat %n Antwortmöglichkeit, und das Spiel stellt genau 4</numerusform>
+            <numerusform>sie hat %n Antwortmöglichkeiten, und das Spiel stellt genau 4</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n choices are marked right, and the game takes one right answer</source>
         <translation>
-            <numerusform>%n Antwort ist als richtig markiert, und das Spiel nimmt eine richtige Antwort</numerusform>
-            <numerusform>%n Antworten sind als richtig markiert, und das Spiel nimmt eine richtige Antwort</numerusform>
+            <numerusform>%n Antwortmöglichkeit ist als richtig markiert, und das Spiel nimmt eine richtige Antwort</numerusform>
+            <numerusform>%n Antwortmöglichkeiten sind als richtig markiert, und das Spiel nimmt eine richtige Antwort</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -752,8 +752,8 @@
     <message numerus="yes">
         <source>it has %n column(s); a question needs 6: the question, choices A to D and the right answer (and a seventh for a picture, if you like); or give the sheet a row naming its columns</source>
         <translation>
-            <numerusform>sie hat %n Spalte; eine Frage braucht 6: die Frage, die Antworten A bis D und die richtige Antwort (und eine siebte für ein Bild, wenn Sie möchten); oder geben Sie dem Blatt eine Zeile, die seine Spalten benennt</numerusform>
-            <numerusform>sie hat %n Spalten; eine Frage braucht 6: die Frage, die Antworten A bis D und die richtige Antwort (und eine siebte für ein Bild, wenn Sie möchten); oder geben Sie dem Blatt eine Zeile, die seine Spalten benennt</numerusform>
+            <numerusform>sie hat %n Spalte; eine Frage braucht 6: die Frage, die Antwortmöglichkeiten A bis D und die richtige Antwort (und eine siebte für ein Bild, wenn Sie möchten); oder geben Sie dem Blatt eine Zeile, die seine Spalten benennt</numerusform>
+            <numerusform>sie hat %n Spalten; eine Frage braucht 6: die Frage, die Antwortmöglichkeiten A bis D und die richtige Antwort (und eine siebte für ein Bild, wenn Sie möchten); oder geben Sie dem Blatt eine Zeile, die seine Spalten benennt</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -947,6 +947,33 @@
     </message>
 </context>
 <context>
+    <name>Example</name>
+    <message>
+        <source>Apple</source>
+        <translation>Apfel</translation>
+    </message>
+    <message>
+        <source>What is 2 + 3?</source>
+        <translation>Was ist 2 + 3?</translation>
+    </message>
+    <message>
+        <source>Which of these is a fruit?</source>
+        <translation>Welche davon ist eine Frucht?</translation>
+    </message>
+    <message>
+        <source>Carrot</source>
+        <translation>Karotte</translation>
+    </message>
+    <message>
+        <source>Potato</source>
+        <translation>Kartoffel</translation>
+    </message>
+    <message>
+        <source>Onion</source>
+        <translation>Zwiebel</translation>
+    </message>
+</context>
+<context>
     <name>FileKinds</name>
     <message>
         <source>a text file</source>
@@ -1061,7 +1088,7 @@
     <name>FindingKinds</name>
     <message>
         <source>make the right answer match its choice exactly</source>
-        <translation>die richtige Antwort genau an ihre Antwort angleichen</translation>
+        <translation>die richtige Antwort genau an ihre Antwortmöglichkeit angleichen</translation>
     </message>
     <message>
         <source>delete the row that names the columns</source>
@@ -1069,7 +1096,7 @@
     </message>
     <message>
         <source>write the right answer as its choice&apos;s text</source>
-        <translation>die richtige Antwort als Text ihrer Antwort schreiben</translation>
+        <translation>die richtige Antwort als Text ihrer Antwortmöglichkeit schreiben</translation>
     </message>
     <message>
         <source>take off the typographic quotes around the texts</source>
@@ -1171,19 +1198,19 @@
     </message>
     <message>
         <source>choice A</source>
-        <translation>Antwort A</translation>
+        <translation>Antwortmöglichkeit A</translation>
     </message>
     <message>
         <source>choice B</source>
-        <translation>Antwort B</translation>
+        <translation>Antwortmöglichkeit B</translation>
     </message>
     <message>
         <source>choice C</source>
-        <translation>Antwort C</translation>
+        <translation>Antwortmöglichkeit C</translation>
     </message>
     <message>
         <source>choice D</source>
-        <translation>Antwort D</translation>
+        <translation>Antwortmöglichkeit D</translation>
     </message>
     <message>
         <source>the right answer</source>
@@ -1318,6 +1345,22 @@
         <source>%1. Without a desktop, run it on a virtual screen: xvfb-run -a %2</source>
         <translation>%1. Ohne Desktop starten Sie es auf einem virtuellen Bildschirm: xvfb-run -a %2</translation>
     </message>
+    <message>
+        <source>FOLDER</source>
+        <translation>ORDNER</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [options] %2</source>
+        <translation>Aufruf: %1 [Optionen] %2</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Optionen:</translation>
+    </message>
+    <message>
+        <source>Arguments:</source>
+        <translation>Argumente:</translation>
+    </message>
 </context>
 <context>
     <name>verakel</name>
@@ -1426,12 +1469,6 @@ Rückgabewert: 0 das Spiel spielt das Quiz wie gedacht; 1 es spielt bis zum Ende
 <context>
     <name>verakel-convert</name>
     <message>
-        <source>Converts a quiz from a spreadsheet (CSV, TSV, .ods, .xlsx), Moodle XML, GIFT or Aiken into a new quiz folder or quiz file (.verakel) for the Verakel game, a quiz out to one of those formats, and a quiz folder into a quiz file and back.
-Exit status: 0 every question came over; 1 some did not (each is named); 2 none did.</source>
-        <translation>Wandelt ein Quiz aus einer Tabelle (CSV, TSV, .ods, .xlsx), Moodle XML, GIFT oder Aiken in einen neuen Quiz-Ordner oder eine Quiz-Datei (.verakel) für das Verakel-Spiel um, ein Quiz zurück in eines dieser Formate, und einen Quiz-Ordner in eine Quiz-Datei und zurück.
-Rückgabewert: 0 jede Frage kam herüber; 1 einige nicht (jede wird genannt); 2 keine.</translation>
-    </message>
-    <message>
         <source>The file to convert, or a quiz to write out: a quiz folder (or its data.txt) or a quiz file.</source>
         <translation>Die umzuwandelnde Datei, oder ein Quiz zum Ausgeben: ein Quiz-Ordner (oder seine data.txt) oder eine Quiz-Datei.</translation>
     </message>
@@ -1462,6 +1499,12 @@ Rückgabewert: 0 jede Frage kam herüber; 1 einige nicht (jede wird genannt); 2 
     <message>
         <source>the conversion could not finish: %1; %2 is as it was</source>
         <translation>die Umwandlung konnte nicht abgeschlossen werden: %1; %2 ist, wie es war</translation>
+    </message>
+    <message>
+        <source>Converts a quiz from a spreadsheet (CSV, TSV, .ods, .xlsx, .xls), Moodle XML, GIFT or Aiken into a new quiz folder or quiz file (.verakel) for the Verakel game, a quiz out to one of those formats, and a quiz folder into a quiz file and back.
+Exit status: 0 every question came over; 1 some did not (each is named); 2 none did.</source>
+        <translation>Wandelt ein Quiz aus einer Tabelle (CSV, TSV, .ods, .xlsx, .xls), Moodle XML, GIFT oder Aiken in einen neuen Quiz-Ordner oder eine Quiz-Datei (.verakel) für das Verakel-Spiel um, ein Quiz zurück in eines dieser Formate, und einen Quiz-Ordner in eine Quiz-Datei und zurück.
+Rückgabewert: 0 jede Frage wurde übernommen; 1 einige nicht (jede wird genannt); 2 keine.</translation>
     </message>
 </context>
 <context>
@@ -1545,7 +1588,7 @@ Rückgabewert: 0 jede Frage kam herüber; 1 einige nicht (jede wird genannt); 2 
     </message>
     <message>
         <source>S&amp;hare with pupils…</source>
-        <translation>Mit &amp;Schülern teilen…</translation>
+        <translation>Mit Schülern &amp;teilen…</translation>
     </message>
     <message>
         <source>Ctrl+Shift+E</source>
@@ -1619,16 +1662,8 @@ Rückgabewert: 0 jede Frage kam herüber; 1 einige nicht (jede wird genannt); 2 
         </translation>
     </message>
     <message>
-        <source>D&amp;uplicate the question</source>
-        <translation>Frage &amp;duplizieren</translation>
-    </message>
-    <message>
         <source>Ctrl+D</source>
         <translation>Ctrl+D</translation>
-    </message>
-    <message>
-        <source>Move &amp;up</source>
-        <translation>Nach &amp;oben</translation>
     </message>
     <message>
         <source>Alt+Up</source>
@@ -1666,7 +1701,7 @@ Rückgabewert: 0 jede Frage kam herüber; 1 einige nicht (jede wird genannt); 2 
     </message>
     <message>
         <source>&amp;Pictures and sounds</source>
-        <translation>&amp;Bilder und Klänge</translation>
+        <translation>Bil&amp;der und Klänge</translation>
     </message>
     <message>
         <source>&amp;Choose the question&apos;s picture…</source>
@@ -1677,40 +1712,12 @@ Rückgabewert: 0 jede Frage kam herüber; 1 einige nicht (jede wird genannt); 2 
         <translation>Ctrl+P</translation>
     </message>
     <message>
-        <source>&amp;Remove the question&apos;s picture</source>
-        <translation>Bild der Frage &amp;entfernen</translation>
-    </message>
-    <message>
         <source>Ctrl+Shift+P</source>
         <translation>Ctrl+Shift+P</translation>
     </message>
     <message>
-        <source>the &amp;welcome picture</source>
-        <translation>das &amp;Begrüßungsbild</translation>
-    </message>
-    <message>
-        <source>the &amp;fallback picture</source>
-        <translation>das &amp;Ersatzbild</translation>
-    </message>
-    <message>
-        <source>the c&amp;losing picture</source>
-        <translation>das &amp;Schlussbild</translation>
-    </message>
-    <message>
-        <source>Replace %1…</source>
-        <translation>%1 ersetzen…</translation>
-    </message>
-    <message>
         <source>Choose a picture</source>
         <translation>Ein Bild wählen</translation>
-    </message>
-    <message>
-        <source>NRAW</source>
-        <translation>NRif</translation>
-    </message>
-    <message>
-        <source>Replace the sound of %1…</source>
-        <translation>Den Klang bei %1 ersetzen…</translation>
     </message>
     <message>
         <source>Choose a sound</source>
@@ -2097,6 +2104,46 @@ Rückgabewert: 0 jede Frage kam herüber; 1 einige nicht (jede wird genannt); 2 
         <source>recover the unsaved edits</source>
         <translation>ungespeicherte Änderungen wiederherstellen</translation>
     </message>
+    <message>
+        <source>Dup&amp;licate the question</source>
+        <translation>Frage &amp;duplizieren</translation>
+    </message>
+    <message>
+        <source>Mo&amp;ve up</source>
+        <translation>Nach &amp;oben</translation>
+    </message>
+    <message>
+        <source>Re&amp;move the question&apos;s picture</source>
+        <translation>Bild der Frage &amp;entfernen</translation>
+    </message>
+    <message>
+        <source>Replace the &amp;welcome picture…</source>
+        <translation>&amp;Begrüßungsbild ersetzen…</translation>
+    </message>
+    <message>
+        <source>Replace the &amp;fallback picture…</source>
+        <translation>Ersat&amp;zbild ersetzen…</translation>
+    </message>
+    <message>
+        <source>Replace the c&amp;losing picture…</source>
+        <translation>&amp;Schlussbild ersetzen…</translation>
+    </message>
+    <message>
+        <source>Replace the sound of &amp;NEXT…</source>
+        <translation>Klang für &amp;NEXT ersetzen…</translation>
+    </message>
+    <message>
+        <source>Replace the sound of R&amp;ESTART…</source>
+        <translation>Klang für &amp;RESTART ersetzen…</translation>
+    </message>
+    <message>
+        <source>Replace the sound of &amp;a right answer…</source>
+        <translation>Klang einer richti&amp;gen Antwort ersetzen…</translation>
+    </message>
+    <message>
+        <source>Replace the sound of a wron&amp;g answer…</source>
+        <translation>Klang einer &amp;falschen Antwort ersetzen…</translation>
+    </message>
 </context>
 <context>
     <name>verakel::QuestionModel</name>
@@ -2122,19 +2169,19 @@ Rückgabewert: 0 jede Frage kam herüber; 1 einige nicht (jede wird genannt); 2 
     </message>
     <message>
         <source>Choice A</source>
-        <translation>Antwort A</translation>
+        <translation>Auswahl A</translation>
     </message>
     <message>
         <source>Choice B</source>
-        <translation>Antwort B</translation>
+        <translation>Auswahl B</translation>
     </message>
     <message>
         <source>Choice C</source>
-        <translation>Antwort C</translation>
+        <translation>Auswahl C</translation>
     </message>
     <message>
         <source>Choice D</source>
-        <translation>Antwort D</translation>
+        <translation>Auswahl D</translation>
     </message>
     <message>
         <source>Right answer</source>
@@ -2200,7 +2247,7 @@ Rückgabewert: 0 jede Frage kam herüber; 1 einige nicht (jede wird genannt); 2 
     </message>
     <message>
         <source>Quizzes for the Verakel game: questions with four choices, a picture each, and sounds. Choose how to begin.</source>
-        <translation>Quizze für das Verakel-Spiel: Fragen mit vier Antworten, je einem Bild und Klängen. Wählen Sie, wie Sie beginnen.</translation>
+        <translation>Quizze für das Verakel-Spiel: Fragen mit vier Antwortmöglichkeiten, je einem Bild und Klängen. Wählen Sie, wie Sie beginnen.</translation>
     </message>
     <message>
         <source>&amp;New quiz…</source>

@@ -947,6 +947,33 @@
     </message>
 </context>
 <context>
+    <name>Example</name>
+    <message>
+        <source>Apple</source>
+        <translation>Manzana</translation>
+    </message>
+    <message>
+        <source>What is 2 + 3?</source>
+        <translation>¿Cuánto es 2 + 3?</translation>
+    </message>
+    <message>
+        <source>Which of these is a fruit?</source>
+        <translation>¿Cuál de estos es una fruta?</translation>
+    </message>
+    <message>
+        <source>Carrot</source>
+        <translation>Zanahoria</translation>
+    </message>
+    <message>
+        <source>Potato</source>
+        <translation>Patata</translation>
+    </message>
+    <message>
+        <source>Onion</source>
+        <translation>Cebolla</translation>
+    </message>
+</context>
+<context>
     <name>FileKinds</name>
     <message>
         <source>a text file</source>
@@ -1318,6 +1345,22 @@
         <source>%1. Without a desktop, run it on a virtual screen: xvfb-run -a %2</source>
         <translation>%1. Sin escritorio, ejecútelo en una pantalla virtual: xvfb-run -a %2</translation>
     </message>
+    <message>
+        <source>FOLDER</source>
+        <translation>CARPETA</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [options] %2</source>
+        <translation>Uso: %1 [opciones] %2</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Opciones:</translation>
+    </message>
+    <message>
+        <source>Arguments:</source>
+        <translation>Argumentos:</translation>
+    </message>
 </context>
 <context>
     <name>verakel</name>
@@ -1426,12 +1469,6 @@ Estado de salida: 0 el juego juega el cuestionario como estaba previsto; 1 lo ju
 <context>
     <name>verakel-convert</name>
     <message>
-        <source>Converts a quiz from a spreadsheet (CSV, TSV, .ods, .xlsx), Moodle XML, GIFT or Aiken into a new quiz folder or quiz file (.verakel) for the Verakel game, a quiz out to one of those formats, and a quiz folder into a quiz file and back.
-Exit status: 0 every question came over; 1 some did not (each is named); 2 none did.</source>
-        <translation>Convierte un cuestionario de una hoja de cálculo (CSV, TSV, .ods, .xlsx), Moodle XML, GIFT o Aiken en una carpeta o un archivo de cuestionario (.verakel) nuevos para el juego Verakel, un cuestionario a uno de esos formatos, y una carpeta de cuestionario en un archivo de cuestionario y al revés.
-Estado de salida: 0 pasaron todas las preguntas; 1 algunas no (cada una se nombra); 2 ninguna.</translation>
-    </message>
-    <message>
         <source>The file to convert, or a quiz to write out: a quiz folder (or its data.txt) or a quiz file.</source>
         <translation>El archivo que convertir, o un cuestionario que sacar: una carpeta de cuestionario (o su data.txt) o un archivo de cuestionario.</translation>
     </message>
@@ -1462,6 +1499,12 @@ Estado de salida: 0 pasaron todas las preguntas; 1 algunas no (cada una se nombr
     <message>
         <source>the conversion could not finish: %1; %2 is as it was</source>
         <translation>la conversión no pudo terminar: %1; %2 está como estaba</translation>
+    </message>
+    <message>
+        <source>Converts a quiz from a spreadsheet (CSV, TSV, .ods, .xlsx, .xls), Moodle XML, GIFT or Aiken into a new quiz folder or quiz file (.verakel) for the Verakel game, a quiz out to one of those formats, and a quiz folder into a quiz file and back.
+Exit status: 0 every question came over; 1 some did not (each is named); 2 none did.</source>
+        <translation>Convierte un cuestionario de una hoja de cálculo (CSV, TSV, .ods, .xlsx, .xls), Moodle XML, GIFT o Aiken en una carpeta o un archivo de cuestionario nuevos (.verakel) para el juego Verakel, un cuestionario a uno de esos formatos, y una carpeta de cuestionario en un archivo y al revés.
+Estado de salida: 0 todas las preguntas pasaron; 1 algunas no (se nombra cada una); 2 ninguna.</translation>
     </message>
 </context>
 <context>
@@ -1553,7 +1596,7 @@ Estado de salida: 0 pasaron todas las preguntas; 1 algunas no (cada una se nombr
     </message>
     <message>
         <source>C&amp;lose the quiz</source>
-        <translation>Ce&amp;rrar el cuestionario</translation>
+        <translation>C&amp;errar el cuestionario</translation>
     </message>
     <message>
         <source>&amp;Import a spreadsheet or Moodle quiz…</source>
@@ -1619,16 +1662,8 @@ Estado de salida: 0 pasaron todas las preguntas; 1 algunas no (cada una se nombr
         </translation>
     </message>
     <message>
-        <source>D&amp;uplicate the question</source>
-        <translation>D&amp;uplicar la pregunta</translation>
-    </message>
-    <message>
         <source>Ctrl+D</source>
         <translation>Ctrl+D</translation>
-    </message>
-    <message>
-        <source>Move &amp;up</source>
-        <translation>S&amp;ubir</translation>
     </message>
     <message>
         <source>Alt+Up</source>
@@ -1677,40 +1712,12 @@ Estado de salida: 0 pasaron todas las preguntas; 1 algunas no (cada una se nombr
         <translation>Ctrl+P</translation>
     </message>
     <message>
-        <source>&amp;Remove the question&apos;s picture</source>
-        <translation>&amp;Quitar la imagen de la pregunta</translation>
-    </message>
-    <message>
         <source>Ctrl+Shift+P</source>
         <translation>Ctrl+Shift+P</translation>
     </message>
     <message>
-        <source>the &amp;welcome picture</source>
-        <translation>la imagen de &amp;bienvenida</translation>
-    </message>
-    <message>
-        <source>the &amp;fallback picture</source>
-        <translation>la imagen de &amp;reserva</translation>
-    </message>
-    <message>
-        <source>the c&amp;losing picture</source>
-        <translation>la imagen de &amp;cierre</translation>
-    </message>
-    <message>
-        <source>Replace %1…</source>
-        <translation>Sustituir %1…</translation>
-    </message>
-    <message>
         <source>Choose a picture</source>
         <translation>Elegir una imagen</translation>
-    </message>
-    <message>
-        <source>NRAW</source>
-        <translation>NRCI</translation>
-    </message>
-    <message>
-        <source>Replace the sound of %1…</source>
-        <translation>Sustituir el sonido de %1…</translation>
     </message>
     <message>
         <source>Choose a sound</source>
@@ -2096,6 +2103,46 @@ Estado de salida: 0 pasaron todas las preguntas; 1 algunas no (cada una se nombr
     <message>
         <source>recover the unsaved edits</source>
         <translation>recuperar los cambios sin guardar</translation>
+    </message>
+    <message>
+        <source>Dup&amp;licate the question</source>
+        <translation>Dup&amp;licar la pregunta</translation>
+    </message>
+    <message>
+        <source>Mo&amp;ve up</source>
+        <translation>S&amp;ubir</translation>
+    </message>
+    <message>
+        <source>Re&amp;move the question&apos;s picture</source>
+        <translation>&amp;Quitar la imagen de la pregunta</translation>
+    </message>
+    <message>
+        <source>Replace the &amp;welcome picture…</source>
+        <translation>Sustituir la imagen de &amp;bienvenida…</translation>
+    </message>
+    <message>
+        <source>Replace the &amp;fallback picture…</source>
+        <translation>Sustituir la imagen de re&amp;serva…</translation>
+    </message>
+    <message>
+        <source>Replace the c&amp;losing picture…</source>
+        <translation>Sustituir la imagen de &amp;cierre…</translation>
+    </message>
+    <message>
+        <source>Replace the sound of &amp;NEXT…</source>
+        <translation>Sustituir el sonido de &amp;NEXT…</translation>
+    </message>
+    <message>
+        <source>Replace the sound of R&amp;ESTART…</source>
+        <translation>Sustituir el sonido de &amp;RESTART…</translation>
+    </message>
+    <message>
+        <source>Replace the sound of &amp;a right answer…</source>
+        <translation>Sustituir el sonido de una respuesta correc&amp;ta…</translation>
+    </message>
+    <message>
+        <source>Replace the sound of a wron&amp;g answer…</source>
+        <translation>Sustituir el sonido de una respuesta &amp;incorrecta…</translation>
     </message>
 </context>
 <context>

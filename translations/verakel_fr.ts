@@ -947,6 +947,33 @@
     </message>
 </context>
 <context>
+    <name>Example</name>
+    <message>
+        <source>Apple</source>
+        <translation>Pomme</translation>
+    </message>
+    <message>
+        <source>What is 2 + 3?</source>
+        <translation>Combien font 2 + 3 ?</translation>
+    </message>
+    <message>
+        <source>Which of these is a fruit?</source>
+        <translation>Lequel est un fruit ?</translation>
+    </message>
+    <message>
+        <source>Carrot</source>
+        <translation>Carotte</translation>
+    </message>
+    <message>
+        <source>Potato</source>
+        <translation>Pomme de terre</translation>
+    </message>
+    <message>
+        <source>Onion</source>
+        <translation>Oignon</translation>
+    </message>
+</context>
+<context>
     <name>FileKinds</name>
     <message>
         <source>a text file</source>
@@ -1318,6 +1345,22 @@
         <source>%1. Without a desktop, run it on a virtual screen: xvfb-run -a %2</source>
         <translation>%1. Sans bureau, lancez-le sur un écran virtuel : xvfb-run -a %2</translation>
     </message>
+    <message>
+        <source>FOLDER</source>
+        <translation>DOSSIER</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [options] %2</source>
+        <translation>Usage : %1 [options] %2</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Options :</translation>
+    </message>
+    <message>
+        <source>Arguments:</source>
+        <translation>Arguments :</translation>
+    </message>
 </context>
 <context>
     <name>verakel</name>
@@ -1426,12 +1469,6 @@ Code de sortie : 0 le jeu joue le quiz comme prévu ; 1 il le joue jusqu&apos;au
 <context>
     <name>verakel-convert</name>
     <message>
-        <source>Converts a quiz from a spreadsheet (CSV, TSV, .ods, .xlsx), Moodle XML, GIFT or Aiken into a new quiz folder or quiz file (.verakel) for the Verakel game, a quiz out to one of those formats, and a quiz folder into a quiz file and back.
-Exit status: 0 every question came over; 1 some did not (each is named); 2 none did.</source>
-        <translation>Convertit un quiz d&apos;un tableau (CSV, TSV, .ods, .xlsx), de Moodle XML, GIFT ou Aiken en un nouveau dossier de quiz ou un fichier de quiz (.verakel) pour le jeu Verakel, un quiz vers l&apos;un de ces formats, et un dossier de quiz en fichier de quiz et inversement.
-Code de sortie : 0 chaque question est passée ; 1 certaines non (chacune est nommée) ; 2 aucune.</translation>
-    </message>
-    <message>
         <source>The file to convert, or a quiz to write out: a quiz folder (or its data.txt) or a quiz file.</source>
         <translation>Le fichier à convertir, ou un quiz à écrire : un dossier de quiz (ou son data.txt) ou un fichier de quiz.</translation>
     </message>
@@ -1462,6 +1499,12 @@ Code de sortie : 0 chaque question est passée ; 1 certaines non (chacune est no
     <message>
         <source>the conversion could not finish: %1; %2 is as it was</source>
         <translation>la conversion n&apos;a pas pu aboutir : %1 ; %2 est tel qu&apos;il était</translation>
+    </message>
+    <message>
+        <source>Converts a quiz from a spreadsheet (CSV, TSV, .ods, .xlsx, .xls), Moodle XML, GIFT or Aiken into a new quiz folder or quiz file (.verakel) for the Verakel game, a quiz out to one of those formats, and a quiz folder into a quiz file and back.
+Exit status: 0 every question came over; 1 some did not (each is named); 2 none did.</source>
+        <translation>Convertit un quiz d&apos;un tableur (CSV, TSV, .ods, .xlsx, .xls), de Moodle XML, GIFT ou Aiken en un nouveau dossier de quiz ou fichier de quiz (.verakel) pour le jeu Verakel, un quiz vers l&apos;un de ces formats, et un dossier de quiz en fichier de quiz et inversement.
+Code de sortie : 0 toutes les questions sont passées ; 1 certaines non (chacune est nommée) ; 2 aucune.</translation>
     </message>
 </context>
 <context>
@@ -1601,7 +1644,7 @@ Code de sortie : 0 chaque question est passée ; 1 certaines non (chacune est no
     </message>
     <message>
         <source>&amp;Add a question</source>
-        <translation>&amp;Ajouter une question</translation>
+        <translation>A&amp;jouter une question</translation>
     </message>
     <message>
         <source>&amp;Delete the question</source>
@@ -1619,16 +1662,8 @@ Code de sortie : 0 chaque question est passée ; 1 certaines non (chacune est no
         </translation>
     </message>
     <message>
-        <source>D&amp;uplicate the question</source>
-        <translation>D&amp;upliquer la question</translation>
-    </message>
-    <message>
         <source>Ctrl+D</source>
         <translation>Ctrl+D</translation>
-    </message>
-    <message>
-        <source>Move &amp;up</source>
-        <translation>Monter (&amp;haut)</translation>
     </message>
     <message>
         <source>Alt+Up</source>
@@ -1677,40 +1712,12 @@ Code de sortie : 0 chaque question est passée ; 1 certaines non (chacune est no
         <translation>Ctrl+P</translation>
     </message>
     <message>
-        <source>&amp;Remove the question&apos;s picture</source>
-        <translation>&amp;Retirer l&apos;image de la question</translation>
-    </message>
-    <message>
         <source>Ctrl+Shift+P</source>
         <translation>Ctrl+Shift+P</translation>
     </message>
     <message>
-        <source>the &amp;welcome picture</source>
-        <translation>l&apos;image d&apos;&amp;accueil</translation>
-    </message>
-    <message>
-        <source>the &amp;fallback picture</source>
-        <translation>l&apos;image de &amp;remplacement</translation>
-    </message>
-    <message>
-        <source>the c&amp;losing picture</source>
-        <translation>l&apos;image de &amp;fin</translation>
-    </message>
-    <message>
-        <source>Replace %1…</source>
-        <translation>Remplacer %1…</translation>
-    </message>
-    <message>
         <source>Choose a picture</source>
         <translation>Choisir une image</translation>
-    </message>
-    <message>
-        <source>NRAW</source>
-        <translation>NRBM</translation>
-    </message>
-    <message>
-        <source>Replace the sound of %1…</source>
-        <translation>Remplacer le son de %1…</translation>
     </message>
     <message>
         <source>Choose a sound</source>
@@ -2096,6 +2103,46 @@ Code de sortie : 0 chaque question est passée ; 1 certaines non (chacune est no
     <message>
         <source>recover the unsaved edits</source>
         <translation>récupérer les modifications non enregistrées</translation>
+    </message>
+    <message>
+        <source>Dup&amp;licate the question</source>
+        <translation>Dupli&amp;quer la question</translation>
+    </message>
+    <message>
+        <source>Mo&amp;ve up</source>
+        <translation>Monter (&amp;haut)</translation>
+    </message>
+    <message>
+        <source>Re&amp;move the question&apos;s picture</source>
+        <translation>Retirer l&apos;&amp;image de la question</translation>
+    </message>
+    <message>
+        <source>Replace the &amp;welcome picture…</source>
+        <translation>Remplacer l&apos;image d&apos;&amp;accueil…</translation>
+    </message>
+    <message>
+        <source>Replace the &amp;fallback picture…</source>
+        <translation>Remplacer l&apos;image de &amp;secours…</translation>
+    </message>
+    <message>
+        <source>Replace the c&amp;losing picture…</source>
+        <translation>Remplacer l&apos;image de &amp;fin…</translation>
+    </message>
+    <message>
+        <source>Replace the sound of &amp;NEXT…</source>
+        <translation>Remplacer le son de &amp;NEXT…</translation>
+    </message>
+    <message>
+        <source>Replace the sound of R&amp;ESTART…</source>
+        <translation>Remplacer le son de &amp;RESTART…</translation>
+    </message>
+    <message>
+        <source>Replace the sound of &amp;a right answer…</source>
+        <translation>Remplacer le son d&apos;une bonne ré&amp;ponse…</translation>
+    </message>
+    <message>
+        <source>Replace the sound of a wron&amp;g answer…</source>
+        <translation>Remplacer le son d&apos;une mau&amp;vaise réponse…</translation>
     </message>
 </context>
 <context>

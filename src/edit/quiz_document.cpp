@@ -259,6 +259,19 @@ bool QuizDocument::KeepOriginal(const std::string& name) {
     }
 }
 
+namespace {
+
+// The questions a new quiz starts with, in the teacher's language: what a
+// question, its choices and its right answer look like.
+std::vector<QuestionRecord> ExampleQuestions() {
+    const std::string apple = Tr("Example", "Apple");
+    return {{Tr("Example", "What is 2 + 3?"), "4", "5", "6", "7", "5"},
+            {Tr("Example", "Which of these is a fruit?"), Tr("Example", "Carrot"), apple,
+             Tr("Example", "Potato"), Tr("Example", "Onion"), apple}};
+}
+
+}  // namespace
+
 QuizDocument QuizDocument::CreateFromTemplate(const std::string& templateFolder,
                                               const std::string& folder) {
     std::error_code error;
@@ -281,6 +294,8 @@ QuizDocument QuizDocument::CreateFromTemplate(const std::string& templateFolder,
             error ? Fill(Tr("Editor", "the quiz template cannot be read: %1"), {error.message()})
                   : Tr("Editor", "the quiz template cannot be read"));
     }
+    save.files[std::string(kBankFile)] = {
+        std::make_shared<const std::string>(WriteQuestionBank(ExampleQuestions()).bytes), {}};
     const FolderSaveResult made = SaveFolder(save);
     if (made.outcome != FolderSaveResult::Outcome::Saved) {
         throw QuizError(ErrorCode::PathFileAccessError, folder, 0, made.why);

@@ -198,14 +198,14 @@ void MakerWindow::BuildEditMenu() {
     AddCommand(
         edit, "delete", tr("&Delete the question"), QKeySequence(tr("Ctrl+Del")),
         [this] { DeleteQuestions(); }, true, "list-remove");
-    AddCommand(edit, "duplicate", tr("D&uplicate the question"), QKeySequence(tr("Ctrl+D")),
+    AddCommand(edit, "duplicate", tr("Dup&licate the question"), QKeySequence(tr("Ctrl+D")),
                [this] {
                    if (CurrentRow() >= 0) {
                        model_->Duplicate(CurrentRow());
                        SelectRow(CurrentRow() + 1);
                    }
                });
-    AddCommand(edit, "moveUp", tr("Move &up"), QKeySequence(tr("Alt+Up")),
+    AddCommand(edit, "moveUp", tr("Mo&ve up"), QKeySequence(tr("Alt+Up")),
                [this] { MoveQuestion(-1); });
     AddCommand(edit, "moveDown", tr("Move do&wn"), QKeySequence(tr("Alt+Down")),
                [this] { MoveQuestion(1); });
@@ -258,20 +258,21 @@ void MakerWindow::BuildPictureMenu() {
     QMenu* pictures = menuBar()->addMenu(tr("&Pictures and sounds"));
     AddCommand(pictures, "choosePicture", tr("&Choose the question's picture…"),
                QKeySequence(tr("Ctrl+P")), [this] { ChoosePicture(); });
-    AddCommand(pictures, "removePicture", tr("&Remove the question's picture"),
+    AddCommand(pictures, "removePicture", tr("Re&move the question's picture"),
                QKeySequence(tr("Ctrl+Shift+P")), [this] {
                    if (CurrentRow() >= 0) {
                        model_->SetPicture(CurrentRow(), {});
                    }
                });
     pictures->addSeparator();
+    // Whole sentences, each with its own access key, for the translators.
     const std::pair<std::string_view, QString> fixed[] = {
-        {kWelcomePicture, tr("the &welcome picture")},
-        {kNoPicture, tr("the &fallback picture")},
-        {kEndPicture, tr("the c&losing picture")}};
-    for (const auto& [name, what] : fixed) {
-        AddCommand(pictures, ("replace " + std::string(name)).c_str(), tr("Replace %1…").arg(what),
-                   {}, [this, name = std::string(name)] {
+        {kWelcomePicture, tr("Replace the &welcome picture…")},
+        {kNoPicture, tr("Replace the &fallback picture…")},
+        {kEndPicture, tr("Replace the c&losing picture…")}};
+    for (const auto& [name, words] : fixed) {
+        AddCommand(pictures, ("replace " + std::string(name)).c_str(), words, {},
+                   [this, name = std::string(name)] {
                        const QString file = QFileDialog::getOpenFileName(
                            this, tr("Choose a picture"), {}, PictureFilter());
                        if (!file.isEmpty()) {
@@ -280,20 +281,14 @@ void MakerWindow::BuildPictureMenu() {
                    });
     }
     pictures->addSeparator();
-    // The mnemonics of the four sounds' commands: a letter of each event's
-    // words, in its order, different for each.
-    const QString soundKeys = tr("NRAW");
-    int sound = 0;
-    for (const CueEvent& cue : kCues) {
-        QString event = Q(Tr("Checker", std::string(cue.event).c_str()));
-        const QChar key = soundKeys.at(sound++);
-        const qsizetype at = event.indexOf(key, 0, Qt::CaseInsensitive);
-        if (at >= 0) {
-            event.insert(at, u'&');
-        }
-        AddCommand(pictures, ("replace " + std::string(cue.name)).c_str(),
-                   tr("Replace the sound of %1…").arg(event), {},
-                   [this, name = std::string(cue.name)] {
+    const std::pair<std::string_view, QString> sounds[] = {
+        {kNextCue, tr("Replace the sound of &NEXT…")},
+        {kRestartCue, tr("Replace the sound of R&ESTART…")},
+        {kRightCue, tr("Replace the sound of &a right answer…")},
+        {kWrongCue, tr("Replace the sound of a wron&g answer…")}};
+    for (const auto& [cue, words] : sounds) {
+        AddCommand(pictures, ("replace " + std::string(cue)).c_str(), words, {},
+                   [this, name = std::string(cue)] {
                        const QString file = QFileDialog::getOpenFileName(
                            this, tr("Choose a sound"), {}, tr("Sounds (*.wav *.WAV)"));
                        if (!file.isEmpty() && ReplaceFixedFile(name, file)) {

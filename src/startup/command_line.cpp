@@ -14,38 +14,66 @@
 
 namespace verakel {
 
-CommandLine::CommandLine(const std::string& description, const std::string& folderHelp) {
-    parser_.setApplicationDescription(QString::fromStdString(description));
+CommandLine::CommandLine(const std::string& description, const std::string& folderHelp)
+    : description_(description) {
     // Not addHelpOption(): its --help-all would list Qt's own options, which
     // are not taken here.
+    parser_.addOption(QCommandLineOption({QStringLiteral("h"), QStringLiteral("help")}, QString()));
     parser_.addOption(
-        QCommandLineOption({QStringLiteral("h"), QStringLiteral("help")},
-                           QString::fromStdString(Tr("Startup", "Shows this help."))));
-    parser_.addOption(
-        QCommandLineOption({QStringLiteral("v"), QStringLiteral("version")},
-                           QString::fromStdString(Tr("Startup", "Shows the version."))));
-    parser_.addPositionalArgument(QStringLiteral("FOLDER"), QString::fromStdString(folderHelp),
-                                  QStringLiteral("[FOLDER]"));
+        QCommandLineOption({QStringLiteral("v"), QStringLiteral("version")}, QString()));
+    shown_.push_back({"-h, --help", Tr("Startup", "Shows this help.")});
+    shown_.push_back({"-v, --version", Tr("Startup", "Shows the version.")});
+    const std::string folder = Tr("Startup", "FOLDER");
+    positional_ = {{folder, folderHelp}};
+    syntax_ = "[" + folder + "]";
 }
 
 CommandLine::CommandLine(const std::string& description,
                          const std::vector<std::pair<const char*, std::string>>& arguments)
     : CommandLine(description, "") {
-    parser_.clearPositionalArguments();
+    positional_.clear();
+    syntax_.clear();
     for (const auto& [name, help] : arguments) {
-        parser_.addPositionalArgument(QString::fromLatin1(name), QString::fromStdString(help));
+        positional_.emplace_back(name, help);
+        syntax_ += (syntax_.empty() ? "" : " ") + std::string(name);
     }
     most_ = arguments.size();
 }
 
 void CommandLine::AddFlag(const char* name, const std::string& help) {
-    parser_.addOption(QCommandLineOption(QString::fromLatin1(name), QString::fromStdString(help)));
+    parser_.addOption(QCommandLineOption(QString::fromLatin1(name), QString()));
+    shown_.push_back({"--" + std::string(name), help});
 }
 
 void CommandLine::AddValue(const char* name, const char* valueName, const std::string& help) {
     valueOptions_.emplace_back(name);
-    parser_.addOption(QCommandLineOption(QString::fromLatin1(name), QString::fromStdString(help),
-                                         QString::fromLatin1(valueName)));
+    parser_.addOption(
+        QCommandLineOption(QString::fromLatin1(name), QString(), QString::fromLatin1(valueName)));
+    shown_.push_back({"--" + std::string(name) + " <" + valueName + ">", help});
+}
+
+std::string CommandLine::HelpText(const std::string& program) const {
+    // Every word in the reader's language, Qt's own headings included.
+    std::size_t width = 0;
+    for (const auto& [names, help] : shown_) {
+        width = std::max(width, names.size());
+    }
+    for (const auto& [name, help] : positional_) {
+        width = std::max(width, name.size());
+    }
+    auto line = [width](const std::string& names, const std::string& help) {
+        return "  " + names + std::string(width - names.size() + 2, ' ') + help + "\n";
+    };
+    std::string text = Fill(Tr("Startup", "Usage: %1 [options] %2"), {program, syntax_}) + "\n" +
+                       description_ + "\n\n" + Tr("Startup", "Options:") + "\n";
+    for (const auto& [names, help] : shown_) {
+        text += line(names, help);
+    }
+    text += "\n" + Tr("Startup", "Arguments:") + "\n";
+    for (const auto& [name, help] : positional_) {
+        text += line(name, help);
+    }
+    return text;
 }
 
 std::optional<int> CommandLine::Parse(int argc, char* argv[]) {
@@ -87,9 +115,8 @@ std::optional<int> CommandLine::Parse(int argc, char* argv[]) {
         return 2;
     }
     if (parser_.isSet(QStringLiteral("help"))) {
-        QString help = parser_.helpText();
-        help.replace(QStringLiteral("<executable_name>"), QString::fromLocal8Bit(name));
-        std::fputs(help.toLocal8Bit().constData(), stdout);
+        std::fputs(QString::fromStdString(HelpText(name.toStdString())).toLocal8Bit().constData(),
+                   stdout);
         return 0;
     }
     if (parser_.isSet(QStringLiteral("version"))) {

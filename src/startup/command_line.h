@@ -41,7 +41,14 @@ class CommandLine {
     const std::vector<std::string>& Arguments() const { return arguments_; }
 
   private:
+    // --help, with every word in the reader's language.
+    std::string HelpText(const std::string& program) const;
+
     QCommandLineParser parser_;
+    std::string description_;
+    std::vector<std::pair<std::string, std::string>> shown_;       // option and help
+    std::vector<std::pair<std::string, std::string>> positional_;  // argument and help
+    std::string syntax_;                                           // "[FOLDER]"
     std::vector<std::string> arguments_;
     std::size_t most_ = 1;
     std::vector<std::string> valueOptions_;

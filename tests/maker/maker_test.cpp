@@ -2,6 +2,7 @@
 // grid, its edits and mends, the preview, the keyboard, the screen and the
 // language; what it leaves on disk read back by the game's own readers.
 #include "maker_fixture.h"
+#include "translate.h"
 
 #include <QBuffer>
 #include <QLabel>
@@ -590,17 +591,78 @@ class MakerTest : public MakerFixture {
                          table->columnWidth(column),
                      qPrintable(heading));
         }
+        // A new quiz's example questions come in the teacher's language,
+        // which the rules' texts take through the application's translator.
+        verakel::InstallTranslator([](const char* context, const char* source,
+                                      const char* disambiguation, int n) {
+            const QString text = QCoreApplication::translate(context, source, disambiguation, n);
+            return text == QString::fromUtf8(source) ? std::string() : text.toStdString();
+        });
+        auto fresh = Maker();
+        QVERIFY(fresh->NewQuiz(scratch_.filePath(QStringLiteral("neu"))));
+        QCOMPARE(fresh->Model()->index(1, QuestionModel::Question).data().toString(),
+                 QStringLiteral("Welche davon ist eine Frucht?"));
+        QCOMPARE(GameReads(scratch_.filePath(QStringLiteral("neu")))[1].CorrectAnswer,
+                 std::string("Apfel"));
+        verakel::InstallTranslator(nullptr);
         QCoreApplication::removeTranslator(&german);
         QStringList menus;
         for (const QAction* menu : maker->menuBar()->actions()) {
             menus << menu->text();
         }
         QCOMPARE(menus, (QStringList{QStringLiteral("&Quiz"), QStringLiteral("&Bearbeiten"),
-                                     QStringLiteral("&Bilder und Kl\u00e4nge"),
+                                     QStringLiteral("Bil&der und Kl\u00e4nge"),
                                      QStringLiteral("&Ansicht")}));
         QCOMPARE(maker->Command(QStringLiteral("save"))->text(), QStringLiteral("&Speichern"));
         QCOMPARE(maker->Command(QStringLiteral("share"))->text(),
-                 QStringLiteral("Mit &Sch\u00fclern teilen\u2026"));
+                 QStringLiteral("Mit Sch\u00fclern &teilen\u2026"));
+    }
+
+    // In every language, each menu's commands have access keys of their
+    // own, and so have the menus on the bar.
+    void noTwoCommandsOfAMenuShareAnAccessKey_data() {
+        QTest::addColumn<QString>("language");
+        for (const char* language : {"en", "de", "fr", "es"}) {
+            QTest::newRow(language) << QString::fromLatin1(language);
+        }
+    }
+
+    void noTwoCommandsOfAMenuShareAnAccessKey() {
+        QFETCH(QString, language);
+        QTranslator translator;
+        QVERIFY(translator.load(QStringLiteral(VERAKEL_TRANSLATIONS "/verakel_") + language +
+                                QStringLiteral(".qm")));
+        QCoreApplication::installTranslator(&translator);
+        auto maker = Maker();
+        QCoreApplication::removeTranslator(&translator);
+        const auto key = [](const QString& text) {
+            const qsizetype at =
+                QString(text).replace(QStringLiteral("&&"), QString()).indexOf(u'&');
+            return at >= 0
+                       ? QString(text).replace(QStringLiteral("&&"), QString()).at(at + 1).toLower()
+                       : QChar();
+        };
+        const auto unique = [&key](const QList<QAction*>& actions) {
+            QMap<QChar, QStringList> keys;
+            for (const QAction* action : actions) {
+                if (!action->isSeparator()) {
+                    keys[key(action->text())] << action->text();
+                }
+            }
+            QStringList clashes;
+            for (auto it = keys.begin(); it != keys.end(); ++it) {
+                if (it.key().isNull() || it.value().size() > 1) {
+                    clashes << it.value().join(QStringLiteral(" / "));
+                }
+            }
+            return clashes.join(QStringLiteral("; "));
+        };
+        QStringList clashes = {unique(maker->menuBar()->actions())};
+        for (const QAction* menu : maker->menuBar()->actions()) {
+            clashes << unique(menu->menu()->actions());
+        }
+        clashes.removeAll(QString());
+        QCOMPARE(clashes.join(QStringLiteral(" | ")), QString());
     }
 };
 

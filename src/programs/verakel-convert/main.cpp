@@ -9,8 +9,8 @@
 
 #include "command_line.h"
 #include "convert_command.h"
-#include "program_start.h"
 #include "import_export.h"
+#include "program_start.h"
 #include "quiz_error.h"
 #include "quiz_folder.h"
 
@@ -19,7 +19,8 @@ int main(int argc, char* argv[]) {
     verakel::CommandLine commandLine(
         verakel::Tr(
             "verakel-convert",
-            "Converts a quiz from a spreadsheet (CSV, TSV, .ods, .xlsx), Moodle XML, GIFT or Aiken "
+            "Converts a quiz from a spreadsheet (CSV, TSV, .ods, .xlsx, .xls), Moodle XML, GIFT or "
+            "Aiken "
             "into a new quiz folder or quiz file (.verakel) for the Verakel game, a quiz out to "
             "one "
             "of those formats, and a quiz folder into a quiz file and back.\n"
