@@ -1,11 +1,11 @@
 // Feeds arbitrary bytes to the quiz file reader the game uses. Nothing may
 // crash or throw anything but the game's own error, which names the file;
-// what it unpacks is only the quiz's own files, regular and within the
-// caps, and the game's loader reads the result or says why not.
+// its members are only the quiz's own files, within the caps, and the
+// game's loader reads the bank among them or says why not.
 #include <cstdint>
 #include <cstdlib>
-#include <filesystem>
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include "question_bank.h"
@@ -13,56 +13,55 @@
 #include "quiz_file.h"
 #include "quiz_folder.h"
 
-namespace fs = std::filesystem;
-
 namespace {
 
-std::unique_ptr<verakel::PrivateFolder> scratch;
+constexpr std::string_view kName = "fuzz.verakel";
+
+void Judge(const verakel::QuizError& error) {
+    if (std::string_view(error.what()).find(kName) == std::string_view::npos) {
+        std::abort();  // the verdict names the file
+    }
+}
+
+bool IsQuizOwn(const std::string& name) {
+    const verakel::QuizFileRole role = verakel::RoleOf(name);
+    return name.find('/') == std::string::npos &&
+           (role == verakel::QuizFileRole::Bank || role == verakel::QuizFileRole::QuestionPicture ||
+            role == verakel::QuizFileRole::Fixed);
+}
 
 }  // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    scratch = std::make_unique<verakel::PrivateFolder>("fuzz");
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const std::string_view bytes(reinterpret_cast<const char*>(data), size);
-    const fs::path folder = fs::path(scratch->Folder()) / "quiz";
-    fs::remove_all(folder);
-    fs::create_directory(folder);
-    bool unpacked = false;
+    std::shared_ptr<const verakel::QuizMembers> members;
     try {
-        verakel::UnpackQuizBytes(bytes, "fuzz.verakel", folder.string());
-        unpacked = true;
+        members = verakel::OpenQuizBytes(std::string(reinterpret_cast<const char*>(data), size),
+                                         std::string(kName));
     } catch (const verakel::QuizError& error) {
-        if (std::string_view(error.what()).find("fuzz.verakel") == std::string_view::npos) {
-            std::abort();  // the verdict names the file
-        }
+        Judge(error);
+        return 0;
     }
-    std::uintmax_t total = 0;
+    std::size_t total = 0;
     int files = 0;
-    for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
-        const fs::file_status status = fs::symlink_status(entry.path());
-        const verakel::QuizFileRole role = verakel::RoleOf(entry.path().filename().string());
-        if (!fs::is_regular_file(status) || (role != verakel::QuizFileRole::Bank &&
-                                             role != verakel::QuizFileRole::QuestionPicture &&
-                                             role != verakel::QuizFileRole::Fixed)) {
-            std::abort();  // only the quiz's own files, never a link or a folder
+    for (const std::string& name : members->Names()) {
+        if (!IsQuizOwn(name)) {
+            std::abort();  // only the quiz's own files, never a folder's
         }
-        total += fs::file_size(entry.path());
+        try {
+            total += members->Read(name, verakel::kWholeFile).bytes.size();
+        } catch (const verakel::QuizError& error) {
+            Judge(error);
+        }
         ++files;
     }
     if (files > verakel::kMostMembers || total > verakel::kMostUnpacked) {
         std::abort();
     }
-    if (unpacked) {
-        try {
-            verakel::QuestionBank bank;
-            verakel::LoadQuestionBank(verakel::QuizFolder(folder.string()), bank);
-        } catch (const verakel::QuizError&) {
-            // said in the game's box
-        }
+    try {
+        verakel::QuestionBank bank;
+        verakel::LoadQuestionBank(verakel::QuizFolder(std::string(kName), members), bank);
+    } catch (const verakel::QuizError& error) {
+        Judge(error);  // said in the game's box
     }
     return 0;
 }

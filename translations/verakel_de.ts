@@ -1361,6 +1361,10 @@
         <source>Arguments:</source>
         <translation>Argumente:</translation>
     </message>
+    <message>
+        <source>%1 is neither a quiz folder nor a file</source>
+        <translation>%1 ist weder ein Quiz-Ordner noch eine Datei</translation>
+    </message>
 </context>
 <context>
     <name>verakel</name>
@@ -1464,6 +1468,10 @@ Rückgabewert: 0 das Spiel spielt das Quiz wie gedacht; 1 es spielt bis zum Ende
     <message>
         <source>verakel-check could not finish: %1</source>
         <translation>verakel-check konnte nicht abschließen: %1</translation>
+    </message>
+    <message>
+        <source>The game cannot open this quiz: %1</source>
+        <translation>Das Spiel kann dieses Quiz nicht öffnen: %1</translation>
     </message>
 </context>
 <context>

@@ -1361,6 +1361,10 @@
         <source>Arguments:</source>
         <translation>Argumentos:</translation>
     </message>
+    <message>
+        <source>%1 is neither a quiz folder nor a file</source>
+        <translation>%1 no es ni una carpeta de cuestionario ni un archivo</translation>
+    </message>
 </context>
 <context>
     <name>verakel</name>
@@ -1464,6 +1468,10 @@ Estado de salida: 0 el juego juega el cuestionario como estaba previsto; 1 lo ju
     <message>
         <source>verakel-check could not finish: %1</source>
         <translation>verakel-check no pudo terminar: %1</translation>
+    </message>
+    <message>
+        <source>The game cannot open this quiz: %1</source>
+        <translation>El juego no puede abrir este cuestionario: %1</translation>
     </message>
 </context>
 <context>

@@ -1361,6 +1361,10 @@
         <source>Arguments:</source>
         <translation>Arguments :</translation>
     </message>
+    <message>
+        <source>%1 is neither a quiz folder nor a file</source>
+        <translation>%1 n’est ni un dossier de quiz ni un fichier</translation>
+    </message>
 </context>
 <context>
     <name>verakel</name>
@@ -1464,6 +1468,10 @@ Code de sortie : 0 le jeu joue le quiz comme prévu ; 1 il le joue jusqu&apos;au
     <message>
         <source>verakel-check could not finish: %1</source>
         <translation>verakel-check n&apos;a pas pu aboutir : %1</translation>
+    </message>
+    <message>
+        <source>The game cannot open this quiz: %1</source>
+        <translation>Le jeu ne peut pas ouvrir ce quiz : %1</translation>
     </message>
 </context>
 <context>

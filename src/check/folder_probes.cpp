@@ -15,10 +15,10 @@ namespace verakel {
 namespace {
 
 // As the game's picture panel reads it.
-PictureInfo ProbePicture(const std::string& path) {
+PictureInfo ProbePicture(const QuizFolder& folder, const std::string& path) {
     try {
         bool complete = true;
-        const QImage image = ReadPicture(path, &complete);
+        const QImage image = ReadPicture(folder, path, &complete);
         return {FileState::Fine, image.width(), image.height(), !complete};
     } catch (const QuizError& error) {
         return {error.Code() == ErrorCode::FileNotFound ? FileState::Missing
@@ -32,7 +32,16 @@ CueInfo ProbeCue(const QuizFolder& folder, std::string_view name) {
     if (path.empty()) {
         return {FileState::Missing};
     }
-    const std::unique_ptr<DecodedCue> cue = DecodeCue(path);
+    std::unique_ptr<DecodedCue> cue;
+    if (!folder.InQuizFile()) {
+        cue = DecodeCue(path);
+    } else {
+        try {
+            cue = DecodeCueBytes(folder.ReadPath(path).bytes);
+        } catch (const QuizError&) {
+            // unreadable, as below
+        }
+    }
     if (!cue) {
         return {FileState::Unreadable};
     }
@@ -53,8 +62,8 @@ QuizProbes GameProbes(const QuizFolder& folder) {
     const PanelSize panel = PicturePanelSize();
     probes.panelWidth = panel.width;
     probes.panelHeight = panel.height;
-    probes.readFile = [](const std::string& path) { return ReadQuizFile(path); };
-    probes.picture = ProbePicture;
+    probes.readFile = [&folder](const std::string& path) { return folder.ReadPath(path); };
+    probes.picture = [&folder](const std::string& path) { return ProbePicture(folder, path); };
     probes.cue = [&folder](std::string_view name) { return ProbeCue(folder, name); };
     probes.fileNames = [&folder] { return folder.FileNames(); };
     probes.visibleBytes = [boxes](TextBox box, std::string_view utf8) {

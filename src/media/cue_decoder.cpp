@@ -166,6 +166,14 @@ void* DecodeCueHandle(const char* path) noexcept {
     }
 }
 
+void* DecodeCueBytesHandle(const char* bytes, std::size_t size) noexcept {
+    try {
+        return DecodeCueBytes(std::string_view(bytes, size)).release();
+    } catch (...) {
+        return nullptr;
+    }
+}
+
 void ReleaseCueHandle(void* cue) noexcept {
     delete static_cast<DecodedCue*>(cue);
 }

@@ -45,6 +45,7 @@ std::unique_ptr<DecodedCue> DecodeCueBytes(std::string_view bytes);
 // The same for a sound module's backend, which hands cues over as opaque
 // handles: a DecodedCue to free with ReleaseCueHandle, or null.
 void* DecodeCueHandle(const char* path) noexcept;
+void* DecodeCueBytesHandle(const char* bytes, std::size_t size) noexcept;
 void ReleaseCueHandle(void* cue) noexcept;
 
 }  // namespace verakel

@@ -152,8 +152,7 @@ class AudioThread {
         if (!output_ && !Reopen()) {
             return;
         }
-        const std::string path = folder_.CuePath(name);
-        waiting_ = path.empty() ? nullptr : output_.backend->decode(path.c_str());
+        waiting_ = Decode(name);
         if (waiting_ == nullptr) {
             // A missing or broken cue stops what plays, and the desktop's
             // bell sounds as for a sound it cannot find.
@@ -161,6 +160,25 @@ class AudioThread {
             if (bell_) {
                 bell_();
             }
+        }
+    }
+
+    // The cue decoded for the output: a folder's file by its path, a quiz
+    // file's member from its bytes. Null when there is none or it cannot
+    // be read.
+    void* Decode(const std::string& name) const {
+        const std::string path = folder_.CuePath(name);
+        if (path.empty()) {
+            return nullptr;
+        }
+        if (!folder_.InQuizFile()) {
+            return output_.backend->decode(path.c_str());
+        }
+        try {
+            const QuizFile cue = folder_.ReadPath(path);
+            return output_.backend->decodeBytes(cue.bytes.data(), cue.bytes.size());
+        } catch (const std::exception&) {
+            return nullptr;  // a member that cannot be read is a cue that cannot play
         }
     }
 

@@ -15,6 +15,11 @@ QImage ReadPicture(const std::string& path, bool* complete) {
     return PictureFromBytes(file.bytes, file.path, complete);
 }
 
+QImage ReadPicture(const QuizFolder& quiz, const std::string& path, bool* complete) {
+    const QuizFile file = quiz.ReadPath(path);
+    return PictureFromBytes(file.bytes, file.path, complete);
+}
+
 QImage PictureFromBytes(std::string_view pictureBytes, const std::string& name, bool* complete) {
     if (complete != nullptr) {
         *complete = PictureEndsWhole(pictureBytes);

@@ -6,6 +6,8 @@
 
 namespace verakel {
 
+class QuizFolder;
+
 // Reads a picture file as the game shows it (letter case of the name aside;
 // the first frame of an animated GIF). Raises QuizError: FileNotFound (53)
 // when there is no such file, PathFileAccessError (75) when it cannot be
@@ -14,6 +16,9 @@ namespace verakel {
 // a GIF, PNG or JPEG file cut short can still give an image, with part of it
 // missing or garbled.
 QImage ReadPicture(const std::string& path, bool* complete = nullptr);
+// The same for a path within a quiz (QuizFolder::PathOf), read where it
+// lies, a quiz file's member too.
+QImage ReadPicture(const QuizFolder& quiz, const std::string& path, bool* complete = nullptr);
 
 // The same for a picture's bytes in memory (from a quiz file, or the
 // maker's grid); the name is the one an error names.

@@ -10,8 +10,8 @@ PicturePanel::PicturePanel(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void PicturePanel::Show(const std::string& path) {
-    picture_ = QPixmap::fromImage(ReadPicture(path));
+void PicturePanel::Show(const QuizFolder& quiz, const std::string& path) {
+    picture_ = QPixmap::fromImage(ReadPicture(quiz, path));
     update();
 }
 

@@ -18,7 +18,7 @@
 extern "C" {
 
 // The version of this table; the loader takes a module of no other.
-#define VERAKEL_SOUND_BACKEND_VERSION 2u
+#define VERAKEL_SOUND_BACKEND_VERSION 3u
 
 enum VerakelPlayResult {
     VERAKEL_PLAYED = 0,  // the cue plays; the output took it over
@@ -36,6 +36,9 @@ struct VerakelSoundBackend {
     // Decodes a cue file; null when it cannot be played. Safe on any thread
     // at any time, also before open.
     void* (*decode)(const char* path) noexcept;
+    // The same for a cue's bytes in memory (a quiz file's member), which
+    // the caller keeps only for the call.
+    void* (*decodeBytes)(const char* bytes, std::size_t size) noexcept;
     // Stops what plays and starts the cue at once (a VerakelPlayResult);
     // on failure writes why into why. Audio thread only.
     int (*play)(void* output, void* cue, char* why, std::size_t whySize) noexcept;
@@ -64,11 +67,12 @@ inline constexpr std::array<const char*, 2> kSoundModuleFiles = {"libverakel-sou
 
 // A module's export: its own open, play, halt and close, with the cue
 // decoder's handles that every module shares (cue_decoder.h).
-#define VERAKEL_EXPORT_SOUND_BACKEND(open, play, halt, close)                          \
-    extern "C" __attribute__((visibility("default"))) const VerakelSoundBackend*       \
-    verakel_sound_backend() {                                                          \
-        static constexpr VerakelSoundBackend kBackend{                                 \
-            VERAKEL_SOUND_BACKEND_VERSION, open, verakel::DecodeCueHandle, play, halt, \
-            verakel::ReleaseCueHandle,     close};                                     \
-        return &kBackend;                                                              \
+#define VERAKEL_EXPORT_SOUND_BACKEND(open, play, halt, close)                    \
+    extern "C" __attribute__((visibility("default"))) const VerakelSoundBackend* \
+    verakel_sound_backend() {                                                    \
+        static constexpr VerakelSoundBackend kBackend{                           \
+            VERAKEL_SOUND_BACKEND_VERSION, open, verakel::DecodeCueHandle,       \
+            verakel::DecodeCueBytesHandle, play, halt,                           \
+            verakel::ReleaseCueHandle,     close};                               \
+        return &kBackend;                                                        \
     }

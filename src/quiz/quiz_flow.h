@@ -24,6 +24,9 @@ class QuizFlow {
 
     QuizFlow(QuizFolder folder, Outlets& outlets, Warning warn = {}, BankSource source = {});
 
+    // The quiz it plays, whose files the outlets read where they lie.
+    const QuizFolder& Folder() const { return folder_; }
+
     void Form_Load();
     void Command1_Click();  // answer A
     void Command2_Click();  // answer B

@@ -21,6 +21,12 @@ namespace {
 
 constexpr char kSeparator = static_cast<char>(fs::path::preferred_separator);
 
+[[noreturn]] void RefuseLonger(const std::string& path, std::size_t most) {
+    throw QuizError(
+        ErrorCode::PathFileAccessError, path, 0,
+        "the file is larger than " + std::to_string(most >> 20) + " MB, more than any quiz needs");
+}
+
 }  // namespace
 
 std::string QuestionPictureName(Int16 questionNumber) {
@@ -205,9 +211,7 @@ QuizFile ReadQuizFile(const std::string& path, std::size_t most, bool cutLonger)
             }
         }
         if (cut && !cutLonger) {
-            throw QuizError(ErrorCode::PathFileAccessError, *found, 0,
-                            "the file is larger than " + std::to_string(most >> 20) +
-                                " MB, more than any quiz needs");
+            RefuseLonger(*found, most);
         }
     } catch (const std::bad_alloc&) {
         throw QuizError(ErrorCode::OutOfMemory, *found, 0,
@@ -256,14 +260,51 @@ void ReplaceFileWhole(const std::string& path, std::string_view bytes) {
     }
 }
 
+std::string MemberPath(const std::string& quizFile, std::string_view name) {
+    std::string path = quizFile;
+    path += ": ";
+    path += name;
+    return path;
+}
+
 std::string QuizFolder::PathOf(std::string_view name) const {
+    if (members_) {
+        return MemberPath(path_, name);
+    }
     std::string path = path_;
     path += kSeparator;
     path += name;
     return path;
 }
 
+QuizFile QuizFolder::Read(std::string_view name, std::size_t most, bool cutLonger) const {
+    if (!members_) {
+        return ReadQuizFile(PathOf(name), most, cutLonger);
+    }
+    const std::optional<std::string> found = members_->Find(name);
+    if (!found) {
+        throw QuizError(ErrorCode::FileNotFound, PathOf(name));
+    }
+    QuizFile file = members_->Read(*found, most);
+    if (file.cut && !cutLonger) {
+        RefuseLonger(file.path, most);
+    }
+    return file;
+}
+
+QuizFile QuizFolder::ReadPath(const std::string& path, std::size_t most, bool cutLonger) const {
+    const std::string inside = PathOf("");
+    if (!members_ || path.rfind(inside, 0) != 0) {
+        return ReadQuizFile(path, most, cutLonger);
+    }
+    return Read(std::string_view(path).substr(inside.size()), most, cutLonger);
+}
+
 std::string QuizFolder::CuePath(std::string_view name) const {
+    if (members_) {
+        const std::optional<std::string> found = members_->Find(name);
+        return found ? PathOf(*found) : "";
+    }
     try {
         return FindFileIgnoringCase(PathOf(name)).value_or("");
     } catch (const QuizError&) {
@@ -272,6 +313,9 @@ std::string QuizFolder::CuePath(std::string_view name) const {
 }
 
 std::vector<std::string> QuizFolder::FileNames() const {
+    if (members_) {
+        return members_->Names();
+    }
     std::vector<std::string> names;
     std::error_code error;
     for (fs::directory_iterator it(path_, error), end; !error && it != end; it.increment(error)) {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstddef>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -136,22 +137,53 @@ void ReplaceFileWhole(const std::string& path, std::string_view bytes);
 // game and the checker read as they find it.
 std::optional<std::string> QuizFolderOf(const std::string& argument);
 
+// A quiz's files when they are not a folder's own: the members of a quiz
+// file, read where they lie (quiz_file.h). Safe to use from several
+// threads at once.
+class QuizMembers {
+  public:
+    virtual ~QuizMembers() = default;
+    // The members' names, as the quiz's files are named.
+    virtual std::vector<std::string> Names() const = 0;
+    // The member named so, letter case aside: its name as held.
+    virtual std::optional<std::string> Find(std::string_view name) const = 0;
+    // The bytes of a member Find gave, no more than `most` of them (cut
+    // tells there are more). Raises QuizError when it cannot be read.
+    virtual QuizFile Read(const std::string& name, std::size_t most) const = 0;
+};
+
+// The name a member of a quiz file goes by in messages and as a path
+// within the quiz: "QUIZ.verakel: data.txt".
+std::string MemberPath(const std::string& quizFile, std::string_view name);
+
 class QuizFolder {
   public:
     // path: the folder, without a trailing separator.
     explicit QuizFolder(std::string path) : path_(std::move(path)) {}
+    // The quiz in a quiz file, whose files are read where they lie.
+    QuizFolder(std::string quizFile, std::shared_ptr<const QuizMembers> members)
+        : path_(std::move(quizFile)), members_(std::move(members)) {}
 
+    // The folder; for a quiz file, the file.
     const std::string& Path() const { return path_; }
+    // Whether the files are a quiz file's members rather than a folder's.
+    bool InQuizFile() const { return members_ != nullptr; }
     // The folder followed by the separator and the name:
-    // QuizFolder("/opt/quiz").PathOf("data.txt") == "/opt/quiz/data.txt".
+    // QuizFolder("/opt/quiz").PathOf("data.txt") == "/opt/quiz/data.txt";
+    // for a quiz file, its MemberPath.
     std::string PathOf(std::string_view name) const;
     std::string BankPath() const { return PathOf(kBankFile); }
 
     // A file of the quiz by name, with the letter-case lookup and the errors
     // of ReadQuizFile.
-    QuizFile Read(std::string_view name) const { return ReadQuizFile(PathOf(name)); }
-    // The file that plays the cue `name`, found as every file of the quiz
-    // is; empty when there is none or the folder cannot be listed.
+    QuizFile Read(std::string_view name, std::size_t most = kWholeFile,
+                  bool cutLonger = false) const;
+    // The same for a path PathOf gave (or, for a folder, any path).
+    QuizFile ReadPath(const std::string& path, std::size_t most = kWholeFile,
+                      bool cutLonger = false) const;
+    // The path of the file that plays the cue `name`, found as every file
+    // of the quiz is; empty when there is none or the folder cannot be
+    // listed.
     std::string CuePath(std::string_view name) const;
     // The names of the folder's entries, in no particular order; none when
     // it cannot be listed.
@@ -159,6 +191,7 @@ class QuizFolder {
 
   private:
     std::string path_;
+    std::shared_ptr<const QuizMembers> members_;
 };
 
 }  // namespace verakel

@@ -16,6 +16,7 @@
 #include <fstream>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <utility>
 #include <vector>
 
@@ -162,42 +163,97 @@ std::vector<Member> Checked(zip_t* archive, const std::string& quizFile) {
     return unpacked;
 }
 
-void WriteMember(zip_t* archive, const Member& member, const std::string& path,
-                 const std::string& quizFile) {
-    zip_file_t* file = zip_fopen_index(archive, member.index, 0);
-    if (file == nullptr) {
-        Refuse(quizFile, "its file \"" + member.name + "\" cannot be unpacked (" +
-                             zip_strerror(archive) + ")");
-    }
-    const int out = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-    std::array<char, 1 << 16> chunk;
-    zip_uint64_t done = 0;
-    bool failed = out < 0;
-    while (!failed) {
-        const zip_int64_t got = zip_fread(file, chunk.data(), chunk.size());
-        if (got <= 0) {
-            failed = got < 0;
-            break;
+// A quiz file's members, read where they lie: the archive stays open,
+// and each read takes the lock (libzip's archives are not for two threads
+// at once).
+class ArchiveMembers : public QuizMembers {
+  public:
+    ArchiveMembers(OpenArchive archive, std::string quizFile, std::string bytes = {})
+        : bytes_(std::move(bytes)), archive_(std::move(archive)), quizFile_(std::move(quizFile)) {
+        for (Member& member : Checked(archive_.archive, quizFile_)) {
+            std::string key = AsciiLowered(member.name);
+            members_.emplace(std::move(key), std::move(member));
         }
-        done += static_cast<zip_uint64_t>(got);
-        // What the archive claims bounds what is read, whatever follows.
-        failed =
-            done > member.size || ::write(out, chunk.data(), static_cast<std::size_t>(got)) != got;
     }
-    const std::string why = zip_file_strerror(file);
-    zip_fclose(file);
-    if (out >= 0) {
-        ::close(out);
-    }
-    if (failed || done != member.size) {
-        Refuse(quizFile, "its file \"" + member.name + "\" cannot be unpacked (" +
-                             (out < 0 ? std::string(std::strerror(errno)) : why) + ")");
-    }
-}
 
-void Unpack(zip_t* archive, const std::string& quizFile, const std::string& folder) {
-    for (const Member& member : Checked(archive, quizFile)) {
-        WriteMember(archive, member, QuizFolder(folder).PathOf(member.name), quizFile);
+    std::vector<std::string> Names() const override {
+        std::vector<std::string> names;
+        for (const auto& [key, member] : members_) {
+            names.push_back(member.name);
+        }
+        return names;
+    }
+
+    std::optional<std::string> Find(std::string_view name) const override {
+        const auto found = members_.find(AsciiLowered(name));
+        return found == members_.end() ? std::nullopt : std::optional(found->second.name);
+    }
+
+    QuizFile Read(const std::string& name, std::size_t most) const override {
+        const auto found = members_.find(AsciiLowered(name));
+        if (found == members_.end()) {
+            throw QuizError(ErrorCode::FileNotFound, MemberPath(quizFile_, name));
+        }
+        const Member& member = found->second;
+        QuizFile file{MemberPath(quizFile_, member.name), {}, member.size > most};
+        try {
+            file.bytes.resize(static_cast<std::size_t>(std::min<zip_uint64_t>(member.size, most)));
+        } catch (const std::exception&) {
+            throw QuizError(ErrorCode::OutOfMemory, file.path, 0,
+                            "the file is too large for the memory at hand");
+        }
+        const std::lock_guard lock(mutex_);
+        zip_file_t* opened = zip_fopen_index(archive_.archive, member.index, 0);
+        if (opened == nullptr) {
+            Refuse(quizFile_, "its file \"" + member.name + "\" cannot be read (" +
+                                  zip_strerror(archive_.archive) + ")");
+        }
+        zip_uint64_t done = 0;
+        zip_int64_t got = 1;
+        while (done < file.bytes.size() && got > 0) {
+            got = zip_fread(opened, file.bytes.data() + done, file.bytes.size() - done);
+            done += got > 0 ? static_cast<zip_uint64_t>(got) : 0;
+        }
+        // Read to its end, a member's checksum is checked too.
+        char past = 0;
+        if (got > 0 && !file.cut) {
+            got = zip_fread(opened, &past, 1);
+        }
+        const std::string why = zip_file_strerror(opened);
+        zip_fclose(opened);
+        if (got < 0 || done != file.bytes.size()) {
+            Refuse(quizFile_, "its file \"" + member.name + "\" cannot be read (" + why + ")");
+        }
+        return file;
+    }
+
+  private:
+    std::string bytes_;  // the archive's bytes, when it was read from memory
+    OpenArchive archive_;
+    std::string quizFile_;
+    std::map<std::string, Member> members_;  // by the name in lower case
+    mutable std::mutex mutex_;
+};
+
+void Unpack(const QuizMembers& members, const std::string& quizFile, const std::string& folder) {
+    for (const std::string& name : members.Names()) {
+        const QuizFile file = members.Read(name, kWholeFile);
+        const std::string path = QuizFolder(folder).PathOf(name);
+        const int out = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        bool failed = out < 0;
+        for (std::size_t done = 0; !failed && done < file.bytes.size();) {
+            const ssize_t wrote = ::write(out, file.bytes.data() + done, file.bytes.size() - done);
+            failed = wrote <= 0;
+            done += failed ? 0 : static_cast<std::size_t>(wrote);
+        }
+        const int why = errno;
+        if (out >= 0) {
+            ::close(out);
+        }
+        if (failed) {
+            Refuse(quizFile,
+                   "its file \"" + name + "\" cannot be unpacked (" + std::strerror(why) + ")");
+        }
     }
 }
 
@@ -237,23 +293,56 @@ std::string WhyNotOpen(int error, bool begins = false) {
     return why;
 }
 
-OpenArchive Open(const std::string& quizFile) {
-    std::error_code error;
-    const fs::file_status status = fs::status(quizFile, error);
-    if (!fs::exists(status)) {
-        throw QuizError(ErrorCode::FileNotFound, quizFile);
+// Opens an archive from a source, or refuses it naming `name`; head: its
+// first bytes, to tell a zip cut off from something else.
+OpenArchive OpenSource(zip_source_t* source, zip_error_t& error, const std::string& name,
+                       std::string_view head) {
+    OpenArchive archive;
+    if (source != nullptr) {
+        archive.archive = zip_open_from_source(source, ZIP_RDONLY, &error);
+        if (archive.archive == nullptr) {
+            zip_source_free(source);
+        }
     }
-    if (!fs::is_regular_file(status)) {
-        Refuse(quizFile, "it is not a file");
-    }
-    int code = 0;
-    OpenArchive archive{zip_open(quizFile.c_str(), ZIP_RDONLY, &code)};
+    const int code = zip_error_code_zip(&error);
+    zip_error_fini(&error);
     if (archive.archive == nullptr) {
-        char head[4] = {};
-        std::ifstream(quizFile, std::ios::binary).read(head, sizeof head);
-        Refuse(quizFile, WhyNotOpen(code, std::string_view(head, 4) == "PK\x03\x04"));
+        Refuse(name, WhyNotOpen(code, head.substr(0, 4) == "PK\x03\x04"));
     }
     return archive;
+}
+
+OpenArchive Open(const std::string& quizFile) {
+    // Never a pipe or a device, which could block or never end: opened
+    // without waiting, then looked at.
+    const int fd = ::open(quizFile.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) {
+        if (errno == ENOENT) {
+            throw QuizError(ErrorCode::FileNotFound, quizFile);
+        }
+        Refuse(quizFile, std::strerror(errno));
+    }
+    struct stat status {};
+    std::array<char, 4> head{};
+    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+        ::close(fd);
+        Refuse(quizFile, "it is not a regular file");
+    }
+    const ssize_t got = ::pread(fd, head.data(), head.size(), 0);
+    FILE* file = ::fdopen(fd, "rb");
+    if (file == nullptr) {
+        ::close(fd);
+        Refuse(quizFile, std::strerror(errno));
+    }
+    zip_error_t error;
+    zip_error_init(&error);
+    // The source owns the file from here on, and closes it.
+    zip_source_t* source = zip_source_filep_create(file, 0, -1, &error);
+    if (source == nullptr) {
+        std::fclose(file);
+    }
+    return OpenSource(source, error, quizFile,
+                      std::string_view(head.data(), std::max<ssize_t>(got, 0)));
 }
 
 }  // namespace
@@ -315,43 +404,35 @@ void PrivateFolder::Remove() noexcept {
     }
 }
 
+std::shared_ptr<const QuizMembers> OpenQuizFile(const std::string& quizFile) {
+    return std::make_shared<const ArchiveMembers>(Open(quizFile), quizFile);
+}
+
+std::shared_ptr<const QuizMembers> OpenQuizBytes(std::string bytes, const std::string& name) {
+    zip_error_t error;
+    zip_error_init(&error);
+    // The archive reads the bytes where they are kept, beside it.
+    auto kept = std::make_unique<std::string>(std::move(bytes));
+    zip_source_t* source = zip_source_buffer_create(kept->data(), kept->size(), 0, &error);
+    OpenArchive archive = OpenSource(source, error, name, *kept);
+    return std::make_shared<const ArchiveMembers>(std::move(archive), name, std::move(*kept));
+}
+
 UnpackedQuiz::UnpackedQuiz(const std::string& quizFile) : PrivateFolder(quizFile) {
     try {
-        const OpenArchive archive = Open(quizFile);
-        Unpack(archive.archive, quizFile, Folder());
+        Unpack(*OpenQuizFile(quizFile), quizFile, Folder());
     } catch (...) {
         Remove();
         throw;
     }
 }
 
-QuizAt::QuizAt(const std::string& folderOrFile) {
+QuizAt::QuizAt(const std::string& folderOrFile) : folder_(folderOrFile) {
     std::error_code error;
     if (IsQuizFile(folderOrFile) && !fs::is_directory(folderOrFile, error)) {
         file_ = folderOrFile;
-        unpacked_.emplace(folderOrFile);
-    } else {
-        folder_ = folderOrFile;
+        folder_ = QuizFolder(folderOrFile, OpenQuizFile(folderOrFile));
     }
-}
-
-void UnpackQuizBytes(std::string_view bytes, const std::string& name, const std::string& folder) {
-    zip_error_t error;
-    zip_error_init(&error);
-    zip_source_t* source = zip_source_buffer_create(bytes.data(), bytes.size(), 0, &error);
-    OpenArchive archive;
-    if (source != nullptr) {
-        archive.archive = zip_open_from_source(source, ZIP_RDONLY, &error);
-        if (archive.archive == nullptr) {
-            zip_source_free(source);
-        }
-    }
-    const int code = zip_error_code_zip(&error);
-    zip_error_fini(&error);
-    if (archive.archive == nullptr) {
-        Refuse(name, WhyNotOpen(code, bytes.substr(0, 4) == "PK\x03\x04"));
-    }
-    Unpack(archive.archive, name, folder);
 }
 
 void PackQuizFile(const std::string& folder, const std::string& quizFile) {
@@ -429,25 +510,7 @@ void PackQuizFile(const std::string& folder, const std::string& quizFile) {
 }
 
 QuizFile ReadBankOfQuizFile(const std::string& quizFile, std::size_t most) {
-    const OpenArchive archive = Open(quizFile);
-    for (const Member& member : Checked(archive.archive, quizFile)) {
-        if (RoleOf(member.name) != QuizFileRole::Bank) {
-            continue;
-        }
-        QuizFile bank{quizFile + ": " + member.name, {}, member.size > most};
-        bank.bytes.resize(std::min<zip_uint64_t>(member.size, most));
-        zip_file_t* file = zip_fopen_index(archive.archive, member.index, 0);
-        const zip_int64_t got =
-            file == nullptr ? -1 : zip_fread(file, bank.bytes.data(), bank.bytes.size());
-        if (file != nullptr) {
-            zip_fclose(file);
-        }
-        if (got != static_cast<zip_int64_t>(bank.bytes.size())) {
-            Refuse(quizFile, "its file \"" + member.name + "\" cannot be unpacked");
-        }
-        return bank;
-    }
-    throw QuizError(ErrorCode::FileNotFound, quizFile + ": " + std::string(kBankFile));
+    return QuizFolder(quizFile, OpenQuizFile(quizFile)).Read(kBankFile, most, true);
 }
 
 std::string AsInQuizFile(std::string text, const std::string& folder, const std::string& quizFile) {
@@ -456,8 +519,9 @@ std::string AsInQuizFile(std::string text, const std::string& folder, const std:
     }
     const std::string inside = folder + "/";
     for (std::size_t at = 0; (at = text.find(inside, at)) != std::string::npos;) {
-        text.replace(at, inside.size(), quizFile + ": ");
-        at += quizFile.size() + 2;
+        const std::string member = MemberPath(quizFile, "");
+        text.replace(at, inside.size(), member);
+        at += member.size();
     }
     return text;
 }

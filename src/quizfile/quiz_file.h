@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -53,48 +54,47 @@ class PrivateFolder {
     std::string folder_;
 };
 
+// A quiz file's members, read where they lie, after every check: a file
+// that is not a regular file (a pipe, a device) or not a zip archive, or
+// is cut off, and any member that climbs out of the folder (".." or an
+// absolute name), is a link, is encrypted, appears twice, or is larger
+// than its cap, and an archive of more members or bytes than the caps
+// above, raise QuizError (PathFileAccessError, naming the quiz file).
+// Only the quiz's own files are members; one folder around them all is
+// stripped. The file stays open while the members live: a quiz file saved
+// over meanwhile is read as it was.
+std::shared_ptr<const QuizMembers> OpenQuizFile(const std::string& quizFile);
+// The same for a quiz file's bytes in memory (tests and the fuzz target),
+// named `name` in what it raises.
+std::shared_ptr<const QuizMembers> OpenQuizBytes(std::string bytes, const std::string& name);
+
 // A quiz file unpacked into a private temporary folder, which is removed
-// when this ends. Only the quiz's own files are
+// when this ends, for the maker to edit. Only the quiz's own files are
 // unpacked; nothing is written anywhere else, so a read-only home or file
-// does. Raises QuizError (PathFileAccessError, naming the quiz file) for a
-// file that is not a zip archive or is cut off, and for any member that
-// climbs out of the folder (".." or an absolute name), is a link, is
-// encrypted, appears twice, or is larger than its cap, and for an archive
-// of more members or bytes than the caps above.
+// does. Raises what OpenQuizFile raises.
 class UnpackedQuiz : public PrivateFolder {
   public:
     explicit UnpackedQuiz(const std::string& quizFile);
 };
 
-// A quiz named by its folder or by a quiz file: the folder to read it
-// from, a quiz file's unpacked one while this lives. Raises what
-// UnpackedQuiz raises.
+// A quiz named by its folder or by a quiz file, whose files are then read
+// where they lie. Raises what OpenQuizFile raises.
 class QuizAt {
   public:
     explicit QuizAt(const std::string& folderOrFile);
 
-    const std::string& Folder() const { return unpacked_ ? unpacked_->Folder() : folder_; }
-    // The quiz file it was unpacked from; empty for a folder.
+    const QuizFolder& Folder() const { return folder_; }
+    // The quiz file; empty for a folder.
     const std::string& File() const { return file_; }
-    void Remove() noexcept {
-        if (unpacked_) {
-            unpacked_->Remove();
-        }
-    }
 
   private:
-    std::string folder_;
+    QuizFolder folder_;
     std::string file_;
-    std::optional<UnpackedQuiz> unpacked_;
 };
 
-// The same checks and unpacking on a quiz file's bytes in memory, into an
-// existing empty folder (tests and the fuzz target read archives this way).
-void UnpackQuizBytes(std::string_view bytes, const std::string& name, const std::string& folder);
-
 // The data.txt of a quiz file, read straight from the archive after the
-// same checks as unpacking: no more than its first most bytes (cut tells).
-// Raises QuizError when there is none.
+// same checks: no more than its first most bytes (cut tells). Raises
+// QuizError when there is none.
 QuizFile ReadBankOfQuizFile(const std::string& quizFile, std::size_t most);
 
 // Paths in the folder a quiz file was unpacked in, within a text, as the

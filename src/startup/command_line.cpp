@@ -153,8 +153,20 @@ std::optional<std::string> ChosenQuizFolder(const CommandLine& commandLine,
     }
     std::error_code error;
     const std::string given = *commandLine.Folder();
-    if (IsQuizFile(given) && std::filesystem::is_regular_file(given, error)) {
-        return std::filesystem::absolute(given, error).string();  // a quiz file, as it is
+    const std::filesystem::file_status status = std::filesystem::status(given, error);
+    if (IsQuizFile(given) &&
+        std::filesystem::exists(std::filesystem::symlink_status(given, error)) &&
+        !std::filesystem::is_directory(status)) {
+        // A quiz file, as it is: what reads it says what is wrong with it
+        // (a pipe or a device named .verakel, say).
+        return std::filesystem::absolute(given, error).string();
+    }
+    if (std::filesystem::exists(status) && !std::filesystem::is_directory(status) &&
+        !std::filesystem::is_regular_file(status)) {
+        std::fprintf(
+            stderr, "%s: %s\n", name.constData(),
+            Fill(Tr("Startup", "%1 is neither a quiz folder nor a file"), {given}).c_str());
+        return std::nullopt;
     }
     std::optional<std::string> folder = QuizFolderOf(given);
     if (!folder) {

@@ -218,7 +218,7 @@ void Form1::SetNextEnabled(bool enabled) {
 }
 
 void Form1::ShowPicture(const std::string& path) {
-    controls_.Picture1->Show(path);
+    controls_.Picture1->Show(flow_.Folder(), path);
 }
 
 void Form1::PlayCue(std::string_view name) {

@@ -166,6 +166,15 @@ class CheckQuizTest(unittest.TestCase):
         out, errors = deleted.communicate(timeout=60)
         self.assertEqual(deleted.returncode, 2)
         self.assertEqual(len(errors.splitlines()), 1, errors)
+        # Not a regular file, named as a quiz file: refused by its name, never read.
+        others = self.folder(BANK)
+        pipe, zero = os.path.join(others, "pipe.verakel"), os.path.join(others, "zero.verakel")
+        os.mkfifo(pipe)
+        os.symlink("/dev/zero", zero)
+        for bad in (pipe, zero):
+            result = self.check(bad)
+            self.assertEqual(result.returncode, 2)
+            self.assertIn(bad.encode(), result.stdout)
         for name, (arguments, status) in cases.items():
             with self.subTest(name):
                 result = self.check(*arguments)

@@ -44,11 +44,13 @@ class MakerFilesTest : public MakerFixture {
             verakel::PackQuizFile(Local(made), Local(place));
         }
         // The quiz on disk as a folder to look into.
-        std::unique_ptr<verakel::QuizAt> disk;
-        QString folder;
+        std::unique_ptr<verakel::UnpackedQuiz> disk;
+        QString folder = place;
         const auto look = [&] {
-            disk = std::make_unique<verakel::QuizAt>(Local(place));
-            folder = QFile::decodeName(disk->Folder().c_str());
+            if (packed) {
+                disk = std::make_unique<verakel::UnpackedQuiz>(Local(place));
+                folder = QFile::decodeName(disk->Folder().c_str());
+            }
         };
         auto mine = Maker();
         auto theirs = Maker();
@@ -133,7 +135,7 @@ class MakerFilesTest : public MakerFixture {
             QCOMPARE(bytes.mid(30, 8), QByteArray("mimetype"));  // the type first, stored
             QCOMPARE(bytes.mid(38, 26), QByteArray("application/x-verakel-quiz"));
             const verakel::QuizAt pupils(Local(file + QStringLiteral(".verakel")));
-            const auto records = GameReads(QFile::decodeName(pupils.Folder().c_str()));
+            const auto records = GameReads(pupils.Folder());
             QCOMPARE(records.size(), std::size_t(1));
             QCOMPARE(records[0].Question, std::string("Typed, unsaved"));
         }
@@ -164,8 +166,7 @@ class MakerFilesTest : public MakerFixture {
             QCOMPARE(Contents(file + QStringLiteral(".bak")), first);
             QVERIFY(!QFile::exists(file + QStringLiteral(".saving")));
             const verakel::QuizAt saved(Local(file));
-            QCOMPARE(GameReads(QFile::decodeName(saved.Folder().c_str()))[1].Question,
-                     std::string("Edited"));
+            QCOMPARE(GameReads(saved.Folder())[1].Question, std::string("Edited"));
             QVERIFY(!maker->Document()->Modified());
         }
         QCOMPARE(unpacked(), before);

@@ -64,14 +64,18 @@ inline QByteArray Contents(const QString& path) {
     return file.readAll();
 }
 
-inline std::vector<verakel::QuestionRecord> GameReads(const QString& folder) {
+inline std::vector<verakel::QuestionRecord> GameReads(const verakel::QuizFolder& quiz) {
     verakel::QuestionBank bank;
-    verakel::LoadQuestionBank(verakel::QuizFolder(Local(folder)), bank);
+    verakel::LoadQuestionBank(quiz, bank);
     std::vector<verakel::QuestionRecord> records;
     for (int n = 1; n <= bank.QuestionCount; ++n) {
         records.push_back(bank.Record(n));
     }
     return records;
+}
+
+inline std::vector<verakel::QuestionRecord> GameReads(const QString& folder) {
+    return GameReads(verakel::QuizFolder(Local(folder)));
 }
 
 // The maker windows of a test and the quiz folders they edit.

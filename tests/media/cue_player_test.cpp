@@ -9,8 +9,10 @@
 #include <filesystem>
 #include <fstream>
 #include <mutex>
+#include <optional>
 #include <thread>
 
+#include "quiz_file.h"
 #include "sound_backend.h"
 #include "temp_dir.h"
 
@@ -69,6 +71,14 @@ const VerakelSoundBackend kFakeBackend{
         ++fake->cuesAlive;
         return new std::string(content);
     },
+    [](const char* bytes, std::size_t size) noexcept -> void* {
+        std::string content(bytes, size);
+        if (content == "broken") {
+            return nullptr;
+        }
+        ++fake->cuesAlive;
+        return new std::string(content);
+    },
     [](void*, void* cue, char* why, std::size_t size) noexcept -> int {
         if (fake->gone) {
             std::snprintf(why, size, "the server went away");
@@ -97,10 +107,10 @@ class CuePlayerTest : public ::testing::Test {
         quiz_.Write("EXPLODE.WAV", "broken");
     }
 
-    std::unique_ptr<CuePlayer> Player() {
+    std::unique_ptr<CuePlayer> Player(std::optional<QuizFolder> quiz = std::nullopt) {
         return std::make_unique<CuePlayer>(
             [](std::string& why) { return OpenBackend(&kFakeBackend, why); },
-            QuizFolder(quiz_.Path()), [this] { ++bells_; },
+            quiz.value_or(QuizFolder(quiz_.Path())), [this] { ++bells_; },
             [this](const std::string& why) { reports_.push_back(why); });
     }
 
@@ -145,6 +155,25 @@ TEST_F(CuePlayerTest, AMissingOrBrokenCueStopsWhatPlaysAndRingsTheBellOnce) {
         EXPECT_EQ(CallsAfter(2).back(), "halt") << name;
         fake->calls.resize(1);
     }
+    EXPECT_EQ(bells_, 2);
+}
+
+TEST_F(CuePlayerTest, AQuizFilesCuesPlayFromWhereTheyLie) {
+    quiz_.Write("data.txt", "\"Q1?\",\"a\",\"b\",\"c\",\"d\",\"a\"\r\n");
+    testing::TempDir out;
+    const std::string file = out.File("cues.verakel");
+    PackQuizFile(quiz_.Path(), file);
+    auto player = Player(QuizFolder(file, OpenQuizFile(file)));
+    player->Start();
+    player->WaitUntilStarted(2s);
+    player->Play("laser.wav");
+    CallsAfter(2);
+    for (const char* name : {"HORN1.WAV", "EXPLODE.WAV"}) {  // missing, broken
+        player->Play(name);
+        EXPECT_EQ(CallsAfter(3).back(), "halt") << name;
+        fake->calls.resize(2);
+    }
+    EXPECT_EQ(fake->Calls(), (std::vector<std::string>{"open", "play laser"}));
     EXPECT_EQ(bells_, 2);
 }
 

@@ -8,12 +8,15 @@
 
 #include "picture_panel.h"
 #include "quiz_error.h"
+#include "quiz_folder.h"
 
 using verakel::PicturePanel;
 
 namespace {
 
 const QString kData = QStringLiteral(VERAKEL_SOURCE_DIR "/tests/media/data/");
+// The files are named by their whole paths.
+const verakel::QuizFolder kOnDisk{""};
 
 std::string DataFile(const char* name) {
     return QFile::encodeName(kData + name).toStdString();
@@ -32,7 +35,7 @@ class PicturePanelTest : public QObject {
     void drawsAtTheTopLeftAtItsOwnSize() {
         PicturePanel panel;
         panel.resize(241, 185);
-        panel.Show(DataFile("quadrants-8x6.gif"));
+        panel.Show(kOnDisk, DataFile("quadrants-8x6.gif"));
         QCOMPARE(PanelPixel(panel, 0, 0), QColor("#ff0000"));
         QCOMPARE(PanelPixel(panel, 7, 0), QColor("#00ff00"));
         QCOMPARE(PanelPixel(panel, 0, 5), QColor("#0000ff"));
@@ -45,7 +48,7 @@ class PicturePanelTest : public QObject {
     void aLargerPictureIsCutOffAtTheEdges() {
         PicturePanel panel;
         panel.resize(241, 185);
-        panel.Show(DataFile("large-300x200.gif"));
+        panel.Show(kOnDisk, DataFile("large-300x200.gif"));
         const QImage shown = panel.grab().toImage();
         QCOMPARE(shown.size(), QSize(241, 185));
         // The magenta strips lie just outside the panel: none may show.
@@ -61,7 +64,7 @@ class PicturePanelTest : public QObject {
     void anAnimatedPictureShowsItsFirstFrame() {
         PicturePanel panel;
         panel.resize(241, 185);
-        panel.Show(DataFile("animated-10x10.gif"));
+        panel.Show(kOnDisk, DataFile("animated-10x10.gif"));
         QCOMPARE(PanelPixel(panel, 5, 5), QColor("#00ffff"));
     }
 
@@ -72,7 +75,7 @@ class PicturePanelTest : public QObject {
         QVERIFY(png.save(dir.filePath("PNG.GIF"), "PNG"));
         PicturePanel panel;
         panel.resize(20, 20);
-        panel.Show(QFile::encodeName(dir.filePath("png.gif")).toStdString());
+        panel.Show(kOnDisk, QFile::encodeName(dir.filePath("png.gif")).toStdString());
         QCOMPARE(PanelPixel(panel, 1, 1), QColor("#123456"));
     }
 
@@ -90,9 +93,9 @@ class PicturePanelTest : public QObject {
         QFETCH(int, code);
         PicturePanel panel;
         panel.resize(20, 20);
-        panel.Show(DataFile("quadrants-8x6.gif"));
+        panel.Show(kOnDisk, DataFile("quadrants-8x6.gif"));
         try {
-            panel.Show(QFile::encodeName(QDir::cleanPath(kData + file)).toStdString());
+            panel.Show(kOnDisk, QFile::encodeName(QDir::cleanPath(kData + file)).toStdString());
             QFAIL("no error raised");
         } catch (const verakel::QuizError& error) {
             QCOMPARE(error.Number(), code);

@@ -7,12 +7,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <map>
 #include <sstream>
 
+#include "ascii_case.h"
 #include "quiz_error.h"
 #include "temp_dir.h"
 #include "zip_maker.h"
@@ -62,20 +64,39 @@ TEST(QuizFile, AFolderAndItsFileHoldTheSameBytes) {
     const std::string bytes = Bytes(file);
     EXPECT_EQ(bytes.substr(30, 8), "mimetype");
     EXPECT_EQ(bytes.substr(38, kQuizFileType.size()), kQuizFileType);
-    const UnpackedQuiz unpacked(file);
     auto expected = Files(quiz.Path());
     expected.erase("notes.txt");
-    EXPECT_EQ(Files(unpacked.Folder()), expected);
-    // Saved again: the previous file stays as .bak, byte for byte.
+    EXPECT_EQ(Files(UnpackedQuiz(file).Folder()), expected);
+    // Read where it lies, as the game and the checker read it: the same
+    // bytes by any letter case, the members named within the file.
+    const QuizAt inPlace(file);
+    std::map<std::string, std::string> read;
+    for (const std::string& name : inPlace.Folder().FileNames()) {
+        read[name] = inPlace.Folder().Read(AsciiLowered(name)).bytes;
+    }
+    EXPECT_EQ(read, expected);
+    EXPECT_EQ(inPlace.Folder().CuePath("laser.wav"), file + ": LASER.WAV");
+    EXPECT_EQ(inPlace.Folder().ReadPath(inPlace.Folder().PathOf("101.gif")).bytes,
+              expected["101.gif"]);
+    // Saved again: the previous file stays as .bak, byte for byte, and what
+    // reads the file meanwhile still reads it whole, as it was.
     quiz.Write("data.txt", "\"Q2?\",\"a\",\"b\",\"c\",\"d\",\"a\"\r\n");
     PackQuizFile(quiz.Path(), file);
     EXPECT_EQ(Bytes(file + ".bak"), bytes);
+    EXPECT_EQ(inPlace.Folder().Read("data.txt").bytes, expected["data.txt"]);
+    try {
+        inPlace.Folder().Read("102.gif");
+        ADD_FAILURE() << "a member that is not there";
+    } catch (const QuizError& error) {
+        EXPECT_EQ(error.Code(), ErrorCode::FileNotFound);
+        EXPECT_EQ(error.File(), file + ": 102.gif");
+    }
     EXPECT_FALSE(fs::exists(file + ".saving"));
 }
 
 TEST(QuizFile, AHostileArchiveGetsItsVerdictAtOnceAndLeavesNothing) {
     TempDir scratch;
-    // The temporary folders quizzes are unpacked in, where the test sees them.
+    // Read where they lie, quiz files leave nothing in the temporary folder.
     TempDir temporary;
     ::setenv("TMPDIR", temporary.Path().c_str(), 1);
     const std::string bank = "\"Q1?\",\"a\",\"b\",\"c\",\"d\",\"a\"\r\n";
@@ -183,10 +204,12 @@ TEST(QuizFile, AHostileArchiveGetsItsVerdictAtOnceAndLeavesNothing) {
         std::string verdict;
         std::vector<std::string> unpacked;
         try {
-            const UnpackedQuiz quiz(file);
-            for (const auto& [name, bytes] : Files(quiz.Folder())) {
+            const QuizAt quiz(file);
+            for (const std::string& name : quiz.Folder().FileNames()) {
+                quiz.Folder().Read(name);
                 unpacked.push_back(name);
             }
+            std::sort(unpacked.begin(), unpacked.end());
         } catch (const QuizError& error) {
             verdict = error.what();
             EXPECT_NE(verdict.find(file), std::string::npos) << verdict;  // names the file
@@ -197,7 +220,7 @@ TEST(QuizFile, AHostileArchiveGetsItsVerdictAtOnceAndLeavesNothing) {
         } else {
             EXPECT_NE(verdict.find(row.verdict), std::string::npos) << verdict;
         }
-        EXPECT_TRUE(fs::is_empty(temporary.Path()));  // removed, whatever the verdict
+        EXPECT_TRUE(fs::is_empty(temporary.Path()));  // nothing written, whatever the verdict
         fs::remove(scratch.File("hostile.verakel"));
     }
     ::unsetenv("TMPDIR");

@@ -130,42 +130,55 @@ class GameExecutableTest(GameTestCase):
                 if status:
                     self.assertEqual(len(game.stderr.splitlines()), 1, game.stderr)
 
-    def test_a_quiz_file_is_played_and_leaves_nothing_behind(self):
-        # A quiz file made by hand: the quiz folder's files zipped in a folder of their own.
+    def ended_by_terminate(self, game):
+        """Sends SIGTERM, as a logout does: the game ends at once, whatever it shows."""
+        game.terminate()
+        _, err = game.communicate(timeout=10)
+        self.assertGreaterEqual(game.returncode, 0, "killed by the signal, not ended by it")
+        return err
+
+    def test_a_quiz_file_is_played_where_it_lies(self):
+        # A quiz file made by hand: the quiz folder's files zipped in a folder of their own,
+        # played under a private temporary folder the game cannot write to.
         quiz = self.folder()
         temporary = tempfile.mkdtemp(prefix="verakel-tmpdir-")
-        self.addCleanup(shutil.rmtree, temporary, True)
-        file = os.path.join(temporary, "..", os.path.basename(temporary) + ".verakel")
-        self.addCleanup(lambda: os.path.exists(file) and os.remove(file))
+        runtime = tempfile.mkdtemp(prefix="verakel-runtime-")
+        for path in (temporary, runtime):
+            self.addCleanup(shutil.rmtree, path, True)
+        file = os.path.join(runtime, "My quiz.verakel")
         with zipfile.ZipFile(file, "w") as archive:
             for name in os.listdir(quiz):
                 if name != "verakel" and not name.endswith(".so"):
                     archive.write(os.path.join(quiz, name), "My quiz/" + name)
-        env = dict(self.display.env, TMPDIR=temporary)
+        os.chmod(temporary, 0o500)
+        env = dict(self.display.env, TMPDIR=temporary, XDG_RUNTIME_DIR=runtime)
         game = subprocess.Popen([GAME, file], env=env, stdout=subprocess.PIPE, stderr=subprocess.PIPE,
                                 text=True)
         window = self.display.wait_for_window(game)
-        unpacked = os.listdir(temporary)
-        game.terminate()  # a logout: the game ends as if closed
-        _, err = game.communicate(timeout=20)
-        self.assertIsNotNone(window, err)
-        self.assertEqual(len([n for n in unpacked if n.startswith("verakel-quiz-")]), 1, unpacked)
-        self.assertEqual([n for n in os.listdir(temporary) if n.startswith("verakel-quiz-")], [])
-        # One that is not a quiz file: the error box names it, and nothing is left either.
-        with open(file, "wb") as f:
+        self.assertIsNotNone(window, game.stderr)
+        self.display.click(window, "NEXT")
+        time.sleep(0.3)
+        err = self.ended_by_terminate(game)
+        self.assertEqual(game.returncode, 0, err)
+        self.assertNotIn("Error", err)
+        self.assertEqual(os.listdir(temporary), [])
+        # Not a quiz file, and a pipe named as one: the error box names the file, and a
+        # logout ends the game while it shows.
+        broken = os.path.join(runtime, "broken.verakel")
+        with open(broken, "wb") as f:
             f.write(b"PK\x03\x04 cut off")
-        broken = self.start(quiz, file, game=GAME)
-        box = self.display.wait_for_window(broken)
-        self.assertIsNotNone(box)
-        for _ in range(10):
-            self.display.press_enter(box)
-            try:
-                _, err = broken.communicate(timeout=3)
-                break
-            except subprocess.TimeoutExpired:
-                continue
-        self.assertEqual(broken.returncode, 1)
-        self.assertIn(os.path.basename(file), err)
+        pipe = os.path.join(runtime, "pipe.verakel")
+        os.mkfifo(pipe)
+        for bad in (broken, pipe):
+            with self.subTest(os.path.basename(bad)):
+                game = subprocess.Popen([GAME, bad], env=env, stdout=subprocess.PIPE,
+                                        stderr=subprocess.PIPE, text=True)
+                self.assertIsNotNone(self.display.wait_for_window(game))
+                err = self.ended_by_terminate(game)
+                self.assertEqual(game.returncode, 1)
+                self.assertIn(bad, err)
+                self.assertIn("Error 75:", err)
+        self.assertEqual(os.listdir(temporary), [])
 
     def test_the_sample_quiz_opens_its_window(self):
         folder = self.folder()

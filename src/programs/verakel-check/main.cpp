@@ -14,25 +14,16 @@
 #include "folder_probes.h"
 #include "program_start.h"
 #include "quiz_check.h"
+#include "quiz_error.h"
 #include "quiz_file.h"
 #include "quiz_folder.h"
 #include "translate.h"
 
 namespace {
 
-// Paths inside the folder a quiz file was unpacked in, as the quiz file's
-// own.
-void AsInQuizFile(verakel::QuizReport& report, const verakel::QuizAt& quiz) {
-    report.bankPath = verakel::AsInQuizFile(report.bankPath, quiz.Folder(), quiz.File());
-    for (verakel::QuizFinding& finding : report.findings) {
-        finding.message = verakel::AsInQuizFile(finding.message, quiz.Folder(), quiz.File());
-    }
-}
-
 int Check(const std::string& given, bool json) {
     const verakel::QuizAt quiz(given);
-    verakel::QuizReport report = verakel::CheckQuizFolder(verakel::QuizFolder(quiz.Folder()));
-    AsInQuizFile(report, quiz);
+    const verakel::QuizReport report = verakel::CheckQuizFolder(quiz.Folder());
     std::fputs((json ? verakel::ReportAsJson(report) : verakel::ReportAsText(report)).c_str(),
                stdout);
     return report.Status();
@@ -69,6 +60,18 @@ int main(int argc, char* argv[]) {
     const auto app = verakel::StartWithoutScreen(argc, argv);
     try {
         return Check(*directory, json);
+    } catch (const verakel::QuizError& error) {
+        // A quiz file that cannot be opened at all (not a zip, a pipe named
+        // as one ...): the game could not either.
+        if (json) {
+            std::fputs(verakel::FailureAsJson(error.what()).c_str(), stdout);
+        } else {
+            std::printf("%s\n", verakel::Fill(verakel::Tr("verakel-check",
+                                                          "The game cannot open this quiz: %1"),
+                                              {error.what()})
+                                    .c_str());
+        }
+        return 2;
     } catch (const std::exception& error) {
         // A fault of the checker's own: still a report, never an abort.
         if (json) {

@@ -60,8 +60,7 @@ int Play(int argc, char* argv[], const std::string& gameFolder, std::string dire
         }
         directory = *chosen;
     }
-    // A quiz file is played from a private folder it is unpacked in, which
-    // goes when the game ends, whatever ends it.
+    // A quiz file is played from where it lies: nothing is unpacked.
     std::optional<verakel::QuizAt> quiz;
     try {
         quiz.emplace(directory);
@@ -69,11 +68,9 @@ int Play(int argc, char* argv[], const std::string& gameFolder, std::string dire
         verakel::ReportFatalError(error);
         return 1;
     }
-    directory = quiz->Folder();
 
     verakel::CuePlayer cues(
-        verakel::LoadSoundModules(verakel::SoundModulesIn(gameFolder)),
-        verakel::QuizFolder(directory),
+        verakel::LoadSoundModules(verakel::SoundModulesIn(gameFolder)), quiz->Folder(),
         // The bell rings on the audio thread's call, on the window's thread.
         [] {
             QMetaObject::invokeMethod(
@@ -83,8 +80,7 @@ int Play(int argc, char* argv[], const std::string& gameFolder, std::string dire
             std::fprintf(stderr, "verakel: %s\n", line.c_str());
             std::fflush(stderr);
         });
-    verakel::Form1 form(verakel::QuizFolder(directory),
-                        [&cues](std::string_view name) { cues.Play(name); });
+    verakel::Form1 form(quiz->Folder(), [&cues](std::string_view name) { cues.Play(name); });
     if (!form.Load()) {
         return 1;
     }
@@ -97,7 +93,6 @@ int Play(int argc, char* argv[], const std::string& gameFolder, std::string dire
     const int status = QApplication::exec();
     if (!cues.Shutdown(verakel::CuePlayer::kShutdownWait)) {
         // A stalled sound server must not hold the exit.
-        quiz->Remove();
         std::fflush(nullptr);
         std::_Exit(status);
     }
