@@ -64,7 +64,7 @@ std::vector<std::string> ZipNames(const ReadAt& read, std::uint64_t size) {
 // The text of a zip's first member when it is an uncompressed "mimetype".
 std::string Mimetype(std::string_view head) {
     const std::uint32_t nameLength = U16(head, 26);
-    if (!StartsWith(head, "PK\x03\x04") || U16(head, 8) != 0 ||
+    if (head.size() < 30 || !StartsWith(head, "PK\x03\x04") || U16(head, 8) != 0 ||
         head.substr(30, nameLength) != "mimetype") {
         return {};
     }

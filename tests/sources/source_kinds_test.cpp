@@ -122,6 +122,8 @@ TEST(SourceKinds, AFileIsKnownByItsBytes) {
         {"a zip of a quiz folder",
          [](auto p) { Zip(p).Add("Quiz/DATA.TXT", "x").Add("Quiz/101.gif", "x").Close(); },
          FileKind::QuizFile, ""},
+        {"a zip's first bytes and no more", [](auto p) { std::ofstream(p) << "PK\x03\x04\x02"; },
+         FileKind::OtherZip, ""},
         {"a zip of something else", [](auto p) { Zip(p).Add("notes/holiday.jpg", "x").Close(); },
          FileKind::OtherZip, ""},
         {"a Word 97 document",
