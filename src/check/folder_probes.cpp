@@ -50,6 +50,11 @@ CueInfo ProbeCue(const QuizFolder& folder, std::string_view name) {
 
 }  // namespace
 
+PictureInfo PictureLeftAside() {
+    const PanelSize panel = PicturePanelSize();
+    return {FileState::Fine, panel.width, panel.height};
+}
+
 QuizProbes GameProbes(const QuizFolder& folder) {
     // Each box of the window the flow writes into, measured as the window
     // shows it.

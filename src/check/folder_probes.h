@@ -11,6 +11,10 @@ namespace verakel {
 // The folder must outlive the probes.
 QuizProbes GameProbes(const QuizFolder& folder);
 
+// What a look that leaves a picture aside takes it for: one that fills the
+// panel exactly, of which the checker says nothing.
+PictureInfo PictureLeftAside();
+
 // Checks a quiz folder with those probes, as verakel-check does.
 QuizReport CheckQuizFolder(const QuizFolder& folder);
 

@@ -76,13 +76,13 @@ Outgoing QuestionsOut(const QuizFolder& folder, const QuestionBank& bank, bool e
             continue;
         }
         const std::optional<std::string> picture =
-            FindFileIgnoringCase(folder.PathOf(QuestionPictureName(static_cast<Int16>(n))));
+            folder.Find(QuestionPictureName(static_cast<Int16>(n)));
         if (picture) {
             ++out.pictures;
         }
         if (picture && embedsPictures) {
             try {
-                question->pictureData = ReadQuizFile(*picture).bytes;
+                question->pictureData = folder.ReadPath(*picture).bytes;
                 question->pictureName = fs::path(*picture).filename().string();
             } catch (const QuizError& failure) {
                 lines.push_back(

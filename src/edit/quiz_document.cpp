@@ -87,10 +87,9 @@ UnfinishedPacks ClearUnfinishedPacks(const std::string& file) {
 std::unique_ptr<QuizDocument> QuizDocument::OpenQuizFile(const std::string& file) {
     // Stamped before it is read: a change while it is read shows later.
     std::optional<FileStamp> stamp = StampOf(file);
-    auto unpacked = std::make_unique<UnpackedQuiz>(file);
-    auto document = std::make_unique<QuizDocument>(QuizFolder(unpacked->Folder()));
+    auto document = std::make_unique<QuizDocument>(QuizFolder(file, verakel::OpenQuizFile(file)));
     document->quizFile_ = file;
-    document->unpacked_ = std::move(unpacked);
+    document->read_ = document->folder_;
     document->quizFileStamp_ = std::move(stamp);
     const UnfinishedPacks left = ClearUnfinishedPacks(file);
     if (!left.cleared.empty()) {
@@ -109,6 +108,27 @@ std::unique_ptr<QuizDocument> QuizDocument::OpenQuizFile(const std::string& file
                  {ListInWords(left.young)}));
     }
     return document;
+}
+
+void QuizDocument::Unpack() {
+    if (!folder_.InQuizFile()) {
+        return;
+    }
+    // The file as it was read, whatever became of it since: its members
+    // are still open.
+    unpacked_ = std::make_unique<UnpackedQuiz>(read_);
+    folder_ = QuizFolder(unpacked_->Folder());
+    stamps_ = StampQuizFiles(folder_.Path());
+    for (const auto& [name, bytes] : onDisk_) {
+        if (auto stamp = stamps_.find(name); stamp != stamps_.end() && bytes) {
+            stamp->second.hash = HashOf(*bytes);
+        }
+    }
+    const QuizFile bank = ReadQuizFile(folder_.BankPath(), kMostBankBytes);
+    if (const auto stamp = StampOf(bank.path, bank.bytes)) {
+        stamps_[FileName(bank.path)] = *stamp;
+    }
+    // Files kept unread keep their names; their paths are the folder's now.
 }
 
 std::string QuizDocument::AsShown(std::string text) const {
@@ -133,12 +153,14 @@ bool QuizDocument::Pack(std::string& why) {
 }
 
 void QuizDocument::Load() {
-    stamps_ = StampQuizFiles(folder_.Path());
+    // A quiz file's members never change under it: its own stamp tells.
+    stamps_ = folder_.InQuizFile() ? std::map<std::string, FileStamp>{}
+                                   : StampQuizFiles(folder_.Path());
     onDisk_.clear();
     keptNames_.clear();
     originals_.clear();
-    const QuizFile file = ReadQuizFile(folder_.BankPath(), kMostBankBytes);
-    if (const auto stamp = StampOf(file.path, file.bytes)) {
+    const QuizFile file = folder_.Read(kBankFile, kMostBankBytes);
+    if (const auto stamp = folder_.InQuizFile() ? std::nullopt : StampOf(file.path, file.bytes)) {
         stamps_[FileName(file.path)] = *stamp;
     }
     QuestionBank bank;
@@ -201,8 +223,7 @@ void QuizDocument::AttachPictures(std::vector<MakerQuestion>& questions) {
         }
         std::optional<std::string> found;
         try {
-            found = FindFileIgnoringCase(
-                folder_.PathOf(QuestionPictureName(static_cast<Int16>(i + 1))));
+            found = folder_.Find(QuestionPictureName(static_cast<Int16>(i + 1)));
         } catch (const QuizError&) {
             // A folder that cannot be listed: no picture to find.
         }
@@ -211,7 +232,7 @@ void QuizDocument::AttachPictures(std::vector<MakerQuestion>& questions) {
         }
         const std::string name = FileName(*found);
         try {
-            QuizFile file = ReadQuizFile(*found, kMostPictureBytes);
+            QuizFile file = folder_.ReadPath(*found, kMostPictureBytes);
             auto bytes = std::make_shared<const std::string>(std::move(file.bytes));
             if (auto stamp = stamps_.find(name); stamp != stamps_.end()) {
                 stamp->second.hash = HashOf(*bytes);
@@ -240,7 +261,7 @@ bool QuizDocument::KeepOriginal(const std::string& name) {
     }
     std::optional<std::string> found;
     try {
-        found = FindFileIgnoringCase(folder_.PathOf(name));
+        found = folder_.Find(name);
     } catch (const QuizError&) {
         return false;
     }
@@ -250,7 +271,7 @@ bool QuizDocument::KeepOriginal(const std::string& name) {
     }
     try {
         auto bytes =
-            std::make_shared<const std::string>(ReadQuizFile(*found, kMostPictureBytes).bytes);
+            std::make_shared<const std::string>(folder_.ReadPath(*found, kMostPictureBytes).bytes);
         originals_[name] = bytes;
         onDisk_[name] = std::move(bytes);
         return true;
@@ -464,6 +485,7 @@ SaveResult QuizDocument::Save() {
     }
     FolderSave plan;
     try {
+        Unpack();
         plan = Plan(folder_.Path(), true);
         result.mends = WriteQuestionBank(Records()).mends;
     } catch (const QuizError& error) {
@@ -533,6 +555,12 @@ SaveResult QuizDocument::SaveCopy(const std::string& folder) {
         }
         return result;
     }
+    try {
+        Unpack();
+    } catch (const QuizError& failure) {
+        result.message = Fill(Tr("Editor", "Nothing was saved: %1"), {failure.what()});
+        return result;
+    }
     if (fs::exists(folder, error) && !fs::is_empty(folder, error)) {
         result.message = Fill(Tr("Editor",
                                  "Nothing was saved: %1 is not empty; choose a new "
@@ -576,9 +604,9 @@ ReloadResult QuizDocument::Reload() {
         // The file as it is now, in a folder of its own; the one before
         // goes once the edits are on top of it.
         std::optional<FileStamp> stamp = StampOf(quizFile_);
-        auto fresh = std::make_unique<UnpackedQuiz>(quizFile_);
-        folder_ = QuizFolder(fresh->Folder());
-        std::swap(unpacked_, fresh);
+        read_ = QuizFolder(quizFile_, verakel::OpenQuizFile(quizFile_));
+        folder_ = read_;
+        unpacked_.reset();
         quizFileStamp_ = std::move(stamp);
     }
     QuizDocument theirs(folder_);

@@ -43,14 +43,15 @@ struct ReloadResult {
     std::vector<int> keptThere;
 };
 
-// A quiz folder open in the maker, or a quiz file: that one is unpacked
-// into a private folder, edited there, and each save packs it back into
-// the file whole (quiz_file.h), never over a file another program changed.
+// A quiz folder open in the maker, or a quiz file: that one is read where
+// it lies, unpacked into a private folder when it is first saved, and each
+// save packs it back into the file whole (quiz_file.h), never over a file
+// another program changed.
 class QuizDocument {
   public:
     explicit QuizDocument(QuizFolder folder) : folder_(std::move(folder)) {}
-    // Unpacks a quiz file for editing; Load reads it then. Raises what
-    // UnpackedQuiz raises. An unfinished save of the file left beside it
+    // Opens a quiz file for editing; Load reads it then. Raises what
+    // OpenQuizFile raises. An unfinished save of the file left beside it
     // is noted.
     static std::unique_ptr<QuizDocument> OpenQuizFile(const std::string& file);
 
@@ -101,8 +102,8 @@ class QuizDocument {
     // The quiz files changed on disk since they were read or saved.
     std::vector<std::string> ChangedOnDisk() const;
 
-    // The folder it is read from and saved in: for a quiz file, the
-    // private one it is unpacked in.
+    // The folder it is read from and saved in: for a quiz file, the file
+    // until it is first saved, then the private folder it is unpacked in.
     const QuizFolder& Folder() const { return folder_; }
     // The quiz file, or empty for a folder.
     const std::string& QuizFilePath() const { return quizFile_; }
@@ -147,11 +148,15 @@ class QuizDocument {
     // For a quiz file: packs the saved folder into it; false, with why,
     // when it cannot.
     bool Pack(std::string& why);
+    // For a quiz file read where it lies: unpacks it as it was read, to
+    // save it. Raises what UnpackedQuiz raises.
+    void Unpack();
 
     QuizFolder folder_;
     // A quiz file: where it is unpacked, and the file as last read or
     // written.
     std::string quizFile_;
+    QuizFolder read_{""};  // the file's members as last read
     std::unique_ptr<UnpackedQuiz> unpacked_;
     std::optional<FileStamp> quizFileStamp_;
     QuizState state_;

@@ -1,5 +1,7 @@
 #include "grid_probes.h"
 
+#include <QFutureWatcher>
+#include <QtConcurrent>
 #include <filesystem>
 
 #include "bank_writer.h"
@@ -26,22 +28,57 @@ const MakerQuestion* QuestionNamed(const QuizState& state, const std::string& na
 
 }  // namespace
 
-PictureInfo GridChecker::PictureOf(const std::shared_ptr<const std::string>& bytes,
-                                   const std::string& name) {
+PictureInfo GridChecker::PictureOf(const Bytes& bytes, const std::string& name) {
     const auto known = pictures_.find(bytes.get());
     if (known != pictures_.end()) {
         return known->second.second;
     }
-    PictureInfo info;
-    try {
-        bool complete = true;
-        const QImage image = PictureFromBytes(*bytes, name, &complete);
-        info = {FileState::Fine, image.width(), image.height(), !complete};
-    } catch (const QuizError&) {
-        info = {FileState::Unreadable};
+    if (pending_.emplace(bytes.get(), std::pair(bytes, name)).second) {
+        asked_.push_back(bytes.get());
     }
-    pictures_[bytes.get()] = {bytes, info};
-    return info;
+    return PictureLeftAside();
+}
+
+void GridChecker::JudgeAsked() {
+    if (asked_.empty()) {
+        return;
+    }
+    std::vector<std::pair<Bytes, std::string>> batch;
+    for (const std::string* asked : std::exchange(asked_, {})) {
+        batch.push_back(pending_.at(asked));
+    }
+    // The worker holds the bytes it decodes and nothing of the window's;
+    // its answer is taken only while the window is there to take it.
+    auto* watcher = new QFutureWatcher<Judged>(context_);
+    QObject::connect(watcher, &QFutureWatcher<Judged>::finished, context_, [this, watcher] {
+        watcher->deleteLater();
+        Take(watcher->result());
+    });
+    watcher->setFuture(QtConcurrent::run([batch = std::move(batch)] {
+        Judged judged;
+        for (const auto& [bytes, name] : batch) {
+            PictureInfo info;
+            try {
+                bool complete = true;
+                const QImage image = PictureFromBytes(*bytes, name, &complete);
+                info = {FileState::Fine, image.width(), image.height(), !complete};
+            } catch (const QuizError&) {
+                info = {FileState::Unreadable};
+            }
+            judged.emplace_back(bytes, info);
+        }
+        return judged;
+    }));
+}
+
+void GridChecker::Take(const Judged& judged) {
+    for (const auto& [bytes, info] : judged) {
+        pending_.erase(bytes.get());
+        pictures_[bytes.get()] = {bytes, info};
+    }
+    if (judged_) {
+        judged_();
+    }
 }
 
 QuizReport GridChecker::Check(const QuizDocument& document) {
@@ -97,7 +134,9 @@ QuizReport GridChecker::Check(const QuizDocument& document) {
         }
         return names;
     };
-    return CheckQuiz(folder, probes);
+    QuizReport report = CheckQuiz(folder, probes);
+    JudgeAsked();
+    return report;
 }
 
 }  // namespace verakel

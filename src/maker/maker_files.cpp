@@ -75,9 +75,16 @@ bool MakerWindow::OpenQuiz(const QString& given) {
         const QString imported = scratch.filePath(QStringLiteral("imported"));
         ImportOptions options;
         options.templateFolder = paths_.templateFolder;
-        const ConvertReport report =
-            ImportQuiz(error.File().empty() ? document->Folder().BankPath() : error.File(),
-                       Local(imported), options);
+        std::string bank = error.File().empty() ? document->Folder().BankPath() : error.File();
+        if (document->Folder().InQuizFile()) {
+            // The importer reads files: a quiz file's data.txt is written out.
+            const std::string copy = Local(scratch.filePath(QStringLiteral("data.txt")));
+            WriteSyncedFile(copy, document->Folder()
+                                      .Read(kBankFile, QuizDocument::kMostBankBytes)
+                                      .bytes);
+            bank = copy;
+        }
+        const ConvertReport report = ImportQuiz(bank, Local(imported), options);
         if (report.status == 2) {
             SayFailure(tr("It could not be imported either:\n%1")
                            .arg(Q(report.lines.empty() ? std::string() : report.lines.back())));

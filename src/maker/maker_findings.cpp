@@ -65,8 +65,13 @@ void MakerWindow::FreshReport() {
     reportStale_ = false;
     recheck_.stop();
     if (!fileForm_) {
+        // The file's form needs its data.txt alone: pictures and cues are
+        // the grid's look's.
         fileForm_.emplace();
-        for (QuizFinding& finding : CheckQuizFolder(document_->Folder()).findings) {
+        QuizProbes probes = GameProbes(document_->Folder());
+        probes.picture = [](const std::string&) { return PictureInfo{FileState::Missing}; };
+        probes.cue = [](std::string_view) { return CueInfo{FileState::Missing}; };
+        for (QuizFinding& finding : CheckQuiz(document_->Folder(), probes).findings) {
             if (OfTheFilesForm(finding.kind)) {
                 fileForm_->push_back(std::move(finding));
             }

@@ -65,7 +65,13 @@ class FindingsList : public QListWidget {
 }  // namespace
 
 MakerWindow::MakerWindow(MakerPaths paths, QWidget* parent)
-    : QMainWindow(parent), paths_(std::move(paths)) {
+    : QMainWindow(parent),
+      paths_(std::move(paths)),
+      gridChecker_(this, [this] {
+          // Pictures judged off the window's thread: the findings take them in.
+          reportStale_ = true;
+          Guarded([this] { FreshReport(); })();
+      }) {
     setObjectName(QStringLiteral("MakerWindow"));
     setAcceptDrops(true);
     pages_ = new QStackedWidget(this);
@@ -307,8 +313,7 @@ PhotoGif MakerWindow::PhotoOf(int question) const {
         for (const std::string_view extension : kPhotoExtensions) {
             if (PictureQuestion(name, extension) == question) {
                 const GifResult gif = PictureAsGif(
-                    ReadQuizFile(document_->Folder().PathOf(name), QuizDocument::kMostPictureBytes)
-                        .bytes);
+                    document_->Folder().Read(name, QuizDocument::kMostPictureBytes).bytes);
                 return {gif.gif,
                         gif.gif.empty()
                             ? Utf8(tr("%1 cannot be converted: %2").arg(Q(name), Q(gif.error)))

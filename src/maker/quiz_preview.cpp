@@ -76,10 +76,15 @@ void QuizPreview::ShowPicture(const std::string& path) {
     }
     // The welcome, fallback and closing pictures show on most previews:
     // each is read once, and again only when its file changes.
-    const std::optional<FileStamp> stamp = StampOf(FindFileIgnoringCase(path).value_or(path));
+    // A quiz file's members never change while it is open.
+    const QuizFolder& folder = document_->Folder();
+    const std::optional<FileStamp> stamp =
+        folder.InQuizFile() ? std::nullopt : StampOf(FindFileIgnoringCase(path).value_or(path));
     auto& cached = fixedPictures_[path];
-    if (!stamp || !cached.stamp || !(*cached.stamp == *stamp)) {
-        cached = {stamp, ReadPicture(path)};
+    const bool same = folder.InQuizFile() ? !cached.image.isNull()
+                                          : stamp && cached.stamp && *cached.stamp == *stamp;
+    if (!same) {
+        cached = {stamp, ReadPicture(folder, path)};
     }
     panel->ShowImage(cached.image);
 }

@@ -19,10 +19,7 @@ std::vector<QuizFinding> RowFindings::Of(const MakerQuestion& question) const {
             .bytes;
     QuizProbes probes = measures_;
     probes.readFile = [&bytes](const std::string& path) { return QuizFile{path, bytes}; };
-    probes.picture = [](const std::string&) {
-        const PanelSize panel = PicturePanelSize();
-        return PictureInfo{FileState::Fine, panel.width, panel.height};
-    };
+    probes.picture = [](const std::string&) { return PictureLeftAside(); };
     probes.cue = [](std::string_view) { return CueInfo{FileState::Fine}; };
     probes.fileNames = [] { return std::vector<std::string>{}; };
     std::vector<QuizFinding> found;

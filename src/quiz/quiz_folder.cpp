@@ -260,17 +260,7 @@ void ReplaceFileWhole(const std::string& path, std::string_view bytes) {
     }
 }
 
-std::string MemberPath(const std::string& quizFile, std::string_view name) {
-    std::string path = quizFile;
-    path += ": ";
-    path += name;
-    return path;
-}
-
 std::string QuizFolder::PathOf(std::string_view name) const {
-    if (members_) {
-        return MemberPath(path_, name);
-    }
     std::string path = path_;
     path += kSeparator;
     path += name;
@@ -300,13 +290,17 @@ QuizFile QuizFolder::ReadPath(const std::string& path, std::size_t most, bool cu
     return Read(std::string_view(path).substr(inside.size()), most, cutLonger);
 }
 
-std::string QuizFolder::CuePath(std::string_view name) const {
+std::optional<std::string> QuizFolder::Find(std::string_view name) const {
     if (members_) {
         const std::optional<std::string> found = members_->Find(name);
-        return found ? PathOf(*found) : "";
+        return found ? std::optional(PathOf(*found)) : std::nullopt;
     }
+    return FindFileIgnoringCase(PathOf(name));
+}
+
+std::string QuizFolder::CuePath(std::string_view name) const {
     try {
-        return FindFileIgnoringCase(PathOf(name)).value_or("");
+        return Find(name).value_or("");
     } catch (const QuizError&) {
         return "";  // a folder that cannot be listed holds no cue to play
     }

@@ -152,9 +152,6 @@ class QuizMembers {
     virtual QuizFile Read(const std::string& name, std::size_t most) const = 0;
 };
 
-// The name a member of a quiz file goes by in messages and as a path
-// within the quiz: "QUIZ.verakel: data.txt".
-std::string MemberPath(const std::string& quizFile, std::string_view name);
 
 class QuizFolder {
   public:
@@ -170,7 +167,8 @@ class QuizFolder {
     bool InQuizFile() const { return members_ != nullptr; }
     // The folder followed by the separator and the name:
     // QuizFolder("/opt/quiz").PathOf("data.txt") == "/opt/quiz/data.txt";
-    // for a quiz file, its MemberPath.
+    // a quiz file's members are named so within it, as messages name them
+    // ("/opt/QUIZ.verakel/data.txt").
     std::string PathOf(std::string_view name) const;
     std::string BankPath() const { return PathOf(kBankFile); }
 
@@ -181,9 +179,11 @@ class QuizFolder {
     // The same for a path PathOf gave (or, for a folder, any path).
     QuizFile ReadPath(const std::string& path, std::size_t most = kWholeFile,
                       bool cutLonger = false) const;
-    // The path of the file that plays the cue `name`, found as every file
-    // of the quiz is; empty when there is none or the folder cannot be
-    // listed.
+    // The path of the quiz's file of that name, letter case aside, as
+    // FindFileIgnoringCase finds it in a folder, with its errors.
+    std::optional<std::string> Find(std::string_view name) const;
+    // The same for the file that plays the cue `name`; empty when there is
+    // none or the folder cannot be listed.
     std::string CuePath(std::string_view name) const;
     // The names of the folder's entries, in no particular order; none when
     // it cannot be listed.

@@ -168,7 +168,8 @@ std::vector<Member> Checked(zip_t* archive, const std::string& quizFile) {
 // at once).
 class ArchiveMembers : public QuizMembers {
   public:
-    ArchiveMembers(OpenArchive archive, std::string quizFile, std::string bytes = {})
+    ArchiveMembers(OpenArchive archive, std::string quizFile,
+                   std::unique_ptr<const std::string> bytes = nullptr)
         : bytes_(std::move(bytes)), archive_(std::move(archive)), quizFile_(std::move(quizFile)) {
         for (Member& member : Checked(archive_.archive, quizFile_)) {
             std::string key = AsciiLowered(member.name);
@@ -192,10 +193,10 @@ class ArchiveMembers : public QuizMembers {
     QuizFile Read(const std::string& name, std::size_t most) const override {
         const auto found = members_.find(AsciiLowered(name));
         if (found == members_.end()) {
-            throw QuizError(ErrorCode::FileNotFound, MemberPath(quizFile_, name));
+            throw QuizError(ErrorCode::FileNotFound, QuizFolder(quizFile_).PathOf(name));
         }
         const Member& member = found->second;
-        QuizFile file{MemberPath(quizFile_, member.name), {}, member.size > most};
+        QuizFile file{QuizFolder(quizFile_).PathOf(member.name), {}, member.size > most};
         try {
             file.bytes.resize(static_cast<std::size_t>(std::min<zip_uint64_t>(member.size, most)));
         } catch (const std::exception&) {
@@ -228,16 +229,16 @@ class ArchiveMembers : public QuizMembers {
     }
 
   private:
-    std::string bytes_;  // the archive's bytes, when it was read from memory
+    std::unique_ptr<const std::string> bytes_;  // the archive's, when read from memory
     OpenArchive archive_;
     std::string quizFile_;
     std::map<std::string, Member> members_;  // by the name in lower case
     mutable std::mutex mutex_;
 };
 
-void Unpack(const QuizMembers& members, const std::string& quizFile, const std::string& folder) {
-    for (const std::string& name : members.Names()) {
-        const QuizFile file = members.Read(name, kWholeFile);
+void Unpack(const QuizFolder& quiz, const std::string& folder) {
+    for (const std::string& name : quiz.FileNames()) {
+        const QuizFile file = quiz.Read(name);
         const std::string path = QuizFolder(folder).PathOf(name);
         const int out = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
         bool failed = out < 0;
@@ -251,7 +252,7 @@ void Unpack(const QuizMembers& members, const std::string& quizFile, const std::
             ::close(out);
         }
         if (failed) {
-            Refuse(quizFile,
+            Refuse(quiz.Path(),
                    "its file \"" + name + "\" cannot be unpacked (" + std::strerror(why) + ")");
         }
     }
@@ -415,12 +416,15 @@ std::shared_ptr<const QuizMembers> OpenQuizBytes(std::string bytes, const std::s
     auto kept = std::make_unique<std::string>(std::move(bytes));
     zip_source_t* source = zip_source_buffer_create(kept->data(), kept->size(), 0, &error);
     OpenArchive archive = OpenSource(source, error, name, *kept);
-    return std::make_shared<const ArchiveMembers>(std::move(archive), name, std::move(*kept));
+    return std::make_shared<const ArchiveMembers>(std::move(archive), name, std::move(kept));
 }
 
-UnpackedQuiz::UnpackedQuiz(const std::string& quizFile) : PrivateFolder(quizFile) {
+UnpackedQuiz::UnpackedQuiz(const std::string& quizFile)
+    : UnpackedQuiz(QuizFolder(quizFile, OpenQuizFile(quizFile))) {}
+
+UnpackedQuiz::UnpackedQuiz(const QuizFolder& quiz) : PrivateFolder(quiz.Path()) {
     try {
-        Unpack(*OpenQuizFile(quizFile), quizFile, Folder());
+        Unpack(quiz, Folder());
     } catch (...) {
         Remove();
         throw;
@@ -519,7 +523,7 @@ std::string AsInQuizFile(std::string text, const std::string& folder, const std:
     }
     const std::string inside = folder + "/";
     for (std::size_t at = 0; (at = text.find(inside, at)) != std::string::npos;) {
-        const std::string member = MemberPath(quizFile, "");
+        const std::string member = QuizFolder(quizFile).PathOf("");
         text.replace(at, inside.size(), member);
         at += member.size();
     }

@@ -75,6 +75,8 @@ std::shared_ptr<const QuizMembers> OpenQuizBytes(std::string bytes, const std::s
 class UnpackedQuiz : public PrivateFolder {
   public:
     explicit UnpackedQuiz(const std::string& quizFile);
+    // A quiz file's members already open (QuizAt, OpenQuizFile).
+    explicit UnpackedQuiz(const QuizFolder& quiz);
 };
 
 // A quiz named by its folder or by a quiz file, whose files are then read
@@ -98,7 +100,7 @@ class QuizAt {
 QuizFile ReadBankOfQuizFile(const std::string& quizFile, std::size_t most);
 
 // Paths in the folder a quiz file was unpacked in, within a text, as the
-// quiz file's own: "QUIZ.verakel: data.txt".
+// quiz file's own: "QUIZ.verakel/data.txt".
 std::string AsInQuizFile(std::string text, const std::string& folder, const std::string& quizFile);
 
 // What PackQuizFile writes beside the quiz file before it takes its place.

@@ -75,7 +75,7 @@ TEST(QuizFile, AFolderAndItsFileHoldTheSameBytes) {
         read[name] = inPlace.Folder().Read(AsciiLowered(name)).bytes;
     }
     EXPECT_EQ(read, expected);
-    EXPECT_EQ(inPlace.Folder().CuePath("laser.wav"), file + ": LASER.WAV");
+    EXPECT_EQ(inPlace.Folder().CuePath("laser.wav"), file + "/LASER.WAV");
     EXPECT_EQ(inPlace.Folder().ReadPath(inPlace.Folder().PathOf("101.gif")).bytes,
               expected["101.gif"]);
     // Saved again: the previous file stays as .bak, byte for byte, and what
@@ -89,7 +89,7 @@ TEST(QuizFile, AFolderAndItsFileHoldTheSameBytes) {
         ADD_FAILURE() << "a member that is not there";
     } catch (const QuizError& error) {
         EXPECT_EQ(error.Code(), ErrorCode::FileNotFound);
-        EXPECT_EQ(error.File(), file + ": 102.gif");
+        EXPECT_EQ(error.File(), file + "/102.gif");
     }
     EXPECT_FALSE(fs::exists(file + ".saving"));
 }
