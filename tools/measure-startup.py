@@ -2,6 +2,7 @@
 """Start-up figures, each table from one run of its programs in turns on a
 private Xvfb screen (the order reversed every other round):
 
+With a private sound server, as on a desktop:
 - the game on the sample quiz against an empty Qt window of the same size
   and widget count, and the game on the same quiz as a quiz file: the
   median time from exec to the first painted frame, the median peak
@@ -21,8 +22,11 @@ import tempfile
 import time
 import zipfile
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "support"))
-from private_screen import silent_home, start_xvfb  # noqa: E402
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(HERE, "..", "tests", "support"))
+sys.path.insert(0, os.path.join(HERE, "..", "tests", "media"))
+from private_screen import start_xvfb  # noqa: E402
+from sound_server import SoundServer  # noqa: E402
 
 
 def pack(folder, file):
@@ -100,9 +104,11 @@ def main():
     game = os.path.join(game_folder, "verakel")
     probe = os.path.join(build, "bench", "first_frame")
     scratch = tempfile.mkdtemp(prefix="verakel-startup-")
-    home = silent_home()
+    # With sound on: a private sound server, as a desktop has one.
+    server = SoundServer(os.path.join(scratch, "sound"))
+    server.start()
     xvfb, display = start_xvfb()
-    env = dict(os.environ, DISPLAY=display, QT_QPA_PLATFORM="xcb", HOME=home, LANGUAGE="en")
+    env = dict(server.env, DISPLAY=display, QT_QPA_PLATFORM="xcb", LANGUAGE="en")
     try:
         sample_file = pack(game_folder, os.path.join(scratch, "sample.verakel"))
         pictures = big_quiz(game_folder, os.path.join(scratch, "pictures"), True)
@@ -125,8 +131,8 @@ def main():
               [("maker: 500 pictures", "maker: no pictures"), ("maker: quiz file", "maker: 500 pictures")])
     finally:
         xvfb.terminate()
+        server.stop()
         shutil.rmtree(scratch, ignore_errors=True)
-        shutil.rmtree(home, ignore_errors=True)
 
 
 if __name__ == "__main__":

@@ -41,7 +41,7 @@ SoundOutput OpenBackend(const VerakelSoundBackend* backend, std::string& why) {
 BackendLoader LoadSoundModules(std::vector<std::string> modulePaths) {
     return [modulePaths = std::move(modulePaths)](std::string& why) -> SoundOutput {
         for (const std::string& path : modulePaths) {
-            void* module = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+            void* module = dlopen(path.c_str(), RTLD_LAZY | RTLD_LOCAL);
             using Entry = const VerakelSoundBackend* (*)();
             const auto entry =
                 module == nullptr

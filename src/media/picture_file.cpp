@@ -31,8 +31,9 @@ QImage PictureFromBytes(std::string_view pictureBytes, const std::string& name, 
     // The content decides the format, not the name: a PNG named .gif shows.
     // Naming GIF when the bytes say so spares loading every image plugin to
     // ask each whether it can read them.
-    QImageReader reader(&buffer,
-                        bytes.startsWith("GIF8") ? QByteArrayLiteral("gif") : QByteArray());
+    const bool gif = bytes.startsWith("GIF8");
+    QImageReader reader(&buffer, gif ? QByteArrayLiteral("gif") : QByteArray());
+    reader.setAutoDetectImageFormat(!gif);
     reader.setAutoTransform(false);
     QImage image = reader.read();
     if (image.isNull()) {

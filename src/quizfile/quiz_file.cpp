@@ -31,8 +31,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr std::string_view kMimetypeMember = "mimetype";
-
 [[noreturn]] void Refuse(const std::string& quizFile, const std::string& why) {
     throw QuizError(ErrorCode::PathFileAccessError, quizFile, 0, why);
 }
@@ -348,40 +346,6 @@ OpenArchive Open(const std::string& quizFile) {
 
 }  // namespace
 
-bool StartsAsQuizFile(std::string_view head) {
-    // A zip's local header: the name's length at 26, the extra field's at
-    // 28, the name at 30, then the stored member's bytes.
-    constexpr std::size_t kName = 30;
-    const std::string expected = "PK\x03\x04";
-    if (head.size() < kName + kMimetypeMember.size() + kQuizFileType.size() ||
-        head.substr(0, 4) != expected ||
-        head.substr(kName, kMimetypeMember.size()) != kMimetypeMember ||
-        static_cast<unsigned char>(head[26]) != kMimetypeMember.size() || head[27] != 0) {
-        return false;
-    }
-    const std::size_t extra = static_cast<unsigned char>(head[28]) |
-                              static_cast<std::size_t>(static_cast<unsigned char>(head[29])) << 8;
-    const std::size_t data = kName + kMimetypeMember.size() + extra;
-    return head.size() >= data + kQuizFileType.size() &&
-           head.substr(data, kQuizFileType.size()) == kQuizFileType;
-}
-
-bool IsQuizFile(std::string_view path) {
-    if (path.size() > kQuizFileExtension.size() &&
-        EqualIgnoringAsciiCase(path.substr(path.size() - kQuizFileExtension.size()),
-                               kQuizFileExtension)) {
-        return true;
-    }
-    std::error_code error;
-    if (!fs::is_regular_file(fs::path(path), error)) {
-        return false;
-    }
-    std::array<char, 256> head{};
-    std::ifstream file{std::string(path), std::ios::binary};
-    file.read(head.data(), head.size());
-    return StartsAsQuizFile(std::string_view(head.data(), static_cast<std::size_t>(file.gcount())));
-}
-
 PrivateFolder::PrivateFolder(const std::string& forWhat) {
     RemoveAbandoned();
     std::error_code error;
@@ -432,8 +396,7 @@ UnpackedQuiz::UnpackedQuiz(const QuizFolder& quiz) : PrivateFolder(quiz.Path()) 
 }
 
 QuizAt::QuizAt(const std::string& folderOrFile) : folder_(folderOrFile) {
-    std::error_code error;
-    if (IsQuizFile(folderOrFile) && !fs::is_directory(folderOrFile, error)) {
+    if (IsQuizFile(folderOrFile)) {
         file_ = folderOrFile;
         folder_ = QuizFolder(folderOrFile, OpenQuizFile(folderOrFile));
     }

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <utility>
 
-#include "quiz_file.h"
+#include "quiz_file_kind.h"
 #include "quiz_folder.h"
 #include "translate.h"
 
@@ -155,8 +155,7 @@ std::optional<std::string> ChosenQuizFolder(const CommandLine& commandLine,
     const std::string given = *commandLine.Folder();
     const std::filesystem::file_status status = std::filesystem::status(given, error);
     if (IsQuizFile(given) &&
-        std::filesystem::exists(std::filesystem::symlink_status(given, error)) &&
-        !std::filesystem::is_directory(status)) {
+        std::filesystem::exists(std::filesystem::symlink_status(given, error))) {
         // A quiz file, as it is: what reads it says what is wrong with it
         // (a pipe or a device named .verakel, say).
         return std::filesystem::absolute(given, error).string();

@@ -7,6 +7,8 @@
 #include <QTranslator>
 #include <filesystem>
 #include <memory>
+#include <mutex>
+#include <utility>
 #include <vector>
 
 #include "translate.h"
@@ -22,7 +24,34 @@ std::vector<std::unique_ptr<QTranslator>>& Loaded() {
     return loaded;
 }
 
+std::string& Folder() {
+    static std::string folder;
+    return folder;
+}
+
+// Reads the language files the first time a text is asked for: a program
+// that shows none (the game, playing) never reads them.
+void LoadFiles() {
+    const QString folder = QString::fromStdString(TranslationsFolderBeside(Folder()));
+    const QLocale locale;
+    auto load = [](const QLocale& language, const QString& name, const QString& where) {
+        auto translator = std::make_unique<QTranslator>();
+        if (translator->load(language, name, QStringLiteral("_"), where)) {
+            Loaded().push_back(std::move(translator));
+        }
+    };
+    load(locale, QStringLiteral("verakel"), folder);
+    load(QLocale(QLocale::English), QStringLiteral("verakel"), folder);
+    load(locale, QStringLiteral("qtbase"), QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+}
+
+void LoadNow() {
+    static std::once_flag once;
+    std::call_once(once, LoadFiles);
+}
+
 std::string Translated(const char* context, const char* source, const char* disambiguation, int n) {
+    LoadNow();
     for (const auto& translator : Loaded()) {
         QString text = translator->translate(context, source, disambiguation, n);
         if (!text.isEmpty()) {
@@ -52,24 +81,16 @@ std::string TranslationsFolderBeside(const std::string& programFolder) {
 }
 
 void LoadTranslations(const std::string& programFolder) {
-    if (!Loaded().empty()) {
-        return;
-    }
-    const QString folder = QString::fromStdString(TranslationsFolderBeside(programFolder));
-    const QLocale locale;
-    auto load = [](const QLocale& language, const QString& name, const QString& where) {
-        auto translator = std::make_unique<QTranslator>();
-        if (translator->load(language, name, QStringLiteral("_"), where)) {
-            Loaded().push_back(std::move(translator));
-        }
-    };
-    load(locale, QStringLiteral("verakel"), folder);
-    load(QLocale(QLocale::English), QStringLiteral("verakel"), folder);
-    load(locale, QStringLiteral("qtbase"), QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    Folder() = programFolder;
     InstallTranslator(&Translated);
 }
 
 void InstallTranslationsInApplication() {
+    static bool installed = false;
+    if (std::exchange(installed, true)) {
+        return;
+    }
+    LoadNow();
     // Installed last is asked first: the language's own file.
     for (auto it = Loaded().rbegin(); it != Loaded().rend(); ++it) {
         QCoreApplication::installTranslator(it->get());

@@ -14,10 +14,11 @@ namespace verakel {
 // the programs).
 std::string TranslationsFolderBeside(const std::string& programFolder);
 
-// Loads the language files for the desktop's language and puts them to
-// work for the texts of plain C++ (Tr) at once, and for Qt's tr() once an
-// application exists (InstallTranslationsInApplication). Needs no
-// application, so that --help speaks the language too.
+// Puts the language files for the desktop's language to work for the
+// texts of plain C++ (Tr), read the first time a text is asked for, and
+// for Qt's tr() once an application exists
+// (InstallTranslationsInApplication). Needs no application, so that --help
+// speaks the language too.
 void LoadTranslations(const std::string& programFolder);
 void InstallTranslationsInApplication();
 

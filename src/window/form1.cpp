@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QImageReader>
 #include <QMessageBox>
 #include <QPixmap>
 #include <QPushButton>
@@ -48,11 +49,15 @@ Form1::Form1(QuizFolder folder, CueFunction playCue, QWidget* parent)
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
                    Qt::MSWindowsFixedSizeDialogHint);
     setFixedSize(ToPixels(kClientWidthTwips), ToPixels(kClientHeightTwips));
-    // GIF, named as such: Qt then loads its GIF reader alone instead of
-    // asking every image plugin whether it reads the files.
+    // GIF, as the pictures are, named as such: told to guess, Qt would load
+    // every image plugin to ask each whether it reads the file.
     QIcon icon;
-    icon.addPixmap(QPixmap(QStringLiteral(":/verakel/icon-16.gif"), "gif"));
-    icon.addPixmap(QPixmap(QStringLiteral(":/verakel/icon-32.gif"), "gif"));
+    for (const char* size : {"16", "32"}) {
+        QImageReader reader(QStringLiteral(":/verakel/icon-%1.gif").arg(QLatin1String(size)),
+                            "gif");
+        reader.setAutoDetectImageFormat(false);
+        icon.addPixmap(QPixmap::fromImage(reader.read()));
+    }
     setWindowIcon(icon);
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, ToQColor(kWindowBackground, palette));

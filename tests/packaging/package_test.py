@@ -54,7 +54,8 @@ class PackageTest(unittest.TestCase):
     def test_lays_out_the_game_in_a_folder_of_its_own(self):
         usr = os.path.join(self.root, "usr")
         for path in ("lib/games/verakel/verakel", "lib/games/verakel/libverakel-sound.so",
-                     "lib/games/verakel/libverakel-sound-alsa.so", "lib/games/verakel/data.txt",
+                     "lib/games/verakel/libverakel-sound-alsa.so",
+                     "lib/games/verakel/libverakel-quizfile.so", "lib/games/verakel/data.txt",
                      "lib/games/verakel/beg.gif", "lib/games/verakel/LASER.WAV", "games/verakel-check",
                      "games/verakel-convert", "share/man/man1/verakel-convert.1.gz",
                      "share/man/man6/verakel.6.gz", "share/man/man1/verakel-check.1.gz",

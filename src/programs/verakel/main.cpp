@@ -17,7 +17,8 @@
 #include "game_rules.h"
 #include "program_start.h"
 #include "quiz_error.h"
-#include "quiz_file.h"
+#include "quiz_file_kind.h"
+#include "quiz_file_module.h"
 #include "quiz_folder.h"
 #include "translations.h"
 
@@ -27,6 +28,7 @@ namespace {
 // or a quiz folder's data.txt, starting where the last one was chosen.
 // Nothing when the player cancels.
 std::optional<std::string> ChooseQuiz() {
+    verakel::InstallTranslationsInApplication();  // the dialog's own words
     QSettings settings;
     QString start = settings.value(QStringLiteral("lastQuizFolder")).toString();
     if (start.isEmpty() || !QDir(start).exists()) {
@@ -46,11 +48,16 @@ std::optional<std::string> ChooseQuiz() {
     return verakel::IsQuizFile(path) ? std::optional(path) : verakel::QuizFolderOf(path);
 }
 
+// The game's error box, its buttons in the player's language.
+void ReportFatal(const verakel::QuizError& error) {
+    verakel::InstallTranslationsInApplication();
+    verakel::ReportFatalError(error);
+}
+
 // Opens the window on the quiz in `directory` and runs it until it closes.
 int Play(int argc, char* argv[], const std::string& gameFolder, std::string directory,
          bool choose) {
     QApplication app(argc, argv);
-    verakel::InstallTranslationsInApplication();
     QApplication::setStyle(QString::fromLatin1(verakel::kStyleName));
     verakel::QuitOnTermination();
     if (choose) {
@@ -61,16 +68,18 @@ int Play(int argc, char* argv[], const std::string& gameFolder, std::string dire
         directory = *chosen;
     }
     // A quiz file is played from where it lies: nothing is unpacked.
-    std::optional<verakel::QuizAt> quiz;
+    std::optional<verakel::QuizFolder> quiz;
     try {
-        quiz.emplace(directory);
+        quiz = verakel::IsQuizFile(directory)
+                   ? verakel::QuizInFileThroughModule(directory, gameFolder)
+                   : verakel::QuizFolder(directory);
     } catch (const verakel::QuizError& error) {
-        verakel::ReportFatalError(error);
+        ReportFatal(error);
         return 1;
     }
 
     verakel::CuePlayer cues(
-        verakel::LoadSoundModules(verakel::SoundModulesIn(gameFolder)), quiz->Folder(),
+        verakel::LoadSoundModules(verakel::SoundModulesIn(gameFolder)), *quiz,
         // The bell rings on the audio thread's call, on the window's thread.
         [] {
             QMetaObject::invokeMethod(
@@ -80,7 +89,11 @@ int Play(int argc, char* argv[], const std::string& gameFolder, std::string dire
             std::fprintf(stderr, "verakel: %s\n", line.c_str());
             std::fflush(stderr);
         });
-    verakel::Form1 form(quiz->Folder(), [&cues](std::string_view name) { cues.Play(name); });
+    verakel::Form1 form(*quiz, [&cues](std::string_view name) { cues.Play(name); });
+    form.SetFatalHandler([](const verakel::QuizError& error) {
+        ReportFatal(error);
+        QCoreApplication::exit(1);
+    });
     if (!form.Load()) {
         return 1;
     }
@@ -125,6 +138,9 @@ int main(int argc, char* argv[]) {
         return 2;
     }
     const std::string& directory = *quizFolder;
+    if (verakel::IsQuizFile(directory)) {
+        verakel::LoadQuizFileModuleSoon(gameFolder);  // while Qt starts
+    }
     if (!verakel::HasScreen("verakel")) {
         return 1;
     }
