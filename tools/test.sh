@@ -20,7 +20,9 @@ cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DVERAKEL_SANITIZE=ON -DVE
   -DCMAKE_CXX_COMPILER=clang++ >/dev/null
 cmake --build build-sanitize -j "$jobs"
 echo "== Tests under AddressSanitizer, LeakSanitizer and UndefinedBehaviorSanitizer =="
-ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0" \
+# Dynamic TLS is not followed: LeakSanitizer's walk of it crashes once a
+# library with thread-local storage has been loaded and unloaded again.
+ASAN_OPTIONS=detect_leaks=1:intercept_tls_get_addr=0 LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0" \
   ctest --test-dir build-sanitize -j "$jobs" --output-on-failure --timeout 600
 
 cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVERAKEL_FUZZ=ON -DVERAKEL_WERROR=ON \
