@@ -1,5 +1,7 @@
 #include "form1.h"
 
+#include <QAccessible>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QIcon>
@@ -8,6 +10,7 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
+#include <array>
 #include <cstdio>
 #include <variant>
 
@@ -59,7 +62,7 @@ Form1::Form1(QuizFolder folder, CueFunction playCue, QWidget* parent)
         icon.addPixmap(QPixmap::fromImage(reader.read()));
     }
     setWindowIcon(icon);
-    QPalette palette = this->palette();
+    QPalette palette = DesignedPalette();
     palette.setColor(QPalette::Window, ToQColor(kWindowBackground, palette));
     setPalette(palette);
     setAutoFillBackground(true);
@@ -102,7 +105,7 @@ void Expect(const ControlSpec& design, ControlKind kind) {
 }  // namespace
 
 void Form1::BuildControls() {
-    const QPalette base = QGuiApplication::palette();
+    const QPalette base = DesignedPalette();
     QWidget* previous = nullptr;
     for (const ControlSpec& design : kControls) {
         // Each kind of control from its row, kept in its typed slot.
@@ -146,25 +149,74 @@ void Form1::BuildControls() {
         {controls_.Command6, &QuizFlow::Command6_Click},
     };
     for (const auto& [button, handler] : wiring) {
-        connect(button, &QPushButton::clicked, this, [this, handler = handler] { Run(handler); });
+        connect(button, &QPushButton::clicked, this, [this, handler = handler] { Press(handler); });
     }
 }
 
 bool Form1::Load() {
-    Run(&QuizFlow::Form_Load);
-    return !failed_;
+    return Run(&QuizFlow::Form_Load);
 }
 
-void Form1::Run(void (QuizFlow::*handler)()) {
+bool Form1::Run(void (QuizFlow::*handler)()) {
     if (failed_) {
-        return;  // the game has ended; nothing more runs
+        return false;  // the game has ended; nothing more runs
     }
     try {
         (flow_.*handler)();
     } catch (...) {
         failed_ = true;
         fatal_(QuizError::From(std::current_exception()));
+        return false;
     }
+    return true;
+}
+
+void Form1::Press(void (QuizFlow::*handler)()) {
+    const QString counter = controls_.Text4->text();
+    const QString result = controls_.Text2->text();
+    if (Run(handler)) {
+        Announce(counter, result);
+    }
+}
+
+QString Form1::WhatChanged(const QString& counterBefore, const QString& resultBefore) const {
+    QStringList parts;
+    const QString result = controls_.Text2->text();
+    if (controls_.Text4->text() != counterBefore) {
+        // Another question, or the start again: all a player reads anew.
+        parts << controls_.Text4->text() << controls_.Text1->text();
+        for (const auto& [box, button] : AnswerButtons()) {
+            if (!Box(box)->text().isEmpty()) {
+                parts << button->accessibleName();
+            }
+        }
+        parts << controls_.Text3->text();
+    } else if (result != resultBefore && result != QLatin1String(kAnswerPlaceholder.data())) {
+        parts << result << controls_.Text3->text();
+    }
+    parts.removeAll(QString());
+    return parts.join(QStringLiteral(". "));
+}
+
+// A screen reader reads out the description of the control that has the
+// focus as it changes: what a press changed is told there, where the
+// player is, as the eye sees it in the boxes around.
+void Form1::Announce(const QString& counterBefore, const QString& resultBefore) {
+    const QString news = WhatChanged(counterBefore, resultBefore);
+    if (news.isEmpty()) {
+        return;
+    }
+    QWidget* focus = QApplication::focusWidget();
+    QWidget* teller = focus != nullptr && isAncestorOf(focus) ? focus : this;
+    if (teller_ != nullptr && teller_ != teller) {
+        teller_->setAccessibleDescription(QString());
+    }
+    teller_ = teller;
+    teller->setAccessibleDescription(news);
+    // Sent even when the news reads as the last did (two wrong answers
+    // alike): it is news again.
+    QAccessibleEvent event(teller, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&event);
 }
 
 void Form1::CentreOnScreen() {
@@ -199,12 +251,30 @@ DesignTextBox* Form1::Box(TextBox box) const {
     return controls_.Text1;
 }
 
+std::array<std::pair<TextBox, ColourButton*>, 4> Form1::AnswerButtons() const {
+    return {{{TextBox::Text10, controls_.Command1},
+             {TextBox::Text11, controls_.Command2},
+             {TextBox::Text12, controls_.Command3},
+             {TextBox::Text13, controls_.Command4}}};
+}
+
 void Form1::SetText(TextBox box, const std::string& text) {
-    Box(box)->SetWholeText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+    DesignTextBox* shown = Box(box);
+    shown->SetWholeText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+    // Each answer button is named with its choice, as the eye reads the
+    // letter and the box beside it together.
+    for (const auto& [choice, button] : AnswerButtons()) {
+        if (choice == box) {
+            const QString letter = button->text();
+            button->setAccessibleName(shown->text().isEmpty()
+                                          ? letter
+                                          : QStringLiteral("%1: %2").arg(letter, shown->text()));
+        }
+    }
 }
 
 void Form1::SetAnswerBoxStyle(const AnswerBoxStyle& style) {
-    const QPalette base = QGuiApplication::palette();
+    const QPalette base = DesignedPalette();
     SetColours(controls_.Text2, ToQColor(style.background, base), ToQColor(style.text, base));
 }
 
@@ -224,6 +294,23 @@ void Form1::SetNextEnabled(bool enabled) {
 
 void Form1::ShowPicture(const std::string& path) {
     controls_.Picture1->Show(flow_.Folder(), path);
+    controls_.Picture1->setAccessibleName(PictureName(path));
+}
+
+// The picture named for what it is; the panel shows no file name.
+QString Form1::PictureName(const std::string& path) const {
+    const QuizFolder& folder = flow_.Folder();
+    const int question = flow_.State().CurrentQuestion;
+    if (path == folder.PathOf(kWelcomePicture)) {
+        return QStringLiteral("Welcome picture");
+    }
+    if (path == folder.PathOf(kEndPicture)) {
+        return QStringLiteral("Closing picture");
+    }
+    if (path == folder.PathOf(kNoPicture)) {
+        return QStringLiteral("Question %1 has no picture of its own").arg(question);
+    }
+    return QStringLiteral("Picture of question %1").arg(question);
 }
 
 void Form1::PlayCue(std::string_view name) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QWidget>
+#include <array>
 #include <functional>
 #include <string>
 
@@ -52,13 +53,25 @@ class Form1 : public QWidget, public Outlets {
   private:
     void BuildControls();
     // Calls one handler of the flow; a QuizError escaping it is fatal.
-    void Run(void (QuizFlow::*handler)());
+    // Returns false when it failed or the game had ended before.
+    bool Run(void (QuizFlow::*handler)());
+    // Runs a button's handler and tells what it changed.
+    void Press(void (QuizFlow::*handler)());
+    // Tells a screen reader what a press changed: the result and the score
+    // after an answer; the counter, question, choices and score after NEXT
+    // or RESTART.
+    void Announce(const QString& counterBefore, const QString& resultBefore);
+    QString WhatChanged(const QString& counterBefore, const QString& resultBefore) const;
+    QString PictureName(const std::string& path) const;
+    // The boxes of choices A to D and the buttons that pick them.
+    std::array<std::pair<TextBox, ColourButton*>, 4> AnswerButtons() const;
 
     QuizFlow flow_;
     CueFunction playCue_;
     FatalHandler fatal_;
     Form1Controls controls_;
     bool failed_ = false;
+    QWidget* teller_ = nullptr;  // the control whose description last told news
 };
 
 // The default report of a fatal error: a message box titled with the

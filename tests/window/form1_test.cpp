@@ -1,5 +1,6 @@
 // The window as a player sees it: places, fonts and colours read back from
 // the built widgets and their pixels, and whole games played with the mouse.
+#include <QAccessible>
 #include <QApplication>
 #include <QFile>
 #include <QFontInfo>
@@ -87,6 +88,8 @@ class Form1Test : public QObject {
     void enterAndEscapePressNothing();
     void aTextCutOffShowsWholeAsItsTooltip();
     void fatalErrorStopsTheGame();
+    void noDesktopPaletteChangesTheLook();
+    void aScreenReaderFollowsThePlay();
 };
 
 // The design values, written out here independently of the window's table:
@@ -382,6 +385,85 @@ void Form1Test::fatalErrorStopsTheGame() {
     fault.cueFails = true;
     fault.Click("Command5");
     QCOMPARE(fault.fatal, std::vector<int>{51});
+}
+
+void Form1Test::noDesktopPaletteChangesTheLook() {
+    Quiz quiz(kThreeQuestions);
+    QVERIFY(quiz.form->Load());
+    quiz.Click("Command5");
+    quiz.Click("Command4");  // the red answer box too
+    const QImage designed = quiz.form->grab().toImage();
+
+    // White on black, as a high-contrast desktop sets it, then a coloured one.
+    const QPalette before = QApplication::palette();
+    for (const auto& [ground, ink] : {std::pair{"#000000", "#ffffff"}, {"#3a0050", "#ffe000"}}) {
+        QPalette desktop;
+        for (int role = 0; role < QPalette::NColorRoles; ++role) {
+            const auto r = static_cast<QPalette::ColorRole>(role);
+            const bool text = r == QPalette::WindowText || r == QPalette::Text ||
+                              r == QPalette::ButtonText || r == QPalette::BrightText ||
+                              r == QPalette::HighlightedText;
+            desktop.setColor(r, QColor(text ? ink : ground));
+        }
+        QApplication::setPalette(desktop);
+        QCOMPARE(quiz.form->grab().toImage(), designed);
+        Quiz built(kThreeQuestions);  // built under that palette
+        QVERIFY(built.form->Load());
+        built.Click("Command5");
+        built.Click("Command4");
+        QCOMPARE(built.form->grab().toImage(), designed);
+    }
+    QApplication::setPalette(before);
+}
+
+namespace {
+
+// What a screen reader reads of a control: its name, or its description.
+QString Read(QWidget* widget, QAccessible::Text part = QAccessible::Name) {
+    return QAccessible::queryAccessibleInterface(widget)->text(part);
+}
+
+}  // namespace
+
+void Form1Test::aScreenReaderFollowsThePlay() {
+    Quiz quiz(
+        "\"First?\",\"a1\",\"b1\",\"c1\",\"d1\",\"a1\"\n"
+        "\"Second?\",\"a2\",\"b2\",\"c2\",\"d2\",\"b2\"\n");
+    QFile::remove(quiz.dir.filePath("102.gif"));
+    QVERIFY(quiz.form->Load());
+    quiz.form->show();
+    QVERIFY(QTest::qWaitForWindowActive(quiz.form.get()));
+    QWidget* picture = quiz.form->Controls().Picture1;
+    QCOMPARE(Read(picture), QStringLiteral("Welcome picture"));
+    // Played from the keyboard: what changed is told where the focus is.
+    auto press = [&quiz](const char* button) {
+        quiz.Button(button)->setFocus();
+        QTest::keyClick(quiz.Button(button), Qt::Key_Space);
+        return Read(QApplication::focusWidget(), QAccessible::Description);
+    };
+    QString heard = press("Command5");
+    QCOMPARE(Read(quiz.Button("Command1")), QStringLiteral("A: a1"));
+    QCOMPARE(Read(quiz.Button("Command4")), QStringLiteral("D: d1"));
+    QCOMPARE(Read(picture), QStringLiteral("Picture of question 1"));
+    for (const char* part : {"Question 1 / 2", "First?", "A: a1", "D: d1", "Score = 100"}) {
+        QVERIFY2(heard.contains(QLatin1String(part)), part);
+    }
+    QVERIFY(heard.indexOf("First?") < heard.indexOf("A: a1"));
+
+    heard = press("Command2");
+    QVERIFY(heard.startsWith("Wrong! The answer is a1"));
+    QVERIFY(heard.endsWith("Score = 50"));
+    QCOMPARE(Read(quiz.Button("Command5"), QAccessible::Description), QString());
+
+    press("Command5");
+    QCOMPARE(Read(picture), QStringLiteral("Question 2 has no picture of its own"));
+    heard = press("Command2");
+    QCOMPARE(Read(picture), QStringLiteral("Closing picture"));
+    QVERIFY(heard.startsWith("Correct! The answer is b2"));
+
+    heard = press("Command6");
+    QCOMPARE(Read(quiz.Button("Command1")), QStringLiteral("A"));
+    QCOMPARE(heard, QStringLiteral("Question 0 / 2. Question.... Score = 100"));
 }
 
 QTEST_MAIN(Form1Test)
