@@ -1527,13 +1527,6 @@ Rückgabewert: 0 jede Frage wurde übernommen; 1 einige nicht (jede wird genannt
     </message>
 </context>
 <context>
-    <name>verakel::AnswerDelegate</name>
-    <message>
-        <source>Right answer</source>
-        <translation>Richtige Antwort</translation>
-    </message>
-</context>
-<context>
     <name>verakel::DiskWatch</name>
     <message>
         <source>&amp;Take in the changes</source>
@@ -2152,6 +2145,13 @@ Rückgabewert: 0 jede Frage wurde übernommen; 1 einige nicht (jede wird genannt
         <source>Replace the sound of a wron&amp;g answer…</source>
         <translation>Klang einer &amp;falschen Antwort ersetzen…</translation>
     </message>
+    <message numerus="yes">
+        <source>%n new finding(s).</source>
+        <translation>
+            <numerusform>%n neuer Befund.</numerusform>
+            <numerusform>%n neue Befunde.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>verakel::QuestionModel</name>
@@ -2230,6 +2230,18 @@ Rückgabewert: 0 jede Frage wurde übernommen; 1 einige nicht (jede wird genannt
     <message>
         <source>paste questions</source>
         <translation>Fragen einfügen</translation>
+    </message>
+    <message>
+        <source>No picture</source>
+        <translation>Kein Bild</translation>
+    </message>
+    <message>
+        <source>Picture %1, which the game cannot show</source>
+        <translation>Bild %1, das das Spiel nicht zeigen kann</translation>
+    </message>
+    <message>
+        <source>Picture %1</source>
+        <translation>Bild %1</translation>
     </message>
 </context>
 <context>

@@ -343,6 +343,13 @@
             <numerusform>%n questions of the quiz as saved were deleted.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%n new finding(s).</source>
+        <translation>
+            <numerusform>%n new finding.</numerusform>
+            <numerusform>%n new findings.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>verakel::StartPage</name>

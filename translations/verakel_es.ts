@@ -1527,13 +1527,6 @@ Estado de salida: 0 todas las preguntas pasaron; 1 algunas no (se nombra cada un
     </message>
 </context>
 <context>
-    <name>verakel::AnswerDelegate</name>
-    <message>
-        <source>Right answer</source>
-        <translation>Respuesta correcta</translation>
-    </message>
-</context>
-<context>
     <name>verakel::DiskWatch</name>
     <message>
         <source>&amp;Take in the changes</source>
@@ -2152,6 +2145,13 @@ Estado de salida: 0 todas las preguntas pasaron; 1 algunas no (se nombra cada un
         <source>Replace the sound of a wron&amp;g answer…</source>
         <translation>Sustituir el sonido de una respuesta &amp;incorrecta…</translation>
     </message>
+    <message numerus="yes">
+        <source>%n new finding(s).</source>
+        <translation>
+            <numerusform>%n hallazgo nuevo.</numerusform>
+            <numerusform>%n hallazgos nuevos.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>verakel::QuestionModel</name>
@@ -2230,6 +2230,18 @@ Estado de salida: 0 todas las preguntas pasaron; 1 algunas no (se nombra cada un
     <message>
         <source>paste questions</source>
         <translation>pegar preguntas</translation>
+    </message>
+    <message>
+        <source>No picture</source>
+        <translation>Sin imagen</translation>
+    </message>
+    <message>
+        <source>Picture %1, which the game cannot show</source>
+        <translation>Imagen %1, que el juego no puede mostrar</translation>
+    </message>
+    <message>
+        <source>Picture %1</source>
+        <translation>Imagen %1</translation>
     </message>
 </context>
 <context>

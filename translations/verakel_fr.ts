@@ -1527,13 +1527,6 @@ Code de sortie : 0 toutes les questions sont passées ; 1 certaines non (chacune
     </message>
 </context>
 <context>
-    <name>verakel::AnswerDelegate</name>
-    <message>
-        <source>Right answer</source>
-        <translation>Bonne réponse</translation>
-    </message>
-</context>
-<context>
     <name>verakel::DiskWatch</name>
     <message>
         <source>&amp;Take in the changes</source>
@@ -2152,6 +2145,13 @@ Code de sortie : 0 toutes les questions sont passées ; 1 certaines non (chacune
         <source>Replace the sound of a wron&amp;g answer…</source>
         <translation>Remplacer le son d&apos;une mau&amp;vaise réponse…</translation>
     </message>
+    <message numerus="yes">
+        <source>%n new finding(s).</source>
+        <translation>
+            <numerusform>%n nouveau constat.</numerusform>
+            <numerusform>%n nouveaux constats.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>verakel::QuestionModel</name>
@@ -2230,6 +2230,18 @@ Code de sortie : 0 toutes les questions sont passées ; 1 certaines non (chacune
     <message>
         <source>paste questions</source>
         <translation>coller des questions</translation>
+    </message>
+    <message>
+        <source>No picture</source>
+        <translation>Pas d&apos;image</translation>
+    </message>
+    <message>
+        <source>Picture %1, which the game cannot show</source>
+        <translation>Image %1, que le jeu ne peut pas afficher</translation>
+    </message>
+    <message>
+        <source>Picture %1</source>
+        <translation>Image %1</translation>
     </message>
 </context>
 <context>

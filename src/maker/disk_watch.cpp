@@ -3,6 +3,7 @@
 #include <QBoxLayout>
 #include <QPushButton>
 
+#include "maker_access.h"
 #include "translate.h"
 
 namespace verakel {
@@ -15,7 +16,8 @@ constexpr int kSettleMs = 300;
 
 DiskWatch::DiskWatch(QWidget* parent) : QFrame(parent) {
     setObjectName(QStringLiteral("DiskChanged"));
-    setStyleSheet(QStringLiteral("#DiskChanged { background: #fff3b0; }"));
+    setStyleSheet(
+        QStringLiteral("#DiskChanged, #DiskChanged QLabel { background: #fff3b0; color: black; }"));
     auto* layout = new QHBoxLayout(this);
     text_ = new QLabel(this);
     text_->setWordWrap(true);
@@ -66,7 +68,10 @@ void DiskWatch::Look() {
     text_->setToolTip(names.size() > kMostNamed
                           ? QString::fromStdString(ListInWords(names, names.size()))
                           : QString());
+    // Read out as an alert as it shows, and again as it changes.
+    setAccessibleName(text_->text());
     show();
+    AnnounceAsAlert(this);
 }
 
 }  // namespace verakel

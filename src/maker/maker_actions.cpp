@@ -6,6 +6,7 @@
 #include <QFileDialog>
 #include <QIcon>
 #include <QMenuBar>
+#include <QShortcut>
 #include <QStatusBar>
 #include <QStyle>
 #include <QToolBar>
@@ -68,6 +69,12 @@ void MakerWindow::BuildActions() {
     BuildEditMenu();
     BuildPictureMenu();
     BuildViewMenu();
+    // F10 opens the first menu, as on the desktops teachers know.
+    connect(new QShortcut(QKeySequence(Qt::Key_F10), this), &QShortcut::activated, this, [this] {
+        if (const QList<QAction*> menus = menuBar()->actions(); !menus.isEmpty()) {
+            menuBar()->setActiveAction(menus.first());
+        }
+    });
     QToolBar* tools = addToolBar(tr("Quiz"));
     tools->setObjectName(QStringLiteral("Tools"));
     tools->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);

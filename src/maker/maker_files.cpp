@@ -79,9 +79,8 @@ bool MakerWindow::OpenQuiz(const QString& given) {
         if (document->Folder().InQuizFile()) {
             // The importer reads files: a quiz file's data.txt is written out.
             const std::string copy = Local(scratch.filePath(QStringLiteral("data.txt")));
-            WriteSyncedFile(copy, document->Folder()
-                                      .Read(kBankFile, QuizDocument::kMostBankBytes)
-                                      .bytes);
+            WriteSyncedFile(copy,
+                            document->Folder().Read(kBankFile, QuizDocument::kMostBankBytes).bytes);
             bank = copy;
         }
         const ConvertReport report = ImportQuiz(bank, Local(imported), options);

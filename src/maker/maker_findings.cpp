@@ -110,9 +110,15 @@ void MakerWindow::FreshReport() {
 }
 
 void MakerWindow::ShowReport() {
+    QStringList before;
+    for (int row = 0; row < findings_->count(); ++row) {
+        before << findings_->item(row)->text();
+    }
     findings_->clear();
     mendAll_->setEnabled(std::any_of(report_.findings.begin(), report_.findings.end(),
                                      [](const QuizFinding& f) { return Mendable(f.kind); }));
+    QStringList now;
+    QStringList fresh;
     for (std::size_t i = 0; i < report_.findings.size(); ++i) {
         const QuizFinding& finding = report_.findings[i];
         const bool mendable = Mendable(finding.kind);
@@ -125,6 +131,21 @@ void MakerWindow::ShowReport() {
         item->setData(Qt::UserRole, static_cast<int>(i));
         item->setData(Qt::UserRole + 1, mendable);
         item->setData(Qt::UserRole + 2, finding.question);
+        now << text;
+        if (!before.contains(text)) {
+            fresh << text;
+        }
+    }
+    // What the checker finds anew is told as it comes, the first in full;
+    // a look that finds the same leaves the news as it was.
+    if (now == before) {
+        return;
+    }
+    if (fresh.isEmpty()) {
+        news_->Tell({});
+    } else {
+        news_->Tell(tr("%n new finding(s).", nullptr, static_cast<int>(fresh.size())),
+                    fresh.first());
     }
 }
 
@@ -147,7 +168,7 @@ void MakerWindow::MarkMended(std::size_t index) {
         item->setData(Qt::UserRole + 1, false);
         item->setText(tr("Mended (save to keep it): ") +
                       item->text().remove(tr(" [can be mended]")));
-        item->setForeground(Qt::gray);
+        item->setForeground(MutedText(findings_->palette()));
     }
     mendAll_->setEnabled(std::any_of(
         report_.findings.begin(), report_.findings.end(), [this](const QuizFinding& finding) {

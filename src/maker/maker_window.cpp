@@ -36,6 +36,7 @@
 #include "folder_probes.h"
 #include "game_rules.h"
 #include "import_export.h"
+#include "maker_access.h"
 #include "maker_support.h"
 #include "picture_gif.h"
 #include "picture_panel.h"
@@ -65,19 +66,20 @@ class FindingsList : public QListWidget {
 }  // namespace
 
 MakerWindow::MakerWindow(MakerPaths paths, QWidget* parent)
-    : QMainWindow(parent),
-      paths_(std::move(paths)),
-      gridChecker_(this, [this] {
+    : QMainWindow(parent), paths_(std::move(paths)), gridChecker_(this, [this] {
           // Pictures judged off the window's thread: the findings take them in.
           reportStale_ = true;
           Guarded([this] { FreshReport(); })();
       }) {
     setObjectName(QStringLiteral("MakerWindow"));
     setAcceptDrops(true);
+    InstallMakerAccessibles();
+    setPalette(WithReadableSelection(palette()));
     pages_ = new QStackedWidget(this);
     auto* startScroll = new QScrollArea(pages_);  // small screens scroll it
     startScroll->setWidgetResizable(true);
     startScroll->setFrameShape(QFrame::NoFrame);
+    startScroll->setFocusPolicy(Qt::NoFocus);  // the page's controls are the stops
     start_ = new StartPage(startScroll);
     startScroll->setWidget(start_);
     pages_->addWidget(startScroll);
@@ -171,6 +173,7 @@ QWidget* MakerWindow::BuildSidePanel(QWidget* parent) {
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setFocusPolicy(Qt::NoFocus);
     auto* side = new QWidget(scroll);
     auto* layout = new QVBoxLayout(side);
     layout->addWidget(new QLabel(tr("As a pupil sees it:"), side));
@@ -193,11 +196,14 @@ QWidget* MakerWindow::BuildSidePanel(QWidget* parent) {
                               "as a copy elsewhere (Save a copy…)."),
                            side);
     readOnly_->setWordWrap(true);
-    readOnly_->setStyleSheet(QStringLiteral("background: #fff3b0; padding: 4px;"));
+    readOnly_->setStyleSheet(QStringLiteral("background: #fff3b0; color: black; padding: 4px;"));
     readOnly_->hide();
     layout->addWidget(readOnly_);
     auto* findingsTitle = new QLabel(tr("What the checker &finds in the saved quiz:"), side);
     layout->addWidget(findingsTitle);
+    news_ = new NewsLine(side);
+    news_->setObjectName(QStringLiteral("FindingsNews"));
+    layout->addWidget(news_);
     findings_ = new FindingsList(side);
     findings_->setObjectName(QStringLiteral("Findings"));
     findings_->setAccessibleName(tr("Findings"));
@@ -259,6 +265,7 @@ void MakerWindow::CloseQuiz() {
 void MakerWindow::ShowStart() {
     start_->ShowRecent(recent_->Folders());
     pages_->setCurrentIndex(0);
+    start_->setFocus();
 }
 
 MakerWindow::~MakerWindow() {

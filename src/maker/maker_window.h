@@ -19,6 +19,7 @@
 #include "disk_watch.h"
 #include "form1.h"
 #include "grid_probes.h"
+#include "maker_access.h"
 #include "picture_gif.h"
 #include "question_model.h"
 #include "question_table.h"
@@ -209,6 +210,7 @@ class MakerWindow : public QMainWindow {
     std::unique_ptr<QuizPreview> preview_;
     QLabel* readOnly_ = nullptr;
     QListWidget* findings_ = nullptr;
+    NewsLine* news_ = nullptr;  // new findings, told as they come
     std::unique_ptr<RecentQuizzes> recent_;
     // The most findings a message lists.
     static constexpr int kMostListed = 8;

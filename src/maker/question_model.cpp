@@ -9,6 +9,7 @@
 #include "answer_rule.h"
 #include "game_rules.h"
 #include "question_bank.h"
+#include "quiz_folder.h"
 #include "utf8_text.h"
 
 namespace verakel {
@@ -134,6 +135,15 @@ QVariant QuestionModel::data(const QModelIndex& index, int role) const {
             return QPixmap::fromImage(*thumbnail);
         }
         return {};
+    }
+    if (role == Qt::AccessibleTextRole && column == Picture) {
+        // What the cell holds, as the eye sees it in the thumbnail.
+        if (question.picture.Empty()) {
+            return tr("No picture");
+        }
+        const QString file = Q(QuestionPictureName(static_cast<Int16>(index.row() + 1)));
+        return question.picture.kept ? tr("Picture %1, which the game cannot show").arg(file)
+                                     : tr("Picture %1").arg(file);
     }
     if (role == Qt::AccessibleTextRole) {
         return data(index, Qt::DisplayRole);

@@ -8,6 +8,7 @@
 #include <QToolTip>
 
 #include "answer_rule.h"
+#include "maker_access.h"
 #include "question_model.h"
 #include "thumbnails.h"
 #include "utf8_text.h"
@@ -139,15 +140,32 @@ bool CellDelegate::helpEvent(QHelpEvent* event, QAbstractItemView* view,
     return QStyledItemDelegate::helpEvent(event, view, option, index);
 }
 
+namespace {
+
+QString ColumnName(const QModelIndex& index) {
+    return index.model()->headerData(index.column(), Qt::Horizontal).toString();
+}
+
+}  // namespace
+
+QWidget* CellDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                                    const QModelIndex& index) const {
+    QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
+    if (editor != nullptr) {
+        editor->setAccessibleName(ColumnName(index));
+    }
+    return editor;
+}
+
 QWidget* AnswerDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&,
-                                      const QModelIndex&) const {
-    auto* box = new QComboBox(parent);
-    box->setAccessibleName(tr("Right answer"));
+                                      const QModelIndex& index) const {
+    auto* box = new AnswerBox(parent);
+    box->setAccessibleName(ColumnName(index));
     return box;
 }
 
 void AnswerDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const {
-    auto* box = static_cast<QComboBox*>(editor);
+    auto* box = static_cast<AnswerBox*>(editor);
     box->clear();
     for (int i = 0; i < 4; ++i) {
         const QString choice =
@@ -159,7 +177,7 @@ void AnswerDelegate::setEditorData(QWidget* editor, const QModelIndex& index) co
 
 void AnswerDelegate::setModelData(QWidget* editor, QAbstractItemModel* model,
                                   const QModelIndex& index) const {
-    model->setData(index, static_cast<QComboBox*>(editor)->currentIndex(), Qt::EditRole);
+    model->setData(index, static_cast<AnswerBox*>(editor)->currentIndex(), Qt::EditRole);
 }
 
 }  // namespace verakel

@@ -78,11 +78,12 @@ StartPage::StartPage(QWidget* parent) : QWidget(parent) {
             formats << QCoreApplication::translate("QuizFormats", format.name);
         }
     }
-    connect(Way(QStringLiteral("document-new"), tr("&New quiz…"),
-                tr("A new quiz folder with two example questions to change, the welcome and "
-                   "closing pictures and the sounds."),
-                this, column),
-            &QPushButton::clicked, this, &StartPage::NewQuiz);
+    QPushButton* first = Way(QStringLiteral("document-new"), tr("&New quiz…"),
+                             tr("A new quiz folder with two example questions to change, the "
+                                "welcome and closing pictures and the sounds."),
+                             this, column);
+    connect(first, &QPushButton::clicked, this, &StartPage::NewQuiz);
+    setFocusProxy(first);  // the page, given the focus, gives it to its first way in
     connect(Way(QStringLiteral("document-open"), tr("&Open a quiz…"),
                 tr("A quiz file (.verakel), a quiz folder, or its data.txt."), this, column),
             &QPushButton::clicked, this, &StartPage::OpenQuiz);
