@@ -10,7 +10,7 @@ seconds=${2:-60}
 here=$(cd "$(dirname "$0")" && pwd)
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
-for target in bank game check formats sheets moodle quizfile; do
+for target in bank game check formats sheets moodle quizfile documents pdf; do
   fuzzer="$build/fuzz/${target}_fuzzer"
   if [ ! -x "$fuzzer" ]; then
     echo "${target}_fuzzer is missing: $fuzzer" >&2

@@ -12,6 +12,8 @@ play_packages=(
   qt6-base-dev libgl-dev libpulse-dev libsndfile1-dev libasound2-dev
   # the converter: spreadsheets and pictures (WebP and the like through Qt's plugins)
   libzip-dev libgif-dev libfreexl-dev qt6-image-formats-plugins
+  # written tests as PDF
+  libpoppler-cpp-dev
   # answers compared as the teacher sees them (Unicode's composed form, letter case)
   libutf8proc-dev
   # the teachers' tools in other languages: lupdate, lrelease and their CMake

@@ -857,6 +857,77 @@
             <numerusform>es wurde keine Quizdatei erstellt: Das Spiel kann %n Bilder des Quiz nicht zeigen (%1); ersetzen oder entfernen Sie sie und wandeln Sie erneut um</numerusform>
         </translation>
     </message>
+    <message>
+        <source>read as a written test in Markdown</source>
+        <translation>als Klassenarbeit in Markdown gelesen</translation>
+    </message>
+    <message>
+        <source>read as a written test</source>
+        <translation>als Klassenarbeit gelesen</translation>
+    </message>
+    <message>
+        <source>read as a Word document</source>
+        <translation>als Word-Dokument gelesen</translation>
+    </message>
+    <message>
+        <source>read as an OpenDocument text</source>
+        <translation>als OpenDocument-Text gelesen</translation>
+    </message>
+    <message>
+        <source>read as a PDF</source>
+        <translation>als PDF gelesen</translation>
+    </message>
+</context>
+<context>
+    <name>Documents</name>
+    <message>
+        <source>an open question: it has no choices</source>
+        <translation>eine offene Frage: sie hat keine Antwortmöglichkeiten</translation>
+    </message>
+    <message>
+        <source>a true or false question: the game asks four choices</source>
+        <translation>eine Richtig-oder-falsch-Frage: das Spiel fragt vier Antwortmöglichkeiten</translation>
+    </message>
+    <message>
+        <source>the choice marked right and the answer given below differ</source>
+        <translation>die als richtig markierte Antwortmöglichkeit und die darunter angegebene Lösung unterscheiden sich</translation>
+    </message>
+    <message>
+        <source>its answer is given below it or in the key</source>
+        <translation>ihre Lösung steht darunter oder im Lösungsschlüssel</translation>
+    </message>
+    <message>
+        <source>it is not a Word document that can be read: it is damaged or of another kind</source>
+        <translation>es ist kein lesbares Word-Dokument: es ist beschädigt oder von anderer Art</translation>
+    </message>
+    <message>
+        <source>it is not an OpenDocument text that can be read: it is damaged or of another kind</source>
+        <translation>es ist kein lesbarer OpenDocument-Text: er ist beschädigt oder von anderer Art</translation>
+    </message>
+    <message>
+        <source>%1 lines that repeat at the top or foot of the pages are left out</source>
+        <translation>%1 Zeilen, die sich oben oder unten auf den Seiten wiederholen, sind weggelassen</translation>
+    </message>
+    <message>
+        <source>the PDF is too large to read</source>
+        <translation>das PDF ist zu groß zum Lesen</translation>
+    </message>
+    <message>
+        <source>the PDF is damaged and cannot be read</source>
+        <translation>das PDF ist beschädigt und kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>the PDF is protected with a password: save it without one, or use the document it was made from</source>
+        <translation>das PDF ist mit einem Passwort geschützt: Speichern Sie es ohne Passwort, oder nehmen Sie das Dokument, aus dem es gemacht wurde</translation>
+    </message>
+    <message>
+        <source>only the first %1 pages are read</source>
+        <translation>nur die ersten %1 Seiten werden gelesen</translation>
+    </message>
+    <message>
+        <source>it is a scan: its pages are pictures without text. Use the document the test was written in (.docx, .odt), or type it in the maker</source>
+        <translation>es ist ein Scan: seine Seiten sind Bilder ohne Text. Nehmen Sie das Dokument, in dem die Klassenarbeit geschrieben wurde (.docx, .odt), oder tippen Sie sie im Quiz-Maker ein</translation>
+    </message>
 </context>
 <context>
     <name>Editor</name>
@@ -1080,8 +1151,12 @@
         <translation>es ist %1, kein Moodle-XML-Quiz (dessen Wurzelelement &lt;quiz&gt; ist): Exportieren Sie die Fragen aus Moodle als Moodle-XML</translation>
     </message>
     <message>
-        <source>it is %1, not a quiz: the converter reads spreadsheets (.xlsx, .ods, .xls, .csv), Moodle XML, GIFT and Aiken files</source>
-        <translation>es ist %1, kein Quiz: Der Konverter liest Tabellen (.xlsx, .ods, .xls, .csv), Moodle-XML-, GIFT- und Aiken-Dateien</translation>
+        <source>it is %1, which the converter does not read: open it in the word processor, save it as a Word document (.docx) or an OpenDocument text (.odt), and convert that</source>
+        <translation>es ist %1, was der Konverter nicht liest: Öffnen Sie es in der Textverarbeitung, speichern Sie es als Word-Dokument (.docx) oder OpenDocument-Text (.odt), und wandeln Sie dieses um</translation>
+    </message>
+    <message>
+        <source>it is %1, not a quiz: the converter reads spreadsheets (.xlsx, .ods, .xls, .csv), Moodle XML, GIFT and Aiken files, and written tests (.docx, .odt, .pdf, .txt, .md)</source>
+        <translation>es ist %1, kein Quiz: der Konverter liest Tabellen (.xlsx, .ods, .xls, .csv), Moodle-XML-, GIFT- und Aiken-Dateien sowie Klassenarbeiten (.docx, .odt, .pdf, .txt, .md)</translation>
     </message>
 </context>
 <context>
@@ -1173,6 +1248,22 @@
     <message>
         <source>Excel 97-2003 workbook</source>
         <translation>Excel-97–2003-Arbeitsmappe</translation>
+    </message>
+    <message>
+        <source>Word document</source>
+        <translation>Word-Dokument</translation>
+    </message>
+    <message>
+        <source>OpenDocument text</source>
+        <translation>OpenDocument-Text</translation>
+    </message>
+    <message>
+        <source>PDF</source>
+        <translation>PDF</translation>
+    </message>
+    <message>
+        <source>Markdown</source>
+        <translation>Markdown</translation>
     </message>
 </context>
 <context>
@@ -1509,10 +1600,10 @@ Rückgabewert: 0 das Spiel spielt das Quiz wie gedacht; 1 es spielt bis zum Ende
         <translation>die Umwandlung konnte nicht abgeschlossen werden: %1; %2 ist, wie es war</translation>
     </message>
     <message>
-        <source>Converts a quiz from a spreadsheet (CSV, TSV, .ods, .xlsx, .xls), Moodle XML, GIFT or Aiken into a new quiz folder or quiz file (.verakel) for the Verakel game, a quiz out to one of those formats, and a quiz folder into a quiz file and back.
+        <source>Converts a quiz from a spreadsheet (CSV, TSV, .ods, .xlsx, .xls), Moodle XML, GIFT, Aiken, or a written test (a Word or OpenDocument text, a PDF, plain text or Markdown) into a new quiz folder or quiz file (.verakel) for the Verakel game, a quiz out to a spreadsheet, Moodle XML, GIFT or Aiken, and a quiz folder into a quiz file and back.
 Exit status: 0 every question came over; 1 some did not (each is named); 2 none did.</source>
-        <translation>Wandelt ein Quiz aus einer Tabelle (CSV, TSV, .ods, .xlsx, .xls), Moodle XML, GIFT oder Aiken in einen neuen Quiz-Ordner oder eine Quiz-Datei (.verakel) für das Verakel-Spiel um, ein Quiz zurück in eines dieser Formate, und einen Quiz-Ordner in eine Quiz-Datei und zurück.
-Rückgabewert: 0 jede Frage wurde übernommen; 1 einige nicht (jede wird genannt); 2 keine.</translation>
+        <translation>Wandelt ein Quiz aus einer Tabelle (CSV, TSV, .ods, .xlsx, .xls), Moodle XML, GIFT, Aiken oder einer Klassenarbeit (ein Word- oder OpenDocument-Text, ein PDF, einfacher Text oder Markdown) in einen neuen Quiz-Ordner oder eine Quiz-Datei (.verakel) für das Verakel-Spiel um, ein Quiz in eine Tabelle, Moodle XML, GIFT oder Aiken, und einen Quiz-Ordner in eine Quiz-Datei und zurück.
+Rückgabewert: 0 alle Fragen wurden übernommen; 1 einige nicht (jede wird genannt); 2 keine.</translation>
     </message>
 </context>
 <context>

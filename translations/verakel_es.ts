@@ -857,6 +857,77 @@
             <numerusform>no se creó ningún archivo de cuestionario: el juego no puede mostrar %n imágenes del cuestionario (%1); sustitúyalas o quítelas y vuelva a convertir</numerusform>
         </translation>
     </message>
+    <message>
+        <source>read as a written test in Markdown</source>
+        <translation>leído como examen escrito en Markdown</translation>
+    </message>
+    <message>
+        <source>read as a written test</source>
+        <translation>leído como examen escrito</translation>
+    </message>
+    <message>
+        <source>read as a Word document</source>
+        <translation>leído como documento de Word</translation>
+    </message>
+    <message>
+        <source>read as an OpenDocument text</source>
+        <translation>leído como texto OpenDocument</translation>
+    </message>
+    <message>
+        <source>read as a PDF</source>
+        <translation>leído como PDF</translation>
+    </message>
+</context>
+<context>
+    <name>Documents</name>
+    <message>
+        <source>an open question: it has no choices</source>
+        <translation>una pregunta abierta: no tiene opciones</translation>
+    </message>
+    <message>
+        <source>a true or false question: the game asks four choices</source>
+        <translation>una pregunta de verdadero o falso: el juego pregunta cuatro opciones</translation>
+    </message>
+    <message>
+        <source>the choice marked right and the answer given below differ</source>
+        <translation>la opción marcada como correcta y la respuesta dada debajo no coinciden</translation>
+    </message>
+    <message>
+        <source>its answer is given below it or in the key</source>
+        <translation>su respuesta se da debajo o en las soluciones</translation>
+    </message>
+    <message>
+        <source>it is not a Word document that can be read: it is damaged or of another kind</source>
+        <translation>no es un documento de Word legible: está dañado o es de otro tipo</translation>
+    </message>
+    <message>
+        <source>it is not an OpenDocument text that can be read: it is damaged or of another kind</source>
+        <translation>no es un texto OpenDocument legible: está dañado o es de otro tipo</translation>
+    </message>
+    <message>
+        <source>%1 lines that repeat at the top or foot of the pages are left out</source>
+        <translation>se omiten %1 líneas que se repiten arriba o abajo de las páginas</translation>
+    </message>
+    <message>
+        <source>the PDF is too large to read</source>
+        <translation>el PDF es demasiado grande para leerlo</translation>
+    </message>
+    <message>
+        <source>the PDF is damaged and cannot be read</source>
+        <translation>el PDF está dañado y no se puede leer</translation>
+    </message>
+    <message>
+        <source>the PDF is protected with a password: save it without one, or use the document it was made from</source>
+        <translation>el PDF está protegido con contraseña: guárdelo sin ella, o use el documento del que se hizo</translation>
+    </message>
+    <message>
+        <source>only the first %1 pages are read</source>
+        <translation>solo se leen las primeras %1 páginas</translation>
+    </message>
+    <message>
+        <source>it is a scan: its pages are pictures without text. Use the document the test was written in (.docx, .odt), or type it in the maker</source>
+        <translation>es un escaneo: sus páginas son imágenes sin texto. Use el documento en el que se escribió el examen (.docx, .odt), o escríbalo en el editor de cuestionarios</translation>
+    </message>
 </context>
 <context>
     <name>Editor</name>
@@ -1080,8 +1151,12 @@
         <translation>es %1, no un cuestionario Moodle XML (cuyo elemento raíz es &lt;quiz&gt;): exporte las preguntas de Moodle como Moodle XML</translation>
     </message>
     <message>
-        <source>it is %1, not a quiz: the converter reads spreadsheets (.xlsx, .ods, .xls, .csv), Moodle XML, GIFT and Aiken files</source>
-        <translation>es %1, no un cuestionario: el convertidor lee hojas de cálculo (.xlsx, .ods, .xls, .csv) y archivos Moodle XML, GIFT y Aiken</translation>
+        <source>it is %1, which the converter does not read: open it in the word processor, save it as a Word document (.docx) or an OpenDocument text (.odt), and convert that</source>
+        <translation>es %1, que el convertidor no lee: ábralo en el procesador de textos, guárdelo como documento de Word (.docx) o texto OpenDocument (.odt), y convierta ese</translation>
+    </message>
+    <message>
+        <source>it is %1, not a quiz: the converter reads spreadsheets (.xlsx, .ods, .xls, .csv), Moodle XML, GIFT and Aiken files, and written tests (.docx, .odt, .pdf, .txt, .md)</source>
+        <translation>es %1, no un cuestionario: el convertidor lee hojas de cálculo (.xlsx, .ods, .xls, .csv), archivos Moodle XML, GIFT y Aiken, y exámenes escritos (.docx, .odt, .pdf, .txt, .md)</translation>
     </message>
 </context>
 <context>
@@ -1173,6 +1248,22 @@
     <message>
         <source>Excel 97-2003 workbook</source>
         <translation>Libro de Excel 97-2003</translation>
+    </message>
+    <message>
+        <source>Word document</source>
+        <translation>Documento de Word</translation>
+    </message>
+    <message>
+        <source>OpenDocument text</source>
+        <translation>Texto OpenDocument</translation>
+    </message>
+    <message>
+        <source>PDF</source>
+        <translation>PDF</translation>
+    </message>
+    <message>
+        <source>Markdown</source>
+        <translation>Markdown</translation>
     </message>
 </context>
 <context>
@@ -1509,10 +1600,10 @@ Estado de salida: 0 el juego juega el cuestionario como estaba previsto; 1 lo ju
         <translation>la conversión no pudo terminar: %1; %2 está como estaba</translation>
     </message>
     <message>
-        <source>Converts a quiz from a spreadsheet (CSV, TSV, .ods, .xlsx, .xls), Moodle XML, GIFT or Aiken into a new quiz folder or quiz file (.verakel) for the Verakel game, a quiz out to one of those formats, and a quiz folder into a quiz file and back.
+        <source>Converts a quiz from a spreadsheet (CSV, TSV, .ods, .xlsx, .xls), Moodle XML, GIFT, Aiken, or a written test (a Word or OpenDocument text, a PDF, plain text or Markdown) into a new quiz folder or quiz file (.verakel) for the Verakel game, a quiz out to a spreadsheet, Moodle XML, GIFT or Aiken, and a quiz folder into a quiz file and back.
 Exit status: 0 every question came over; 1 some did not (each is named); 2 none did.</source>
-        <translation>Convierte un cuestionario de una hoja de cálculo (CSV, TSV, .ods, .xlsx, .xls), Moodle XML, GIFT o Aiken en una carpeta o un archivo de cuestionario nuevos (.verakel) para el juego Verakel, un cuestionario a uno de esos formatos, y una carpeta de cuestionario en un archivo y al revés.
-Estado de salida: 0 todas las preguntas pasaron; 1 algunas no (se nombra cada una); 2 ninguna.</translation>
+        <translation>Convierte un cuestionario de una hoja de cálculo (CSV, TSV, .ods, .xlsx, .xls), Moodle XML, GIFT, Aiken, o de un examen escrito (un texto de Word u OpenDocument, un PDF, texto plano o Markdown) en una nueva carpeta de cuestionario o archivo de cuestionario (.verakel) para el juego Verakel, un cuestionario a una hoja de cálculo, Moodle XML, GIFT o Aiken, y una carpeta de cuestionario en archivo de cuestionario y viceversa.
+Estado de salida: 0 todas las preguntas pasaron; 1 algunas no (cada una se nombra); 2 ninguna.</translation>
     </message>
 </context>
 <context>

@@ -857,6 +857,77 @@
             <numerusform>aucun fichier de quiz n&apos;a été créé : le jeu ne peut pas afficher %n images du quiz (%1) ; remplacez-les ou retirez-les, puis convertissez à nouveau</numerusform>
         </translation>
     </message>
+    <message>
+        <source>read as a written test in Markdown</source>
+        <translation>lu comme contrôle écrit en Markdown</translation>
+    </message>
+    <message>
+        <source>read as a written test</source>
+        <translation>lu comme contrôle écrit</translation>
+    </message>
+    <message>
+        <source>read as a Word document</source>
+        <translation>lu comme document Word</translation>
+    </message>
+    <message>
+        <source>read as an OpenDocument text</source>
+        <translation>lu comme texte OpenDocument</translation>
+    </message>
+    <message>
+        <source>read as a PDF</source>
+        <translation>lu comme PDF</translation>
+    </message>
+</context>
+<context>
+    <name>Documents</name>
+    <message>
+        <source>an open question: it has no choices</source>
+        <translation>une question ouverte : elle n&apos;a pas de choix</translation>
+    </message>
+    <message>
+        <source>a true or false question: the game asks four choices</source>
+        <translation>une question vrai ou faux : le jeu pose quatre choix</translation>
+    </message>
+    <message>
+        <source>the choice marked right and the answer given below differ</source>
+        <translation>le choix marqué juste et la réponse donnée en dessous diffèrent</translation>
+    </message>
+    <message>
+        <source>its answer is given below it or in the key</source>
+        <translation>sa réponse est donnée en dessous ou dans le corrigé</translation>
+    </message>
+    <message>
+        <source>it is not a Word document that can be read: it is damaged or of another kind</source>
+        <translation>ce n&apos;est pas un document Word lisible : il est endommagé ou d&apos;un autre type</translation>
+    </message>
+    <message>
+        <source>it is not an OpenDocument text that can be read: it is damaged or of another kind</source>
+        <translation>ce n&apos;est pas un texte OpenDocument lisible : il est endommagé ou d&apos;un autre type</translation>
+    </message>
+    <message>
+        <source>%1 lines that repeat at the top or foot of the pages are left out</source>
+        <translation>%1 lignes qui se répètent en haut ou en bas des pages sont laissées de côté</translation>
+    </message>
+    <message>
+        <source>the PDF is too large to read</source>
+        <translation>le PDF est trop grand pour être lu</translation>
+    </message>
+    <message>
+        <source>the PDF is damaged and cannot be read</source>
+        <translation>le PDF est endommagé et ne peut pas être lu</translation>
+    </message>
+    <message>
+        <source>the PDF is protected with a password: save it without one, or use the document it was made from</source>
+        <translation>le PDF est protégé par un mot de passe : enregistrez-le sans, ou utilisez le document dont il est issu</translation>
+    </message>
+    <message>
+        <source>only the first %1 pages are read</source>
+        <translation>seules les %1 premières pages sont lues</translation>
+    </message>
+    <message>
+        <source>it is a scan: its pages are pictures without text. Use the document the test was written in (.docx, .odt), or type it in the maker</source>
+        <translation>c&apos;est un scan : ses pages sont des images sans texte. Utilisez le document dans lequel le contrôle a été écrit (.docx, .odt), ou tapez-le dans l&apos;éditeur de quiz</translation>
+    </message>
 </context>
 <context>
     <name>Editor</name>
@@ -1080,8 +1151,12 @@
         <translation>c&apos;est %1, pas un quiz Moodle XML (dont l&apos;élément racine est &lt;quiz&gt;) : exportez les questions de Moodle au format Moodle XML</translation>
     </message>
     <message>
-        <source>it is %1, not a quiz: the converter reads spreadsheets (.xlsx, .ods, .xls, .csv), Moodle XML, GIFT and Aiken files</source>
-        <translation>c&apos;est %1, pas un quiz : le convertisseur lit les classeurs (.xlsx, .ods, .xls, .csv) et les fichiers Moodle XML, GIFT et Aiken</translation>
+        <source>it is %1, which the converter does not read: open it in the word processor, save it as a Word document (.docx) or an OpenDocument text (.odt), and convert that</source>
+        <translation>c&apos;est %1, que le convertisseur ne lit pas : ouvrez-le dans le traitement de texte, enregistrez-le comme document Word (.docx) ou texte OpenDocument (.odt), et convertissez celui-ci</translation>
+    </message>
+    <message>
+        <source>it is %1, not a quiz: the converter reads spreadsheets (.xlsx, .ods, .xls, .csv), Moodle XML, GIFT and Aiken files, and written tests (.docx, .odt, .pdf, .txt, .md)</source>
+        <translation>c&apos;est %1, pas un quiz : le convertisseur lit les tableurs (.xlsx, .ods, .xls, .csv), les fichiers Moodle XML, GIFT et Aiken, et les contrôles écrits (.docx, .odt, .pdf, .txt, .md)</translation>
     </message>
 </context>
 <context>
@@ -1173,6 +1248,22 @@
     <message>
         <source>Excel 97-2003 workbook</source>
         <translation>Classeur Excel 97-2003</translation>
+    </message>
+    <message>
+        <source>Word document</source>
+        <translation>Document Word</translation>
+    </message>
+    <message>
+        <source>OpenDocument text</source>
+        <translation>Texte OpenDocument</translation>
+    </message>
+    <message>
+        <source>PDF</source>
+        <translation>PDF</translation>
+    </message>
+    <message>
+        <source>Markdown</source>
+        <translation>Markdown</translation>
     </message>
 </context>
 <context>
@@ -1509,9 +1600,9 @@ Code de sortie : 0 le jeu joue le quiz comme prévu ; 1 il le joue jusqu&apos;au
         <translation>la conversion n&apos;a pas pu aboutir : %1 ; %2 est tel qu&apos;il était</translation>
     </message>
     <message>
-        <source>Converts a quiz from a spreadsheet (CSV, TSV, .ods, .xlsx, .xls), Moodle XML, GIFT or Aiken into a new quiz folder or quiz file (.verakel) for the Verakel game, a quiz out to one of those formats, and a quiz folder into a quiz file and back.
+        <source>Converts a quiz from a spreadsheet (CSV, TSV, .ods, .xlsx, .xls), Moodle XML, GIFT, Aiken, or a written test (a Word or OpenDocument text, a PDF, plain text or Markdown) into a new quiz folder or quiz file (.verakel) for the Verakel game, a quiz out to a spreadsheet, Moodle XML, GIFT or Aiken, and a quiz folder into a quiz file and back.
 Exit status: 0 every question came over; 1 some did not (each is named); 2 none did.</source>
-        <translation>Convertit un quiz d&apos;un tableur (CSV, TSV, .ods, .xlsx, .xls), de Moodle XML, GIFT ou Aiken en un nouveau dossier de quiz ou fichier de quiz (.verakel) pour le jeu Verakel, un quiz vers l&apos;un de ces formats, et un dossier de quiz en fichier de quiz et inversement.
+        <translation>Convertit un quiz d&apos;un tableur (CSV, TSV, .ods, .xlsx, .xls), de Moodle XML, GIFT, Aiken, ou d&apos;un contrôle écrit (un texte Word ou OpenDocument, un PDF, du texte brut ou Markdown) en un nouveau dossier de quiz ou fichier de quiz (.verakel) pour le jeu Verakel, un quiz vers un tableur, Moodle XML, GIFT ou Aiken, et un dossier de quiz en fichier de quiz et inversement.
 Code de sortie : 0 toutes les questions sont passées ; 1 certaines non (chacune est nommée) ; 2 aucune.</translation>
     </message>
 </context>

@@ -11,6 +11,7 @@
 
 #include "ascii_case.h"
 #include "bank_writer.h"
+#include "document_readers.h"
 #include "file_kind.h"
 #include "folder_save.h"
 #include "game_rules.h"
@@ -79,11 +80,24 @@ SourceQuiz QuestionsOfSheet(const SheetResult& sheet, std::vector<std::string>& 
     return QuestionsOfTable(sheet.table);
 }
 
-// A text file's questions: Aiken, GIFT or a table, by its name, else by
-// what it holds.
+// A document's questions, its failure naming the file.
+SourceQuiz QuestionsOfDocumentFile(const std::string& source, const Document& document) {
+    SourceQuiz quiz = QuestionsOfDocument(document);
+    if (!quiz.failure.empty()) {
+        quiz.failure = source + ": " + quiz.failure;
+    }
+    return quiz;
+}
+
+// A text file's questions: Aiken, GIFT, a written test (Markdown by its
+// name) or a table, by its name, else by what it holds.
 SourceQuiz ReadText(const std::string& path, const std::string& bytes,
                     std::vector<std::string>& report) {
     const std::string extension = Extension(path);
+    if (extension == ".md" || extension == ".markdown") {
+        report.push_back(Tr("Converter", "read as a written test in Markdown"));
+        return QuestionsOfDocumentFile(path, ReadTextDocument(bytes, true));
+    }
     const bool named =
         extension == ".csv" || extension == ".tsv" || extension == ".aiken" || extension == ".gift";
     const std::string text = named ? std::string() : SourceText(bytes);
@@ -98,9 +112,32 @@ SourceQuiz ReadText(const std::string& path, const std::string& bytes,
         report.push_back(Tr("Converter", "read as GIFT"));
         return ReadGift(bytes);
     }
+    if (!named && LooksLikeWrittenTest(text)) {
+        report.push_back(Tr("Converter", "read as a written test"));
+        return QuestionsOfDocumentFile(path, ReadTextDocument(bytes, false));
+    }
     const Table table = ReadDelimited(bytes);
     report.push_back(Fill(Tr("Converter", "read as a table: %1"), {table.layout}));
     return QuestionsOfTable(table);
+}
+
+// A word processor's document or a PDF, read from its bytes.
+SourceQuiz ReadDocumentBytes(const std::string& source, FileKind kind, const std::string& bytes,
+                             std::vector<std::string>& report) {
+    if (kind == FileKind::Docx) {
+        report.push_back(Tr("Converter", "read as a Word document"));
+        return QuestionsOfDocumentFile(source, ReadDocx(bytes));
+    }
+    if (kind == FileKind::Odt) {
+        report.push_back(Tr("Converter", "read as an OpenDocument text"));
+        return QuestionsOfDocumentFile(source, ReadOdt(bytes));
+    }
+    report.push_back(Tr("Converter", "read as a PDF"));
+    return QuestionsOfDocumentFile(source, ReadPdf(bytes));
+}
+
+bool IsDocument(FileKind kind) {
+    return kind == FileKind::Docx || kind == FileKind::Odt || kind == FileKind::Pdf;
 }
 
 // The kind a file's name says it is, where a reader takes it.
@@ -117,6 +154,15 @@ std::optional<FileKind> KindNamed(const std::string& path) {
     }
     if (extension == ".xml") {
         return FileKind::MoodleXml;
+    }
+    if (extension == ".docx") {
+        return FileKind::Docx;
+    }
+    if (extension == ".odt") {
+        return FileKind::Odt;
+    }
+    if (extension == ".pdf") {
+        return FileKind::Pdf;
     }
     if (QuizFormatOf(path) != nullptr) {
         return FileKind::Text;
@@ -147,7 +193,7 @@ SourceQuiz ReadSourceFile(const std::string& source, const ImportOptions& option
     const FileKindFound kind = KindOfFile(source);
     const bool readable = kind.kind == FileKind::Text || kind.kind == FileKind::MoodleXml ||
                           kind.kind == FileKind::Xlsx || kind.kind == FileKind::Ods ||
-                          kind.kind == FileKind::Xls;
+                          kind.kind == FileKind::Xls || IsDocument(kind.kind);
     if (!readable) {
         return Failed(source + ": " + NoReaderFor(kind));
     }
@@ -184,6 +230,9 @@ SourceQuiz ReadSourceFile(const std::string& source, const ImportOptions& option
                                  "questions never needs more, and the rest is left "
                                  "out"),
                               {std::to_string(kMostSourceBytes >> 20), source}));
+    }
+    if (IsDocument(kind.kind)) {
+        return ReadDocumentBytes(source, kind.kind, file.bytes, report);
     }
     if (workbook) {
         return QuestionsOfSheet(ReadSpreadsheet(file.bytes, SheetOptionsOf(options)), report);

@@ -366,9 +366,14 @@ std::string KindName(const FileKindFound& found) {
 std::string NoReaderFor(const FileKindFound& found) {
     const std::string kind = KindName(found);
     switch (found.kind) {
+        case FileKind::Doc:
+            return Fill(Tr("FileKinds",
+                           "it is %1, which the converter does not read: open it in the word "
+                           "processor, save it as a Word document (.docx) or an OpenDocument "
+                           "text (.odt), and convert that"),
+                        {kind});
         case FileKind::Docx:
         case FileKind::Odt:
-        case FileKind::Doc:
         case FileKind::Rtf:
         case FileKind::Pdf:
         case FileKind::Html:
@@ -397,7 +402,8 @@ std::string NoReaderFor(const FileKindFound& found) {
         default:
             return Fill(Tr("FileKinds",
                            "it is %1, not a quiz: the converter reads spreadsheets (.xlsx, .ods, "
-                           ".xls, .csv), Moodle XML, GIFT and Aiken files"),
+                           ".xls, .csv), Moodle XML, GIFT and Aiken files, and written tests "
+                           "(.docx, .odt, .pdf, .txt, .md)"),
                         {kind});
     }
 }

@@ -222,8 +222,7 @@ class SheetsReader {
         }
         workbook_.sheets.emplace_back();
         workbook_.sheets.back().name = Utf8(Attribute(reader, "table:name"));
-        workbook_.hidden.push_back(hiddenStyles_.count(Attribute(reader, "table:style-name")) >
-                                   0);
+        workbook_.hidden.push_back(hiddenStyles_.count(Attribute(reader, "table:style-name")) > 0);
         rows_.emplace(workbook_.sheets.back());
         column_ = 0;
         hiddenColumns_.clear();

@@ -17,7 +17,7 @@ struct QuizFormat {
     bool written;
 };
 
-inline constexpr std::array<QuizFormat, 9> kQuizFormats = {{
+inline constexpr std::array<QuizFormat, 13> kQuizFormats = {{
     {".csv", TrNoop("QuizFormats", "CSV"), true, true},
     {".tsv", TrNoop("QuizFormats", "TSV"), true, true},
     {".ods", TrNoop("QuizFormats", "LibreOffice spreadsheet"), true, false},
@@ -26,6 +26,10 @@ inline constexpr std::array<QuizFormat, 9> kQuizFormats = {{
     {".xml", TrNoop("QuizFormats", "Moodle XML"), true, true},
     {".gift", TrNoop("QuizFormats", "GIFT"), true, true},
     {".aiken", TrNoop("QuizFormats", "Aiken"), true, true},
+    {".docx", TrNoop("QuizFormats", "Word document"), true, false},
+    {".odt", TrNoop("QuizFormats", "OpenDocument text"), true, false},
+    {".pdf", TrNoop("QuizFormats", "PDF"), true, false},
+    {".md", TrNoop("QuizFormats", "Markdown"), true, false},
     // told by its content; written as Aiken
     {".txt", TrNoop("QuizFormats", "Aiken, GIFT or CSV as text"), true, true},
 }};

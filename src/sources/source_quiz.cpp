@@ -201,12 +201,12 @@ void AdmitOne(const SourceQuestion& question, int number, Admission& admitted,
         admitted.notes.push_back(Where(question.line, number) + note);
     }
     const std::vector<std::string>& c = shown.choices;
-    admitted.questions.push_back({{shown.text, c[0], c[1], c[2], c[3],
-                                   c[static_cast<std::size_t>(right.front())]},
-                                  question.line,
-                                  number,
-                                  question.pictureFile,
-                                  question.pictureData});
+    admitted.questions.push_back(
+        {{shown.text, c[0], c[1], c[2], c[3], c[static_cast<std::size_t>(right.front())]},
+         question.line,
+         number,
+         question.pictureFile,
+         question.pictureData});
 }
 
 }  // namespace

@@ -19,11 +19,11 @@ int main(int argc, char* argv[]) {
     verakel::CommandLine commandLine(
         verakel::Tr(
             "verakel-convert",
-            "Converts a quiz from a spreadsheet (CSV, TSV, .ods, .xlsx, .xls), Moodle XML, GIFT or "
-            "Aiken "
-            "into a new quiz folder or quiz file (.verakel) for the Verakel game, a quiz out to "
-            "one "
-            "of those formats, and a quiz folder into a quiz file and back.\n"
+            "Converts a quiz from a spreadsheet (CSV, TSV, .ods, .xlsx, .xls), Moodle XML, GIFT, "
+            "Aiken, or a written test (a Word or OpenDocument text, a PDF, plain text or "
+            "Markdown) into a new quiz folder or quiz file (.verakel) for the Verakel game, a "
+            "quiz out to a spreadsheet, Moodle XML, GIFT or Aiken, and a quiz folder into a quiz "
+            "file and back.\n"
             "Exit status: 0 every question came over; 1 some did not (each is named); 2 none did."),
         {{"SOURCE",
           verakel::Tr(

@@ -1,0 +1,351 @@
+#include <QXmlStreamReader>
+#include <array>
+#include <map>
+
+#include "document_readers.h"
+#include "sheet_reading.h"
+#include "translate.h"
+
+namespace verakel {
+
+namespace {
+
+using sheets::Archive;
+
+bool On(const QXmlStreamReader& xml) {
+    const QStringView value = xml.attributes().value(QLatin1String("w:val"));
+    return value.isEmpty() || !(value == QLatin1String("0") || value == QLatin1String("false") ||
+                                value == QLatin1String("off") || value == QLatin1String("none"));
+}
+
+// Reads one formatting element of w:rPr into a run's style.
+void ReadRunProperty(const QXmlStreamReader& xml, DocumentRun& style) {
+    const QStringView name = xml.qualifiedName();
+    const QXmlStreamAttributes attributes = xml.attributes();
+    if (name == QLatin1String("w:b")) {
+        style.bold = On(xml);
+    } else if (name == QLatin1String("w:u")) {
+        style.underline = On(xml);
+    } else if (name == QLatin1String("w:highlight")) {
+        style.highlight = On(xml);
+    } else if (name == QLatin1String("w:shd")) {
+        const QStringView fill = attributes.value(QLatin1String("w:fill"));
+        style.highlight = !fill.isEmpty() &&
+                          fill.compare(QLatin1String("auto"), Qt::CaseInsensitive) &&
+                          fill.compare(QLatin1String("FFFFFF"), Qt::CaseInsensitive);
+    } else if (name == QLatin1String("w:color")) {
+        const QStringView colour = attributes.value(QLatin1String("w:val"));
+        style.coloured = colour.compare(QLatin1String("auto"), Qt::CaseInsensitive) &&
+                         colour.compare(QLatin1String("000000"));
+    }
+}
+
+struct Level {
+    QString format = QStringLiteral("decimal");
+    QString text = QStringLiteral("%1.");
+    int start = 1;
+};
+
+struct Style {
+    QString basedOn;
+    DocumentRun run;
+    bool runSet = false;
+    QString numId;
+    int level = 0;
+};
+
+// What document.xml refers to: styles, numbering, pictures by relation.
+struct Parts {
+    std::map<QString, std::array<Level, 9>> lists;  // by w:numId
+    std::map<QString, Style> styles;
+    std::map<QString, std::string> relations;  // id -> part
+};
+
+void ReadNumbering(const QByteArray& bytes, Parts& parts) {
+    std::map<QString, std::array<Level, 9>> abstract;
+    QXmlStreamReader xml(bytes);
+    QString abstractId;
+    QString numId;
+    int level = -1;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement) {
+            continue;
+        }
+        const QStringView name = xml.qualifiedName();
+        const QString value = xml.attributes().value(QLatin1String("w:val")).toString();
+        if (name == QLatin1String("w:abstractNum")) {
+            abstractId = xml.attributes().value(QLatin1String("w:abstractNumId")).toString();
+        } else if (name == QLatin1String("w:lvl")) {
+            level = xml.attributes().value(QLatin1String("w:ilvl")).toInt();
+        } else if (level >= 0 && level < 9 && name == QLatin1String("w:numFmt")) {
+            abstract[abstractId][static_cast<std::size_t>(level)].format = value;
+        } else if (level >= 0 && level < 9 && name == QLatin1String("w:lvlText")) {
+            abstract[abstractId][static_cast<std::size_t>(level)].text = value;
+        } else if (level >= 0 && level < 9 && name == QLatin1String("w:start")) {
+            abstract[abstractId][static_cast<std::size_t>(level)].start = value.toInt();
+        } else if (name == QLatin1String("w:num")) {
+            numId = xml.attributes().value(QLatin1String("w:numId")).toString();
+        } else if (name == QLatin1String("w:abstractNumId")) {
+            parts.lists[numId] = abstract[value];
+        }
+    }
+}
+
+void ReadStyles(const QByteArray& bytes, Parts& parts) {
+    QXmlStreamReader xml(bytes);
+    Style* style = nullptr;
+    bool inRun = false;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        const QStringView name = xml.qualifiedName();
+        if (xml.isEndElement() && name == QLatin1String("w:rPr")) {
+            inRun = false;
+        }
+        if (!xml.isStartElement()) {
+            continue;
+        }
+        const QString value = xml.attributes().value(QLatin1String("w:val")).toString();
+        if (name == QLatin1String("w:style")) {
+            style = &parts.styles[xml.attributes().value(QLatin1String("w:styleId")).toString()];
+        } else if (style == nullptr) {
+            continue;
+        } else if (name == QLatin1String("w:basedOn")) {
+            style->basedOn = value;
+        } else if (name == QLatin1String("w:numId")) {
+            style->numId = value;
+        } else if (name == QLatin1String("w:ilvl")) {
+            style->level = value.toInt();
+        } else if (name == QLatin1String("w:rPr")) {
+            inRun = true;
+            style->runSet = true;
+        } else if (inRun) {
+            ReadRunProperty(xml, style->run);
+        }
+    }
+}
+
+void ReadRelations(const QByteArray& bytes, Parts& parts) {
+    QXmlStreamReader xml(bytes);
+    while (!xml.atEnd()) {
+        if (xml.readNext() == QXmlStreamReader::StartElement &&
+            xml.name() == QLatin1String("Relationship")) {
+            parts.relations[xml.attributes().value(QLatin1String("Id")).toString()] =
+                sheets::ResolvedPart("word/document.xml",
+                                     xml.attributes().value(QLatin1String("Target")).toString());
+        }
+    }
+}
+
+QString Numbered(int value, const QString& format) {
+    if (format == QLatin1String("lowerLetter") || format == QLatin1String("upperLetter")) {
+        QString letters;
+        for (int n = value; n > 0; n = (n - 1) / 26) {
+            letters.prepend(QChar(u'a' + (n - 1) % 26));
+        }
+        return format == QLatin1String("upperLetter") ? letters.toUpper() : letters;
+    }
+    if (format == QLatin1String("lowerRoman") || format == QLatin1String("upperRoman")) {
+        static const char* const kRoman[] = {"",   "i",   "ii",   "iii", "iv", "v",
+                                             "vi", "vii", "viii", "ix",  "x"};
+        const QString roman =
+            value >= 0 && value <= 10 ? QString::fromLatin1(kRoman[value]) : QString::number(value);
+        return format == QLatin1String("upperRoman") ? roman.toUpper() : roman;
+    }
+    return QString::number(value);
+}
+
+// Reads word/document.xml into blocks.
+class BodyReader {
+  public:
+    BodyReader(Archive& archive, const Parts& parts, Document& document)
+        : archive_(archive), parts_(parts), document_(document) {}
+
+    std::string Read(const QByteArray& bytes) {
+        QXmlStreamReader xml(bytes);
+        while (!xml.atEnd()) {
+            xml.readNext();
+            if (xml.isStartElement()) {
+                Start(xml);
+            } else if (xml.isEndElement()) {
+                End(xml.qualifiedName());
+            } else if (xml.isCharacters() && inText_) {
+                AddRun(block_, xml.text().toString().toStdString(), run_);
+            }
+        }
+        return xml.hasError() ? sheets::XmlFailure("word/document.xml", xml) : std::string();
+    }
+
+  private:
+    void Start(const QXmlStreamReader& xml) {
+        const QStringView name = xml.qualifiedName();
+        const QString value = xml.attributes().value(QLatin1String("w:val")).toString();
+        if (name == QLatin1String("w:tbl") && ++tableDepth_ == 1) {
+            ++table_;
+            row_ = -1;
+        } else if (name == QLatin1String("w:tr") && tableDepth_ == 1) {
+            ++row_;
+            cell_ = -1;
+        } else if (name == QLatin1String("w:tc") && tableDepth_ == 1) {
+            ++cell_;
+        } else if (name == QLatin1String("w:p")) {
+            block_ = DocumentBlock{};
+            numId_.clear();
+            level_ = 0;
+            paragraphRun_ = DocumentRun{};
+        } else if (name == QLatin1String("w:pStyle")) {
+            ParagraphStyle(value);
+        } else if (name == QLatin1String("w:numId")) {
+            numId_ = value;
+        } else if (name == QLatin1String("w:ilvl")) {
+            level_ = value.toInt();
+        } else if (name == QLatin1String("w:r")) {
+            run_ = paragraphRun_;
+        } else if (name == QLatin1String("w:rPr")) {
+            inProperties_ = true;
+        } else if (inProperties_ && name == QLatin1String("w:rStyle")) {
+            if (const auto style = parts_.styles.find(value); style != parts_.styles.end()) {
+                run_ = style->second.run;
+            }
+        } else if (inProperties_) {
+            ReadRunProperty(xml, run_);
+        } else if (name == QLatin1String("w:t")) {
+            inText_ = true;
+        } else if (name == QLatin1String("w:tab")) {
+            AddRun(block_, "\t", run_);
+        } else if (name == QLatin1String("w:br") || name == QLatin1String("w:cr")) {
+            AddRun(block_, " ", run_);
+        } else if (name == QLatin1String("a:blip") || name == QLatin1String("v:imagedata")) {
+            Picture(xml.attributes()
+                        .value(name == QLatin1String("a:blip") ? QLatin1String("r:embed")
+                                                               : QLatin1String("r:id"))
+                        .toString());
+        }
+    }
+
+    void End(QStringView name) {
+        if (name == QLatin1String("w:t")) {
+            inText_ = false;
+        } else if (name == QLatin1String("w:rPr")) {
+            inProperties_ = false;
+        } else if (name == QLatin1String("w:tbl")) {
+            --tableDepth_;
+        } else if (name == QLatin1String("w:p")) {
+            Finish();
+        }
+    }
+
+    void ParagraphStyle(const QString& id) {
+        for (QString at = id; !at.isEmpty();) {
+            const auto style = parts_.styles.find(at);
+            if (style == parts_.styles.end()) {
+                break;
+            }
+            if (numId_.isEmpty() && !style->second.numId.isEmpty()) {
+                numId_ = style->second.numId;
+                level_ = style->second.level;
+            }
+            if (style->second.runSet) {
+                paragraphRun_ = style->second.run;
+                break;
+            }
+            at = style->second.basedOn;
+        }
+    }
+
+    void Picture(const QString& relation) {
+        const auto part = parts_.relations.find(relation);
+        std::string why;
+        if (part != parts_.relations.end() && !block_.picture) {
+            block_.picture = archive_.ReadPicture(part->second, why);
+        }
+        if (!why.empty()) {
+            document_.notes.push_back(why);
+        }
+    }
+
+    void Finish() {
+        const auto list = parts_.lists.find(numId_);
+        if (!numId_.isEmpty() && numId_ != QLatin1String("0") && list != parts_.lists.end() &&
+            level_ >= 0 && level_ < 9) {
+            block_.listLevel = level_;
+            block_.label = Label(list->first, list->second).toStdString();
+        }
+        if (tableDepth_ > 0) {
+            block_.table = table_;
+            block_.row = row_;
+            block_.cell = cell_;
+        }
+        if (document_.blocks.size() < kMostBlocks) {
+            document_.blocks.push_back(std::move(block_));
+        }
+        block_ = DocumentBlock{};
+    }
+
+    QString Label(const QString& id, const std::array<Level, 9>& levels) {
+        std::array<int, 9>& counts = counters_[id];
+        const auto at = static_cast<std::size_t>(level_);
+        counts[at] = counts[at] == 0 ? levels[at].start : counts[at] + 1;
+        std::fill(counts.begin() + static_cast<long>(at) + 1, counts.end(), 0);
+        if (levels[at].format == QLatin1String("bullet") ||
+            levels[at].format == QLatin1String("none")) {
+            return QStringLiteral("•");
+        }
+        QString label = levels[at].text;
+        for (std::size_t l = 0; l <= at; ++l) {
+            label.replace(QStringLiteral("%%1").arg(l + 1), Numbered(counts[l], levels[l].format));
+        }
+        return label;
+    }
+
+    static constexpr std::size_t kMostBlocks = 200'000;
+
+    Archive& archive_;
+    const Parts& parts_;
+    Document& document_;
+    DocumentBlock block_;
+    DocumentRun run_;
+    DocumentRun paragraphRun_;
+    QString numId_;
+    int level_ = 0;
+    bool inText_ = false;
+    bool inProperties_ = false;
+    int tableDepth_ = 0;
+    int table_ = -1;
+    int row_ = -1;
+    int cell_ = -1;
+    std::map<QString, std::array<int, 9>> counters_;
+};
+
+}  // namespace
+
+Document ReadDocx(std::string_view bytes) {
+    Document document;
+    Archive archive(bytes);
+    std::string failure;
+    const std::optional<QByteArray> body =
+        archive.IsOpen() ? archive.Read("word/document.xml", failure) : std::nullopt;
+    if (!body) {
+        document.failure = failure.empty() ? Tr("Documents",
+                                                "it is not a Word document that can be read: it "
+                                                "is damaged or of another kind")
+                                           : failure;
+        return document;
+    }
+    Parts parts;
+    if (const auto numbering = archive.Read("word/numbering.xml", failure)) {
+        ReadNumbering(*numbering, parts);
+    }
+    if (const auto styles = archive.Read("word/styles.xml", failure)) {
+        ReadStyles(*styles, parts);
+    }
+    if (const auto relations = archive.Read("word/_rels/document.xml.rels", failure)) {
+        ReadRelations(*relations, parts);
+    }
+    document.failure = BodyReader(archive, parts, document).Read(*body);
+    if (document.failure.empty() && !failure.empty()) {
+        document.notes.push_back(failure);
+    }
+    return document;
+}
+
+}  // namespace verakel

@@ -1,0 +1,283 @@
+#include <QXmlStreamReader>
+#include <array>
+#include <map>
+
+#include "document_readers.h"
+#include "sheet_reading.h"
+#include "translate.h"
+
+namespace verakel {
+
+namespace {
+
+using sheets::Archive;
+
+struct OdtStyle {
+    QString parent;
+    DocumentRun run;
+    std::array<bool, 4> set{};  // which of bold, underline, highlight, colour it sets
+    QString listStyle;
+};
+
+struct ListLevel {
+    QString format;  // "1", "a", "A", "i", "I"; empty for bullets
+    QString prefix;
+    QString suffix;
+};
+
+struct OdtStyles {
+    std::map<QString, OdtStyle> styles;
+    std::map<QString, std::array<ListLevel, 10>> lists;
+
+    // A style's run formatting, its parents' filling what it leaves unset.
+    DocumentRun RunOf(const QString& name, DocumentRun base = {}) const {
+        std::array<bool, 4> done{};
+        int depth = 0;
+        for (QString at = name; !at.isEmpty() && depth < 20; ++depth) {
+            const auto style = styles.find(at);
+            if (style == styles.end()) {
+                break;
+            }
+            const OdtStyle& s = style->second;
+            bool* targets[] = {&base.bold, &base.underline, &base.highlight, &base.coloured};
+            const bool values[] = {s.run.bold, s.run.underline, s.run.highlight, s.run.coloured};
+            for (std::size_t i = 0; i < 4; ++i) {
+                if (s.set[i] && !done[i]) {
+                    *targets[i] = values[i];
+                    done[i] = true;
+                }
+            }
+            at = s.parent;
+        }
+        return base;
+    }
+};
+
+// Reads the styles of content.xml or styles.xml.
+void ReadStyles(const QByteArray& bytes, OdtStyles& into) {
+    QXmlStreamReader xml(bytes);
+    OdtStyle* style = nullptr;
+    std::array<ListLevel, 10>* list = nullptr;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement) {
+            continue;
+        }
+        const QStringView name = xml.qualifiedName();
+        const QXmlStreamAttributes a = xml.attributes();
+        if (name == QLatin1String("style:style")) {
+            style = &into.styles[a.value(QLatin1String("style:name")).toString()];
+            style->parent = a.value(QLatin1String("style:parent-style-name")).toString();
+            style->listStyle = a.value(QLatin1String("style:list-style-name")).toString();
+        } else if (name == QLatin1String("style:text-properties") && style != nullptr) {
+            if (a.hasAttribute(QLatin1String("fo:font-weight"))) {
+                const QStringView weight = a.value(QLatin1String("fo:font-weight"));
+                style->run.bold = weight == QLatin1String("bold") || weight.toInt() >= 600;
+                style->set[0] = true;
+            }
+            if (a.hasAttribute(QLatin1String("style:text-underline-style"))) {
+                style->run.underline =
+                    a.value(QLatin1String("style:text-underline-style")) != QLatin1String("none");
+                style->set[1] = true;
+            }
+            if (a.hasAttribute(QLatin1String("fo:background-color"))) {
+                const QStringView ground = a.value(QLatin1String("fo:background-color"));
+                style->run.highlight =
+                    ground != QLatin1String("transparent") &&
+                    ground.compare(QLatin1String("#ffffff"), Qt::CaseInsensitive);
+                style->set[2] = true;
+            }
+            if (a.hasAttribute(QLatin1String("fo:color"))) {
+                style->run.coloured =
+                    a.value(QLatin1String("fo:color")) != QLatin1String("#000000");
+                style->set[3] = true;
+            }
+        } else if (name == QLatin1String("text:list-style")) {
+            list = &into.lists[a.value(QLatin1String("style:name")).toString()];
+        } else if (list != nullptr && (name == QLatin1String("text:list-level-style-number") ||
+                                       name == QLatin1String("text:list-level-style-bullet"))) {
+            const int level = a.value(QLatin1String("text:level")).toInt() - 1;
+            if (level >= 0 && level < 10) {
+                ListLevel& each = (*list)[static_cast<std::size_t>(level)];
+                each.format = a.value(QLatin1String("style:num-format")).toString();
+                each.prefix = a.value(QLatin1String("style:num-prefix")).toString();
+                each.suffix = a.value(QLatin1String("style:num-suffix")).toString();
+            }
+        }
+    }
+}
+
+QString Counted(int value, const QString& format) {
+    if (format == QLatin1String("a") || format == QLatin1String("A")) {
+        const QString letter(QChar(u'a' + (value - 1) % 26));
+        return format == QLatin1String("A") ? letter.toUpper() : letter;
+    }
+    return QString::number(value);
+}
+
+// Reads content.xml's body into blocks.
+class OdtBody {
+  public:
+    OdtBody(Archive& archive, const OdtStyles& styles, Document& document)
+        : archive_(archive), styles_(styles), document_(document) {}
+
+    std::string Read(const QByteArray& bytes) {
+        QXmlStreamReader xml(bytes);
+        while (!xml.atEnd()) {
+            xml.readNext();
+            if (xml.isStartElement()) {
+                Start(xml);
+            } else if (xml.isEndElement()) {
+                End(xml.qualifiedName());
+            } else if (xml.isCharacters() && inParagraph_ > 0) {
+                AddRun(block_, xml.text().toString().toStdString(), spans_.back());
+            }
+        }
+        return xml.hasError() ? sheets::XmlFailure("content.xml", xml) : std::string();
+    }
+
+  private:
+    void Start(const QXmlStreamReader& xml) {
+        const QStringView name = xml.qualifiedName();
+        const QXmlStreamAttributes a = xml.attributes();
+        const QString style = a.value(QLatin1String("text:style-name")).toString();
+        if (name == QLatin1String("text:p") || name == QLatin1String("text:h")) {
+            if (inParagraph_++ == 0) {
+                block_ = DocumentBlock{};
+                spans_ = {styles_.RunOf(style)};
+            }
+        } else if (name == QLatin1String("text:span") && inParagraph_ > 0) {
+            spans_.push_back(styles_.RunOf(style, spans_.back()));
+        } else if (name == QLatin1String("text:s") && inParagraph_ > 0) {
+            const int count = std::clamp(a.value(QLatin1String("text:c")).toInt(), 1, 100);
+            AddRun(block_, std::string(static_cast<std::size_t>(count), ' '), spans_.back());
+        } else if (name == QLatin1String("text:tab") && inParagraph_ > 0) {
+            AddRun(block_, "\t", spans_.back());
+        } else if (name == QLatin1String("text:line-break") && inParagraph_ > 0) {
+            AddRun(block_, " ", spans_.back());
+        } else if (name == QLatin1String("text:list")) {
+            StartList(a, style);
+        } else if (name == QLatin1String("text:list-item")) {
+            ListItem();
+        } else if (name == QLatin1String("table:table") && ++tableDepth_ == 1) {
+            ++table_;
+            row_ = -1;
+        } else if (name == QLatin1String("table:table-row") && tableDepth_ == 1) {
+            ++row_;
+            cell_ = -1;
+        } else if (name == QLatin1String("table:table-cell") && tableDepth_ == 1) {
+            ++cell_;
+        } else if (name == QLatin1String("draw:image")) {
+            Picture(a.value(QLatin1String("xlink:href")).toString());
+        }
+    }
+
+    void End(QStringView name) {
+        if (name == QLatin1String("text:span") && spans_.size() > 1) {
+            spans_.pop_back();
+        } else if ((name == QLatin1String("text:p") || name == QLatin1String("text:h")) &&
+                   inParagraph_ > 0 && --inParagraph_ == 0) {
+            Finish();
+        } else if (name == QLatin1String("text:list") && !lists_.empty()) {
+            lists_.pop_back();
+        } else if (name == QLatin1String("table:table")) {
+            --tableDepth_;
+        }
+    }
+
+    void StartList(const QXmlStreamAttributes& a, const QString& style) {
+        const QString name = style.isEmpty() && !lists_.empty() ? lists_.back() : style;
+        const bool continues =
+            a.value(QLatin1String("text:continue-numbering")) == QLatin1String("true") ||
+            a.hasAttribute(QLatin1String("text:continue-list"));
+        if (lists_.empty() && !continues) {
+            counters_[name] = {};
+        }
+        lists_.push_back(name);
+    }
+
+    void ListItem() {
+        if (lists_.empty() || lists_.size() > 10) {
+            return;
+        }
+        const std::size_t level = lists_.size() - 1;
+        std::array<int, 10>& counts = counters_[lists_.front()];
+        ++counts[level];
+        std::fill(counts.begin() + static_cast<long>(level) + 1, counts.end(), 0);
+        pendingLevel_ = static_cast<int>(level);
+        const auto list = styles_.lists.find(lists_.back());
+        const ListLevel format = list != styles_.lists.end() ? list->second[level] : ListLevel{};
+        pendingLabel_ = format.format.isEmpty()
+                            ? QStringLiteral("•")
+                            : format.prefix + Counted(counts[level], format.format) + format.suffix;
+    }
+
+    void Picture(const QString& href) {
+        std::string why;
+        if (!href.isEmpty() && !href.contains(QLatin1String("://")) && !block_.picture) {
+            block_.picture = archive_.ReadPicture(href.toStdString(), why);
+        }
+        if (!why.empty()) {
+            document_.notes.push_back(why);
+        }
+    }
+
+    void Finish() {
+        if (pendingLevel_ >= 0) {
+            block_.listLevel = pendingLevel_;
+            block_.label = pendingLabel_.toStdString();
+            pendingLevel_ = -1;  // the item's further paragraphs are its text
+        }
+        if (tableDepth_ > 0) {
+            block_.table = table_;
+            block_.row = row_;
+            block_.cell = cell_;
+        }
+        if (document_.blocks.size() < kMostBlocks) {
+            document_.blocks.push_back(std::move(block_));
+        }
+        block_ = DocumentBlock{};
+    }
+
+    static constexpr std::size_t kMostBlocks = 200'000;
+
+    Archive& archive_;
+    const OdtStyles& styles_;
+    Document& document_;
+    DocumentBlock block_;
+    std::vector<DocumentRun> spans_;
+    int inParagraph_ = 0;
+    std::vector<QString> lists_;  // the list styles of the lists open, outermost first
+    std::map<QString, std::array<int, 10>> counters_;
+    int pendingLevel_ = -1;
+    QString pendingLabel_;
+    int tableDepth_ = 0;
+    int table_ = -1;
+    int row_ = -1;
+    int cell_ = -1;
+};
+
+}  // namespace
+
+Document ReadOdt(std::string_view bytes) {
+    Document document;
+    Archive archive(bytes);
+    std::string failure;
+    const std::optional<QByteArray> content =
+        archive.IsOpen() ? archive.Read("content.xml", failure) : std::nullopt;
+    if (!content) {
+        document.failure = failure.empty() ? Tr("Documents",
+                                                "it is not an OpenDocument text that can be read: "
+                                                "it is damaged or of another kind")
+                                           : failure;
+        return document;
+    }
+    OdtStyles styles;
+    if (const auto shared = archive.Read("styles.xml", failure)) {
+        ReadStyles(*shared, styles);
+    }
+    ReadStyles(*content, styles);
+    document.failure = OdtBody(archive, styles, document).Read(*content);
+    return document;
+}
+
+}  // namespace verakel

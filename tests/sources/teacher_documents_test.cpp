@@ -1,0 +1,94 @@
+// Written tests as teachers' programs save them (made by
+// make-documents.py with python-docx and the word processor): each file
+// must give exactly the questions and answers expected.tsv lists for it,
+// with the others named and left out.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "document_readers.h"
+
+namespace verakel {
+namespace {
+
+const std::string kDocuments = VERAKEL_DOCUMENTS;
+
+struct Expected {
+    std::string file;
+    std::string questions;  // "text=answer | ..."
+    int skipped = 0;
+};
+
+void PrintTo(const Expected& expected, std::ostream* out) {
+    *out << expected.file;
+}
+
+std::vector<Expected> ExpectedFiles() {
+    std::ifstream in(kDocuments + "/expected.tsv");
+    std::vector<Expected> all;
+    std::string line;
+    while (std::getline(in, line)) {
+        std::istringstream fields(line);
+        Expected each;
+        std::string skipped;
+        std::getline(fields, each.file, '\t');
+        std::getline(fields, each.questions, '\t');
+        std::getline(fields, skipped, '\t');
+        each.skipped = std::stoi(skipped);
+        all.push_back(each);
+    }
+    return all;
+}
+
+std::string Bytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+Document Read(const std::string& file) {
+    const std::string bytes = Bytes(kDocuments + "/" + file);
+    const std::string extension = file.substr(file.rfind('.'));
+    if (extension == ".docx") {
+        return ReadDocx(bytes);
+    }
+    if (extension == ".odt") {
+        return ReadOdt(bytes);
+    }
+    if (extension == ".pdf") {
+        return ReadPdf(bytes);
+    }
+    return ReadTextDocument(bytes, extension == ".md");
+}
+
+class TeacherDocuments : public testing::TestWithParam<Expected> {};
+
+TEST_P(TeacherDocuments, ComeOverAsTheTeacherMarkedThem) {
+    const Expected& expected = GetParam();
+    const SourceQuiz quiz = QuestionsOfDocument(Read(expected.file));
+    ASSERT_EQ(quiz.failure, "");
+    const Admission admitted = Admit(quiz);
+    std::string questions;
+    for (const AdmittedQuestion& question : admitted.questions) {
+        questions += (questions.empty() ? "" : " | ") + question.record.Question + "=" +
+                     question.record.CorrectAnswer;
+    }
+    std::string why;
+    for (const Skipped& skipped : admitted.skipped) {
+        why += std::to_string(skipped.number) + ": " + skipped.why + "\n";
+    }
+    EXPECT_EQ(questions, expected.questions) << why;
+    EXPECT_EQ(static_cast<int>(admitted.skipped.size()), expected.skipped) << why;
+}
+
+INSTANTIATE_TEST_SUITE_P(Corpus, TeacherDocuments, testing::ValuesIn(ExpectedFiles()),
+                         [](const testing::TestParamInfo<Expected>& info) {
+                             std::string name = info.param.file;
+                             for (char& c : name) {
+                                 c = std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+                             }
+                             return name;
+                         });
+
+}  // namespace
+}  // namespace verakel

@@ -1,0 +1,105 @@
+#!/usr/bin/python3
+"""Reading figures for written tests of 500 questions, as teachers' programs
+save them: a Word document (python-docx) with the right choices in bold
+and a picture in every tenth question, the word processor's .odt, .docx and
+PDF of it (LibreOffice, headless), and the same test as Markdown and as
+plain text. verakel-convert reads each into a quiz folder; printed are the
+median time to its verdict, the median peak resident memory, its exit
+status and the questions it took.
+   tools/measure-documents.py [BUILD_DIR] [RUNS]      (defaults: build 5)
+Needs python3-docx and libreoffice-writer-nogui.
+"""
+import os
+import shutil
+import statistics
+import subprocess
+import sys
+import tempfile
+import time
+
+import docx
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+PICTURE = os.path.join(HERE, "..", "tests", "media", "data", "quadrants-8x6.gif")
+QUESTIONS = 500
+
+
+def question(n):
+    return f"Question number {n}: which of these four is the right one?"
+
+
+def make_docx(path):
+    document = docx.Document()
+    document.add_heading("A long test", level=1)
+    for n in range(1, QUESTIONS + 1):
+        document.add_paragraph(f"{n}. {question(n)}")
+        if n % 10 == 0:
+            document.add_paragraph().add_run().add_picture(PICTURE)
+        for i in range(4):
+            p = document.add_paragraph(f"{'abcd'[i]}) ")
+            p.add_run(f"choice {'ABCD'[i]} of {n}").bold = i == n % 4
+    document.save(path)
+
+
+def make_texts(folder):
+    markdown, text = [], []
+    for n in range(1, QUESTIONS + 1):
+        markdown.append(f"{n}. {question(n)}")
+        text.append(f"{n}. {question(n)}")
+        for i in range(4):
+            choice = f"choice {'ABCD'[i]} of {n}"
+            markdown.append(f"{'abcd'[i]}) " + (f"**{choice}**" if i == n % 4 else choice))
+            text.append(f"{'abcd'[i]}) " + ("*" if i == n % 4 else "") + choice)
+        markdown.append("")
+        text.append("")
+    with open(os.path.join(folder, "test.md"), "w", encoding="utf-8") as out:
+        out.write("\n".join(markdown))
+    with open(os.path.join(folder, "test.txt"), "w", encoding="utf-8") as out:
+        out.write("\n".join(text))
+
+
+def writer(source, target_format, name, folder):
+    with tempfile.TemporaryDirectory() as profile, tempfile.TemporaryDirectory() as out:
+        subprocess.run(["soffice", f"-env:UserInstallation=file://{profile}", "--headless",
+                        "--convert-to", target_format, "--outdir", out, source],
+                       check=True, capture_output=True)
+        shutil.move(os.path.join(out, os.listdir(out)[0]), os.path.join(folder, name))
+
+
+def convert(program, source, destination):
+    shutil.rmtree(destination, ignore_errors=True)
+    start = time.monotonic()
+    child = subprocess.Popen([program, source, destination], stdout=subprocess.PIPE,
+                             stderr=subprocess.STDOUT, env=dict(os.environ,
+                                                                QT_QPA_PLATFORM="offscreen"))
+    output = child.stdout.read().decode("utf-8", "replace")
+    _, status, usage = os.wait4(child.pid, 0)
+    seconds = time.monotonic() - start
+    taken = sum(1 for line in open(os.path.join(destination, "data.txt"), encoding="latin-1")
+                if line.strip()) if os.path.exists(os.path.join(destination, "data.txt")) else 0
+    return seconds, usage.ru_maxrss / 1024, os.waitstatus_to_exitcode(status), taken, output
+
+
+def main():
+    build = sys.argv[1] if len(sys.argv) > 1 else "build"
+    runs = int(sys.argv[2]) if len(sys.argv) > 2 else 5
+    program = os.path.join(build, "game", "verakel-convert")
+    with tempfile.TemporaryDirectory() as folder:
+        make_docx(os.path.join(folder, "test.docx"))
+        writer(os.path.join(folder, "test.docx"), "odt", "writer.odt", folder)
+        writer(os.path.join(folder, "writer.odt"), "docx:MS Word 2007 XML", "writer.docx", folder)
+        writer(os.path.join(folder, "test.docx"), "pdf", "test.pdf", folder)
+        make_texts(folder)
+        print(f"{'file':<14}{'size':>10}{'median s':>10}{'peak MB':>10}{'status':>8}{'taken':>7}")
+        for name in ("test.docx", "writer.odt", "writer.docx", "test.pdf", "test.md",
+                     "test.txt"):
+            source = os.path.join(folder, name)
+            results = [convert(program, source, os.path.join(folder, "quiz")) for _ in range(runs)]
+            seconds = statistics.median(r[0] for r in results)
+            peak = statistics.median(r[1] for r in results)
+            print(f"{name:<14}{os.path.getsize(source) // 1024:>8}KB{seconds:>10.3f}{peak:>10.1f}"
+                  f"{results[0][2]:>8}{results[0][3]:>7}")
+
+
+if __name__ == "__main__":
+    main()
