@@ -1641,6 +1641,44 @@ Rückgabewert: 0 alle Fragen wurden übernommen; 1 einige nicht (jede wird genan
     </message>
 </context>
 <context>
+    <name>verakel::ImportReview</name>
+    <message>
+        <source>Import %1</source>
+        <translation>%1 importieren</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n question(s) found. The ticked ones join the quiz; the right choice is marked ✓.</source>
+        <translation>
+            <numerusform>%n Frage gefunden. Die angehakten kommen ins Quiz; die richtige Antwortmöglichkeit ist mit ✓ markiert.</numerusform>
+            <numerusform>%n Fragen gefunden. Die angehakten kommen ins Quiz; die richtige Antwortmöglichkeit ist mit ✓ markiert.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Questions found</source>
+        <translation>Gefundene Fragen</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>richtig</translation>
+    </message>
+    <message>
+        <source>What the import says, and what it left out:</source>
+        <translation>Was der Import sagt und was er weggelassen hat:</translation>
+    </message>
+    <message>
+        <source>What the import says</source>
+        <translation>Was der Import sagt</translation>
+    </message>
+    <message>
+        <source>Take &amp;all</source>
+        <translation>&amp;Alle übernehmen</translation>
+    </message>
+    <message>
+        <source>Take the &amp;ticked</source>
+        <translation>Die an&amp;gehakten übernehmen</translation>
+    </message>
+</context>
+<context>
     <name>verakel::MakerWindow</name>
     <message>
         <source>&amp;Quiz</source>
@@ -2241,6 +2279,17 @@ Rückgabewert: 0 alle Fragen wurden übernommen; 1 einige nicht (jede wird genan
         <translation>
             <numerusform>%n neuer Befund.</numerusform>
             <numerusform>%n neue Befunde.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>import from %1</source>
+        <translation>Import aus %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n question(s) had no room: a quiz holds 500.</source>
+        <translation>
+            <numerusform>%n Frage hatte keinen Platz mehr: ein Quiz fasst 500.</numerusform>
+            <numerusform>%n Fragen hatten keinen Platz mehr: ein Quiz fasst 500.</numerusform>
         </translation>
     </message>
 </context>

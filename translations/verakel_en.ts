@@ -258,6 +258,16 @@
     </message>
 </context>
 <context>
+    <name>verakel::ImportReview</name>
+    <message numerus="yes">
+        <source>%n question(s) found. The ticked ones join the quiz; the right choice is marked ✓.</source>
+        <translation>
+            <numerusform>%n question found. The ticked ones join the quiz; the right choice is marked ✓.</numerusform>
+            <numerusform>%n questions found. The ticked ones join the quiz; the right choice is marked ✓.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>verakel::MakerWindow</name>
     <message numerus="yes">
         <source>%n question(s) deleted: Undo (%1) brings them back.</source>
@@ -348,6 +358,13 @@
         <translation>
             <numerusform>%n new finding.</numerusform>
             <numerusform>%n new findings.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n question(s) had no room: a quiz holds 500.</source>
+        <translation>
+            <numerusform>%n question had no room: a quiz holds 500.</numerusform>
+            <numerusform>%n questions had no room: a quiz holds 500.</numerusform>
         </translation>
     </message>
 </context>

@@ -1641,6 +1641,44 @@ Estado de salida: 0 todas las preguntas pasaron; 1 algunas no (cada una se nombr
     </message>
 </context>
 <context>
+    <name>verakel::ImportReview</name>
+    <message>
+        <source>Import %1</source>
+        <translation>Importar %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n question(s) found. The ticked ones join the quiz; the right choice is marked ✓.</source>
+        <translation>
+            <numerusform>%n pregunta encontrada. Las marcadas se añaden al cuestionario; la opción correcta lleva ✓.</numerusform>
+            <numerusform>%n preguntas encontradas. Las marcadas se añaden al cuestionario; la opción correcta lleva ✓.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Questions found</source>
+        <translation>Preguntas encontradas</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>correcta</translation>
+    </message>
+    <message>
+        <source>What the import says, and what it left out:</source>
+        <translation>Lo que dice la importación y lo que omitió:</translation>
+    </message>
+    <message>
+        <source>What the import says</source>
+        <translation>Lo que dice la importación</translation>
+    </message>
+    <message>
+        <source>Take &amp;all</source>
+        <translation>Tomar &amp;todas</translation>
+    </message>
+    <message>
+        <source>Take the &amp;ticked</source>
+        <translation>Tomar las &amp;marcadas</translation>
+    </message>
+</context>
+<context>
     <name>verakel::MakerWindow</name>
     <message>
         <source>&amp;Quiz</source>
@@ -2241,6 +2279,17 @@ Estado de salida: 0 todas las preguntas pasaron; 1 algunas no (cada una se nombr
         <translation>
             <numerusform>%n hallazgo nuevo.</numerusform>
             <numerusform>%n hallazgos nuevos.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>import from %1</source>
+        <translation>importación de %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n question(s) had no room: a quiz holds 500.</source>
+        <translation>
+            <numerusform>%n pregunta no cabía: un cuestionario admite 500.</numerusform>
+            <numerusform>%n preguntas no cabían: un cuestionario admite 500.</numerusform>
         </translation>
     </message>
 </context>

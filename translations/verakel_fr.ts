@@ -1641,6 +1641,44 @@ Code de sortie : 0 toutes les questions sont passées ; 1 certaines non (chacune
     </message>
 </context>
 <context>
+    <name>verakel::ImportReview</name>
+    <message>
+        <source>Import %1</source>
+        <translation>Importer %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n question(s) found. The ticked ones join the quiz; the right choice is marked ✓.</source>
+        <translation>
+            <numerusform>%n question trouvée. Celles qui sont cochées rejoignent le quiz ; le bon choix est marqué ✓.</numerusform>
+            <numerusform>%n questions trouvées. Celles qui sont cochées rejoignent le quiz ; le bon choix est marqué ✓.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Questions found</source>
+        <translation>Questions trouvées</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>juste</translation>
+    </message>
+    <message>
+        <source>What the import says, and what it left out:</source>
+        <translation>Ce que dit l&apos;import, et ce qu&apos;il a laissé de côté :</translation>
+    </message>
+    <message>
+        <source>What the import says</source>
+        <translation>Ce que dit l&apos;import</translation>
+    </message>
+    <message>
+        <source>Take &amp;all</source>
+        <translation>&amp;Tout prendre</translation>
+    </message>
+    <message>
+        <source>Take the &amp;ticked</source>
+        <translation>Prendre les &amp;cochées</translation>
+    </message>
+</context>
+<context>
     <name>verakel::MakerWindow</name>
     <message>
         <source>&amp;Quiz</source>
@@ -2241,6 +2279,17 @@ Code de sortie : 0 toutes les questions sont passées ; 1 certaines non (chacune
         <translation>
             <numerusform>%n nouveau constat.</numerusform>
             <numerusform>%n nouveaux constats.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>import from %1</source>
+        <translation>import depuis %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n question(s) had no room: a quiz holds 500.</source>
+        <translation>
+            <numerusform>%n question n&apos;avait plus de place : un quiz en contient 500.</numerusform>
+            <numerusform>%n questions n&apos;avaient plus de place : un quiz en contient 500.</numerusform>
         </translation>
     </message>
 </context>

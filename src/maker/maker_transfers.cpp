@@ -5,6 +5,7 @@
 #include <QProcess>
 
 #include "import_export.h"
+#include "import_review.h"
 #include "maker_support.h"
 #include "maker_window.h"
 #include "quiz_formats.h"
@@ -53,23 +54,61 @@ void MakerWindow::ImportFile() {
     if (source.isEmpty()) {
         return;
     }
-    const QString folder = QFileDialog::getSaveFileName(
-        this, tr("Name the new quiz's folder"),
-        DocumentsFolder() + u'/' + QFileInfo(source).completeBaseName());
-    if (folder.isEmpty() || !AskToSave()) {
-        return;
+    QString folder;
+    if (!document_) {
+        folder = QFileDialog::getSaveFileName(
+            this, tr("Name the new quiz's folder"),
+            DocumentsFolder() + u'/' + QFileInfo(source).completeBaseName());
+        if (folder.isEmpty()) {
+            return;
+        }
     }
+    Import(source, folder);
+}
+
+bool MakerWindow::Import(const QString& source, const QString& newFolder) {
+    // Read as the converter reads it, into a folder of its own, so that
+    // nothing joins the quiz before the teacher has seen it.
+    QTemporaryDir scratch;
+    const QString imported = scratch.filePath(QStringLiteral("imported"));
     ImportOptions options;
     options.templateFolder = paths_.templateFolder;
-    const ConvertReport report = ImportQuiz(Local(source), Local(folder), options);
+    const ConvertReport report = ImportQuiz(Local(source), Local(imported), options);
     QStringList lines;
     for (const std::string& line : report.lines) {
-        lines << Q(line);
+        // Where the scratch copy went is nothing the teacher needs.
+        if (!Q(line).contains(imported)) {
+            lines << Q(line);
+        }
     }
-    Say(lines.join(u'\n'));
-    if (report.status < 2) {
-        OpenQuiz(folder);
+    if (report.status == 2) {
+        SayFailure(lines.join(u'\n'));
+        return false;
     }
+    QuizDocument read{QuizFolder(Local(imported))};
+    read.Load();
+    std::vector<MakerQuestion> found = read.State().questions;
+    for (MakerQuestion& question : found) {
+        question.picture.kept.reset();  // a file of the scratch folder, about to go
+    }
+    ImportReview review(source, std::move(found), lines, this);
+    const bool accepted = reviewImport ? reviewImport(review) : review.exec() == QDialog::Accepted;
+    std::vector<MakerQuestion> taken = review.Taken();
+    if (!accepted || taken.empty()) {
+        return false;
+    }
+    // Into a new quiz, whose example questions give way to those taken.
+    const bool fresh = !document_;
+    if (fresh && !NewQuiz(newFolder)) {
+        return false;
+    }
+    int leftOut = 0;
+    model_->Add(model_->rowCount(), std::move(taken),
+                tr("import from %1").arg(QFileInfo(source).fileName()), &leftOut, fresh);
+    if (leftOut > 0) {
+        Say(tr("%n question(s) had no room: a quiz holds 500.", nullptr, leftOut));
+    }
+    return true;
 }
 
 void MakerWindow::ExportFile() {

@@ -32,6 +32,8 @@
 
 namespace verakel {
 
+class ImportReview;
+
 // Where the maker finds what it needs beside it.
 struct MakerPaths {
     std::string templateFolder;  // the quiz a new one starts from
@@ -53,6 +55,11 @@ class MakerWindow : public QMainWindow {
     bool OpenQuiz(const QString& folder);
     // Makes a new quiz from the template in folder and opens it.
     bool NewQuiz(const QString& folder);
+    // Reads a quiz of another format or a written test, shows what it
+    // found, and puts the questions the teacher takes at the end of the
+    // open quiz as one step, or into a new quiz at newFolder when none is
+    // open. False when nothing came in.
+    bool Import(const QString& source, const QString& newFolder = {});
     // Saves; false, after saying why, when it could not. A quiz changed on
     // disk meanwhile is not overwritten: the teacher chooses to take the
     // changes in, to save a copy elsewhere, or to leave it.
@@ -103,6 +110,9 @@ class MakerWindow : public QMainWindow {
     // question and its answers; returns the place of the answer chosen, or
     // -1 for none.
     std::function<int(const QString&, const QStringList&)> ask;
+    // Decides on an import's review instead of the teacher (tests); true
+    // takes the ticked questions.
+    std::function<bool(ImportReview&)> reviewImport;
 
   protected:
     void closeEvent(QCloseEvent* event) override;

@@ -339,8 +339,6 @@ QString QuestionModel::Copy(const std::vector<int>& rows) const {
 }
 
 int QuestionModel::Paste(int row, const QString& text, int* leftOut) {
-    QuizState state = document_.State();
-    row = std::clamp(row, 0, static_cast<int>(state.questions.size()));
     std::vector<MakerQuestion> pasted;
     for (const QString& line : text.split(u'\n', Qt::SkipEmptyParts)) {
         QStringList cells = line.split(u'\t');
@@ -367,18 +365,31 @@ int QuestionModel::Paste(int row, const QString& text, int* leftOut) {
         }
         pasted.push_back(std::move(question));
     }
+    return Add(row, std::move(pasted), tr("paste questions"), leftOut);
+}
+
+int QuestionModel::Add(int row, std::vector<MakerQuestion> questions, const QString& what,
+                       int* leftOut, bool replacing) {
+    QuizState state = document_.State();
+    if (replacing) {
+        state.questions.clear();
+    }
+    row = std::clamp(row, 0, static_cast<int>(state.questions.size()));
     const auto room = static_cast<std::size_t>(
         std::max(0, QuestionBank::kCapacity - static_cast<int>(state.questions.size())));
     if (leftOut != nullptr) {
-        *leftOut = static_cast<int>(pasted.size() - std::min(pasted.size(), room));
+        *leftOut = static_cast<int>(questions.size() - std::min(questions.size(), room));
     }
-    pasted.resize(std::min(pasted.size(), room));
-    if (pasted.empty()) {
+    questions.resize(std::min(questions.size(), room));
+    if (questions.empty()) {
         return 0;
     }
-    state.questions.insert(state.questions.begin() + row, pasted.begin(), pasted.end());
-    Change(std::move(state), tr("paste questions"));
-    return static_cast<int>(pasted.size());
+    const auto count = static_cast<int>(questions.size());
+    state.questions.insert(state.questions.begin() + row,
+                           std::make_move_iterator(questions.begin()),
+                           std::make_move_iterator(questions.end()));
+    Change(std::move(state), what);
+    return count;
 }
 
 }  // namespace verakel

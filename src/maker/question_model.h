@@ -61,6 +61,11 @@ class QuestionModel : public QAbstractTableModel {
     // how many came in, and in leftOut how many had no room.
     QString Copy(const std::vector<int>& rows) const;
     int Paste(int row, const QString& text, int* leftOut = nullptr);
+    // Questions put in before row (or in place of all, replacing) as one
+    // step named what, as many as the quiz has room for. Returns how many
+    // came in, and in leftOut how many had no room.
+    int Add(int row, std::vector<MakerQuestion> questions, const QString& what,
+            int* leftOut = nullptr, bool replacing = false);
 
     // The findings of one question, worst first.
     const std::vector<QuizFinding>& FindingsOf(int row) const;

@@ -4,9 +4,11 @@
 #include "maker_fixture.h"
 
 #include <QProcess>
+#include <QTreeWidget>
 #include <chrono>
 #include <filesystem>
 
+#include "import_review.h"
 #include "quiz_recovery.h"
 
 using namespace maker_testing;  // NOLINT: the fixture's helpers read as the test's own
@@ -302,6 +304,41 @@ class MakerFilesTest : public MakerFixture {
 
     // A disk that fills up half way through a save: writes past a few
     // kilobytes fail, as they would on a full disk.
+    // A written test is shown before it joins: the ticked questions come in
+    // as one step, into the open quiz or a new one; a cancel changes nothing.
+    void anImportIsReviewedBeforeItJoins() {
+        const QString documents = QStringLiteral(VERAKEL_SOURCE_DIR "/tests/sources/documents/");
+        auto maker = Maker();
+        QVERIFY(maker->OpenQuiz(Quiz(QStringLiteral("joined"), "Q1,a,b,c,d,a\r\n")));
+        int shown = 0;
+        maker->reviewImport = [&shown](verakel::ImportReview& review) {
+            shown = review.Questions()->topLevelItemCount();
+            review.Tick(1, false);
+            return true;
+        };
+        QVERIFY(maker->Import(documents + QStringLiteral("bold-en.docx")));
+        QCOMPARE(shown, 3);
+        QCOMPARE(maker->Model()->rowCount(), 3);
+        QCOMPARE(maker->Document()->State().questions[2].text,
+                 std::string("Which planet is the largest?"));
+        QCOMPARE(maker->Document()->State().questions[2].right, 2);
+        QVERIFY(!maker->Document()->State().questions[1].picture.Empty());  // its picture came too
+        maker->Undo().undo();
+        QCOMPARE(maker->Model()->rowCount(), 1);
+
+        maker->reviewImport = [](verakel::ImportReview&) { return false; };
+        QVERIFY(!maker->Import(documents + QStringLiteral("tasks-fr.md")));
+        QCOMPARE(maker->Model()->rowCount(), 1);
+
+        auto fresh = Maker();
+        fresh->reviewImport = [](verakel::ImportReview&) { return true; };
+        const QString folder = scratch_.filePath(QStringLiteral("from a document"));
+        QVERIFY(fresh->Import(documents + QStringLiteral("key-de.docx"), folder));
+        QCOMPARE(fresh->Model()->rowCount(), 3);  // the examples gave way
+        QVERIFY(fresh->Save());
+        QCOMPARE(GameReads(folder).size(), std::size_t{3});
+    }
+
     void aSaveThatFailsLeavesTheQuizAsItWas() {
         auto maker = Maker();
         const QString folder = Quiz(QStringLiteral("full disk"));
