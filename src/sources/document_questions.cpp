@@ -160,7 +160,11 @@ std::vector<Choice> ChoicesIn(const DocumentBlock& block, const Draft& question)
     const bool deeper = block.listLevel >= 0 && block.listLevel > question.level;
     const bool bulleted = !label.isEmpty() && !label.at(0).isLetterOrNumber();
     if (block.listLevel >= 0 && (lettered || deeper || bulleted)) {
-        return {ReadChoice(marked, 0, marked.text.size(), false)};
+        static const QRegularExpression kTypedNumber(QStringLiteral(R"(^\s*\d{1,2}[.)]\s+)"));
+        const auto number =
+            label.isEmpty() ? kTypedNumber.match(marked.text) : QRegularExpressionMatch();
+        return {ReadChoice(marked, number.hasMatch() ? number.capturedEnd() : 0, marked.text.size(),
+                           false)};
     }
     return {};
 }
@@ -178,7 +182,10 @@ std::optional<Draft> QuestionIn(const DocumentBlock& block, int previousLevel) {
         draft.text = text;
         return draft;
     }
-    if (label.isEmpty()) {
+    // A typed number set in further than the question's is a choice's (as
+    // a PDF shows an indented list).
+    const bool deeper = previousLevel >= 0 && block.listLevel > previousLevel;
+    if (label.isEmpty() && !deeper) {
         if (const auto start = kQuestionStart.match(text); start.hasMatch()) {
             draft.number = start.captured(1).toInt();
             draft.text = start.captured(2).trimmed();

@@ -1,9 +1,13 @@
 #include <poppler-document.h>
 #include <poppler-global.h>
+#include <poppler-image.h>
+#include <poppler-page-renderer.h>
 #include <poppler-page.h>
 
+#include <QRegularExpression>
 #include <QString>
 #include <algorithm>
+#include <cstring>
 #include <limits>
 #include <map>
 #include <memory>
@@ -19,7 +23,8 @@ struct PdfLine {
     double top = 0;
     double height = 0;
     DocumentBlock block;
-    double right = 0;  // where its last word ends
+    double right = 0;                                  // where its last word ends
+    double left = std::numeric_limits<double>::max();  // where its first word begins
 };
 
 bool BoldFont(const std::string& name) {
@@ -28,8 +33,121 @@ bool BoldFont(const std::string& name) {
            font.contains(QLatin1String("heavy")) || font.contains(QLatin1String("semibold"));
 }
 
+// A page as drawn, to read the marks its text boxes do not hold: the
+// colour of a word's ink, a highlight under it, a line beneath it.
+class PagePixels {
+  public:
+    explicit PagePixels(const poppler::page& page) {
+        poppler::page_renderer renderer;
+        renderer.set_image_format(poppler::image::format_argb32);
+        image_ = renderer.render_page(&page, kDotsPerInch, kDotsPerInch);
+    }
+
+    // The marks of the word in this box, in points.
+    void Mark(const poppler::rectf& box, DocumentRun& style) const {
+        if (!image_.is_valid()) {
+            return;
+        }
+        const double scale = kDotsPerInch / 72.0;
+        const int left = std::max(0, static_cast<int>(box.left() * scale));
+        const int right = std::min(image_.width() - 1, static_cast<int>(box.right() * scale));
+        const int top = std::max(0, static_cast<int>(box.top() * scale));
+        const int bottom = std::min(image_.height() - 1, static_cast<int>(box.bottom() * scale));
+        if (right <= left || bottom <= top) {
+            return;
+        }
+        // The ground is the colour most of the box shows; the ink, what
+        // lies farthest from it.
+        std::map<unsigned, int> counts;
+        for (int y = top; y <= bottom; ++y) {
+            for (int x = left; x <= right; ++x) {
+                ++counts[Pixel(x, y) & 0xF0F0F0U];
+            }
+        }
+        const unsigned ground =
+            std::max_element(counts.begin(), counts.end(), [](const auto& a, const auto& b) {
+                return a.second < b.second;
+            })->first;
+        unsigned ink = ground;
+        for (int y = top; y <= bottom; ++y) {
+            for (int x = left; x <= right; ++x) {
+                if (Distance(Pixel(x, y), ground) > Distance(ink, ground)) {
+                    ink = Pixel(x, y);
+                }
+            }
+        }
+        style.highlight = Distance(ground, 0xFFFFFFU) > 60;
+        style.coloured = Saturation(ink) > 80;
+        style.underline = Underlined(left, right, top, bottom, ground);
+    }
+
+  private:
+    static constexpr double kDotsPerInch = 72;
+
+    unsigned Pixel(int x, int y) const {
+        const char* row =
+            image_.const_data() + static_cast<std::ptrdiff_t>(y) * image_.bytes_per_row();
+        unsigned value = 0;
+        std::memcpy(&value, row + static_cast<std::ptrdiff_t>(x) * 4, 4);
+        return value & 0xFFFFFFU;
+    }
+    static int Channel(unsigned colour, int shift) {
+        return static_cast<int>((colour >> shift) & 0xFFU);
+    }
+    static int Distance(unsigned a, unsigned b) {
+        return std::abs(Channel(a, 16) - Channel(b, 16)) + std::abs(Channel(a, 8) - Channel(b, 8)) +
+               std::abs(Channel(a, 0) - Channel(b, 0));
+    }
+    static int Saturation(unsigned colour) {
+        const int r = Channel(colour, 16);
+        const int g = Channel(colour, 8);
+        const int b = Channel(colour, 0);
+        return std::max({r, g, b}) - std::min({r, g, b});
+    }
+    // Whether an unbroken row of ink spans the word's width in its lower
+    // part (the box reaches below the line, to the descenders). Serifs on
+    // the baseline leave gaps between the letters; a line leaves none.
+    bool Underlined(int left, int right, int top, int bottom, unsigned ground) const {
+        const int from = top + (bottom - top) * 3 / 5;
+        const int width = right - left - 1;  // the edges' pixels aside
+        if (width < 3) {
+            return false;
+        }
+        for (int y = from; y <= std::min(image_.height() - 1, bottom + 2); ++y) {
+            int inked = 0;
+            for (int x = left + 1; x < right; ++x) {
+                inked += Distance(Pixel(x, y), ground) > 150 ? 1 : 0;
+            }
+            if (inked * 20 >= width * 19) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    poppler::image image_;
+};
+
+// Lines that begin with a typed number ("1.", "2)") at the page's margin
+// are of the first level, those set in further of the second: a list of
+// numbered choices under a numbered question.
+void SetNumberedLevels(std::vector<PdfLine>& lines) {
+    static const QRegularExpression kNumbered(QStringLiteral(R"(^\s*\d{1,3}[.)]\s)"));
+    double margin = std::numeric_limits<double>::max();
+    for (const PdfLine& line : lines) {
+        margin = std::min(margin, line.left);
+    }
+    constexpr double kIndent = 12;  // points
+    for (PdfLine& line : lines) {
+        if (kNumbered.match(QString::fromStdString(line.block.Text())).hasMatch()) {
+            line.block.listLevel = line.left - margin > kIndent ? 1 : 0;
+        }
+    }
+}
+
 // A page's words as lines, top to bottom, each line's words left to right.
 std::vector<PdfLine> LinesOf(const poppler::page& page, int number) {
+    const PagePixels pixels(page);
     std::vector<poppler::text_box> boxes = page.text_list(poppler::page::text_list_include_font);
     std::stable_sort(boxes.begin(), boxes.end(),
                      [](const poppler::text_box& a, const poppler::text_box& b) {
@@ -61,6 +179,7 @@ std::vector<PdfLine> LinesOf(const poppler::page& page, int number) {
             if (middle >= line.top && middle <= line.top + line.height) {
                 DocumentRun style;
                 style.bold = box.has_font_info() && BoldFont(box.get_font_name());
+                pixels.Mark(area, style);
                 const poppler::byte_array utf8 = box.text().to_utf8();
                 std::string text(utf8.begin(), utf8.end());
                 // A wide gap is a tab stop: choices set side by side.
@@ -69,10 +188,12 @@ std::vector<PdfLine> LinesOf(const poppler::page& page, int number) {
                                                                                  : " ";
                 AddRun(line.block, gap + text, style);
                 line.right = area.right();
+                line.left = std::min(line.left, area.left());
                 break;
             }
         }
     }
+    SetNumberedLevels(lines);
     return lines;
 }
 

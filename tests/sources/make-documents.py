@@ -283,10 +283,12 @@ def main():
         expect(f"{stem}-writer.odt", QUESTIONS[questions])
         writer(f"{stem}-writer.odt", "docx:MS Word 2007 XML", f"{stem}-writer.docx")
         expect(f"{stem}-writer.docx", QUESTIONS[questions])
-    # PDF keeps bold (in the font's name), typed marks and answers; not
-    # underline, highlight or colour, which are named as unmarked.
+    # PDF keeps bold in the font's name; underline, highlight and colour
+    # are read from the page as drawn.
     for source, questions in (("bold-en.docx", "en"), ("answer-lines-fr.docx", "fr"),
-                              ("key-de.docx", "de"), ("layouts-en.docx", "en")):
+                              ("key-de.docx", "de"), ("layouts-en.docx", "en"),
+                              ("underline-de.docx", "de"), ("highlight-fr.docx", "fr"),
+                              ("colour-es.docx", "es"), ("numbered-en.docx", "en")):
         name = source[:-5] + ".pdf"
         writer(source, "pdf", name)
         expect(name, QUESTIONS[questions])
