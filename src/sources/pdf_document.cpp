@@ -7,6 +7,7 @@
 #include <QRegularExpression>
 #include <QString>
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <limits>
 #include <map>
@@ -197,43 +198,51 @@ std::vector<PdfLine> LinesOf(const poppler::page& page, int number) {
     return lines;
 }
 
-// A line's text with its digits left out, as a running header or footer
-// repeats it from page to page ("Page 3 of 7").
-std::string Repeating(const DocumentBlock& block) {
-    std::string text = block.Text();
-    text.erase(
-        std::remove_if(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; }),
-        text.end());
-    return text;
+// What a running header or footer repeats from page to page: its text
+// and where it stands, its page number ("Page 3 of 7") aside. A line with
+// any other number is itself: no two choices of a test count as one line.
+std::string Repeating(const PdfLine& line, int page, int pages) {
+    static const QRegularExpression kNumber(QStringLiteral("\\d+"));
+    QString text = QString::fromStdString(line.block.Text());
+    for (QRegularExpressionMatchIterator number = kNumber.globalMatch(text); number.hasNext();) {
+        const int value = number.next().captured().toInt();
+        if (value != page && value != pages) {
+            return line.block.Text() + '@' + std::to_string(std::lround(line.top));
+        }
+    }
+    text.remove(kNumber);
+    return text.toStdString() + '@' + std::to_string(std::lround(line.top));
 }
 
-// Leaves out the first and last lines that repeat on most pages.
+// Leaves out the first and last lines of the pages that stand in the same
+// place, with the same words, on most pages.
 void LeaveOutRunningLines(std::vector<std::vector<PdfLine>>& pages, Document& document) {
     if (pages.size() < 2) {
         return;
     }
-    std::map<std::string, std::size_t> seen;
-    for (const std::vector<PdfLine>& page : pages) {
-        for (std::size_t i = 0; i < page.size(); ++i) {
-            if (i < 2 || i + 2 >= page.size()) {
-                ++seen[Repeating(page[i].block)];
+    const auto count = static_cast<int>(pages.size());
+    auto edge = [](std::size_t i, std::size_t lines) { return i < 2 || i + 2 >= lines; };
+    std::map<std::string, int> seen;
+    for (int page = 0; page < count; ++page) {
+        const std::vector<PdfLine>& lines = pages[static_cast<std::size_t>(page)];
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            if (edge(i, lines.size())) {
+                ++seen[Repeating(lines[i], page + 1, count)];
             }
         }
     }
     std::size_t left = 0;
-    for (std::vector<PdfLine>& page : pages) {
-        const std::size_t before = page.size();
-        const std::size_t count = page.size();
+    for (int page = 0; page < count; ++page) {
+        std::vector<PdfLine>& lines = pages[static_cast<std::size_t>(page)];
         std::vector<PdfLine> kept;
-        for (std::size_t i = 0; i < count; ++i) {
-            const bool edge = i < 2 || i + 2 >= count;
-            if (edge && seen[Repeating(page[i].block)] * 2 > pages.size()) {
-                continue;
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            if (edge(i, lines.size()) && seen[Repeating(lines[i], page + 1, count)] * 2 > count) {
+                ++left;
+            } else {
+                kept.push_back(std::move(lines[i]));
             }
-            kept.push_back(std::move(page[i]));
         }
-        page = std::move(kept);
-        left += before - page.size();
+        lines = std::move(kept);
     }
     if (left > 0) {
         document.notes.push_back(Fill(
