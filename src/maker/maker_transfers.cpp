@@ -8,6 +8,8 @@
 #include "import_review.h"
 #include "maker_support.h"
 #include "maker_window.h"
+#include "quiz_file_kind.h"
+#include "quiz_folder.h"
 #include "quiz_formats.h"
 #include "translate.h"
 
@@ -51,9 +53,27 @@ void MakerWindow::ImportFile() {
     }
     const QString source = QFileDialog::getOpenFileName(
         this, tr("Import a quiz"), {}, tr("Quizzes (%1)").arg(patterns.join(u' ')));
-    if (source.isEmpty()) {
-        return;
+    if (!source.isEmpty()) {
+        ImportGiven(source);
     }
+}
+
+bool MakerWindow::Importable(const QString& path) {
+    const QFileInfo info(path);
+    const QuizFormat* format = QuizFormatOf(Local(info.fileName()));
+    return format != nullptr && format->read && info.isFile() && !IsQuizFile(Local(path)) &&
+           info.fileName().compare(Q(kBankFile), Qt::CaseInsensitive) != 0;
+}
+
+void MakerWindow::OpenOrImport(const QString& path) {
+    if (Importable(path)) {
+        ImportGiven(path);
+    } else if (AskToSave()) {
+        OpenQuiz(path);
+    }
+}
+
+void MakerWindow::ImportGiven(const QString& source) {
     QString folder;
     if (!document_) {
         folder = QFileDialog::getSaveFileName(

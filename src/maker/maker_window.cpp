@@ -441,8 +441,8 @@ void MakerWindow::closeEvent(QCloseEvent* event) {
 
 namespace {
 
-// A quiz file or folder dropped on the window opens; a picture becomes the
-// question's.
+// A quiz file or folder dropped on the window opens, a file of another
+// format is imported, and a picture becomes the question's.
 bool OpensAsQuiz(const QString& path) {
     return IsQuizFile(Local(path)) || QFileInfo(path).isDir();
 }
@@ -452,7 +452,8 @@ bool OpensAsQuiz(const QString& path) {
 void MakerWindow::dragEnterEvent(QDragEnterEvent* event) {
     const QList<QUrl> urls = event->mimeData()->urls();
     if (!urls.isEmpty() && urls.front().isLocalFile() &&
-        (document_ || OpensAsQuiz(urls.front().toLocalFile()))) {
+        (document_ || OpensAsQuiz(urls.front().toLocalFile()) ||
+         Importable(urls.front().toLocalFile()))) {
         event->acceptProposedAction();
     }
 }
@@ -464,12 +465,8 @@ void MakerWindow::dropEvent(QDropEvent* event) {
     }
     const QString path = urls.front().toLocalFile();
     event->acceptProposedAction();
-    if (OpensAsQuiz(path)) {
-        Guarded([this, path] {
-            if (AskToSave()) {
-                OpenQuiz(path);
-            }
-        })();
+    if (OpensAsQuiz(path) || Importable(path)) {
+        Guarded([this, path] { OpenOrImport(path); })();
     } else if (document_) {
         Guarded([this, path] { SetPictureFromFile(CurrentRow(), path); })();
     }

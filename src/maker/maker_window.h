@@ -60,6 +60,12 @@ class MakerWindow : public QMainWindow {
     // open quiz as one step, or into a new quiz at newFolder when none is
     // open. False when nothing came in.
     bool Import(const QString& source, const QString& newFolder = {});
+    // A spreadsheet, Moodle, GIFT or Aiken file or a written test, which
+    // is imported rather than opened.
+    static bool Importable(const QString& path);
+    // Imports such a file (the teacher names the new quiz's folder when
+    // none is open); opens any other as a quiz.
+    void OpenOrImport(const QString& path);
     // Saves; false, after saying why, when it could not. A quiz changed on
     // disk meanwhile is not overwritten: the teacher chooses to take the
     // changes in, to save a copy elsewhere, or to leave it.
@@ -175,6 +181,7 @@ class MakerWindow : public QMainWindow {
     void Play();
     void ChoosePicture();
     void ImportFile();
+    void ImportGiven(const QString& source);
     void ExportFile();
     std::vector<int> SelectedRows() const;
     void UpdateTitle();

@@ -308,8 +308,11 @@ class MakerFilesTest : public MakerFixture {
     // as one step, into the open quiz or a new one; a cancel changes nothing.
     void anImportIsReviewedBeforeItJoins() {
         const QString documents = QStringLiteral(VERAKEL_SOURCE_DIR "/tests/sources/documents/");
+        QVERIFY(MakerWindow::Importable(documents + QStringLiteral("bold-en.pdf")));
         auto maker = Maker();
-        QVERIFY(maker->OpenQuiz(Quiz(QStringLiteral("joined"), "Q1,a,b,c,d,a\r\n")));
+        const QString joined = Quiz(QStringLiteral("joined"), "Q1,a,b,c,d,a\r\n");
+        QVERIFY(!MakerWindow::Importable(joined + QStringLiteral("/data.txt")));
+        QVERIFY(maker->OpenQuiz(joined));
         int shown = 0;
         maker->reviewImport = [&shown](verakel::ImportReview& review) {
             shown = review.Questions()->topLevelItemCount();

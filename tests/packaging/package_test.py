@@ -127,7 +127,10 @@ class PackageTest(unittest.TestCase):
                                         text=True).stdout.strip(), "application/x-verakel-quiz")
         self.assertEqual(query("default", "application/x-verakel-quiz"), "net.tolvane.Verakel.desktop")
         with open(os.path.join(usr, "share/applications/net.tolvane.VerakelMaker.desktop")) as entry:
-            self.assertIn("MimeType=application/x-verakel-quiz;", entry.read().splitlines())
+            types = [line for line in entry.read().splitlines() if line.startswith("MimeType=")][0]
+        # The maker opens quiz files and imports written tests and spreadsheets.
+        for kind in ("application/x-verakel-quiz", "application/pdf", "application/vnd.oasis.opendocument.text"):
+            self.assertIn(kind + ";", types)
         self.assertTrue(os.path.isfile(os.path.join(usr, "share/icons/hicolor/48x48/mimetypes",
                                                     "application-x-verakel-quiz.png")))
         # A double-click: the entry's command with the file, from another account whose home cannot be

@@ -5,9 +5,9 @@
 #include <cstdio>
 
 #include "command_line.h"
+#include "import_export.h"
 #include "maker_window.h"
 #include "program_start.h"
-#include "import_export.h"
 #include "translations.h"
 
 namespace {
@@ -46,7 +46,7 @@ int main(int argc, char* argv[]) {
     // in.
     verakel::QuitOnTermination([&window] { window.EndNow(); });
     if (const auto folder = commandLine.Folder()) {
-        window.OpenQuiz(QString::fromLocal8Bit(folder->c_str()));
+        window.OpenOrImport(QString::fromLocal8Bit(folder->c_str()));
     }
     window.show();
     try {
