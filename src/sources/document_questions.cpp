@@ -84,8 +84,9 @@ const QRegularExpression kBullet(QStringLiteral(R"(^\s*([-–•▪◦○●*]|�
 const QRegularExpression kInlineChoice(QStringLiteral(R"((?:^|\t| {2,})\s*\(?([a-dA-D])[.)]\s*)"));
 const QRegularExpression kKeyHeader(
     QStringLiteral(R"(^\s*(?:answer key|answers|key|solutions|lösungen|loesungen|)"
-                   R"(antworten|corrigé|corrige|réponses|reponses|respuestas|soluciones|)"
-                   R"(soluzioni|risposte)\s*[:：]?\s*(.*)$)"),
+                   R"(lösungsschlüssel|antworten|corrigé|corrige|réponses|reponses|clé|)"
+                   R"(respuestas|respuestas correctas|soluciones|clave|soluzioni|risposte)"
+                   R"()\s*[:：]?\s*(.*)$)"),
     Options::CaseInsensitiveOption | Options::DotMatchesEverythingOption);
 const QRegularExpression kKeyPair(QStringLiteral(R"((\d{1,3})\s*[-.:)=]?\s*([a-dA-D])(?![\w]))"));
 
@@ -275,7 +276,17 @@ SourceQuestion Finished(const Draft& draft, const std::map<int, int>& key) {
     return question;
 }
 
-// Reads an answer key's pairs ("1c 2a", "1-b", "3. d") into the key.
+// Whether a text holds nothing but an answer key's pairs ("1c 2a", "1-b",
+// "3. d") and what separates them: an instruction that begins with
+// "Answers" is no key.
+bool OnlyKeyPairs(QString text) {
+    static const QRegularExpression kSeparators(QStringLiteral(R"([\s,;/|–—-]+)"));
+    text.remove(kKeyPair);
+    text.remove(kSeparators);
+    return text.isEmpty();
+}
+
+// Reads an answer key's pairs into the key.
 void ReadKey(const QString& text, std::map<int, int>& key) {
     for (QRegularExpressionMatchIterator pair = kKeyPair.globalMatch(text); pair.hasNext();) {
         const QRegularExpressionMatch found = pair.next();
@@ -365,11 +376,13 @@ class Recogniser {
             }
             return i;
         }
-        if (inKey_) {
+        if (inKey_ && OnlyKeyPairs(text)) {
             ReadKey(text, key_);
             return i;
         }
-        if (const auto header = kKeyHeader.match(text); header.hasMatch() && block.table < 0) {
+        inKey_ = false;
+        if (const auto header = kKeyHeader.match(text);
+            header.hasMatch() && block.table < 0 && OnlyKeyPairs(header.captured(1))) {
             inKey_ = true;
             ReadKey(header.captured(1), key_);
             return i;

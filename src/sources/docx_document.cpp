@@ -136,6 +136,22 @@ void ReadRelations(const QByteArray& bytes, Parts& parts) {
     }
 }
 
+// A tick or a box Word sets in a symbol font (Wingdings), as text.
+std::string Symbol(QStringView code) {
+    const int value = code.toInt(nullptr, 16) & 0xFF;
+    switch (value) {
+        case 0xFC:
+            return "✓";
+        case 0xFE:
+            return "☒";
+        case 0xA8:
+        case 0x6F:
+            return "☐";
+        default:
+            return {};
+    }
+}
+
 QString Numbered(int value, const QString& format) {
     if (format == QLatin1String("lowerLetter") || format == QLatin1String("upperLetter")) {
         QString letters;
@@ -214,6 +230,8 @@ class BodyReader {
             AddRun(block_, "\t", run_);
         } else if (name == QLatin1String("w:br") || name == QLatin1String("w:cr")) {
             AddRun(block_, " ", run_);
+        } else if (name == QLatin1String("w:sym")) {
+            AddRun(block_, Symbol(xml.attributes().value(QLatin1String("w:char"))), run_);
         } else if (name == QLatin1String("a:blip") || name == QLatin1String("v:imagedata")) {
             Picture(xml.attributes()
                         .value(name == QLatin1String("a:blip") ? QLatin1String("r:embed")

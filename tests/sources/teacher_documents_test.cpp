@@ -90,5 +90,45 @@ INSTANTIATE_TEST_SUITE_P(Corpus, TeacherDocuments, testing::ValuesIn(ExpectedFil
                              return name;
                          });
 
+// Written tests typed as text: what the recogniser takes, and what it
+// names and leaves out rather than guess.
+TEST(WrittenTests, AreReadAsMarkedAndNeverGuessed) {
+    const struct {
+        const char* text;
+        const char* questions;
+        int skipped;
+    } cases[] = {
+        {"Answers must be circled.\n1. Q?\na) x\nb) *y\nc) z\nd) w\n", "Q?=y", 0},
+        {"1. Q?\na) x\nb) y\nc) z\nd) w\n2. R?\na) 1\nb) 2\nc) 3\nd) 4\nKey: 1-c, 2-d\n",
+         "Q?=z | R?=4", 0},
+        {"1. Q?\na) x\nb) y\nc) z\nd) w\nAnswer: D\n", "Q?=w", 0},
+        {"1. Q?\na) **x**\nb) **y**\nc) z\nd) w\n", "", 1},              // two marked
+        {"1. **Q?**\na) **x**\nb) **y**\nc) **z**\nd) **w**\n", "", 1},  // all bold: none
+        {"1. Q?\na) x\nb) *y\nc) z\nd) w\nAnswer: A\n", "", 1},          // mark and line differ
+        {"1. Q?\na) x\nb) *y\nc) z\n", "", 1},                           // three choices
+        {"1. The sun is a star.\na) *True\nb) False\n", "", 1},
+        {"1. Describe the water cycle.\n2. Q?\na) x\nb) y\nc) z\nd) *w\n", "Q?=w", 1},
+        {"1. Q?\na) x\tb) y\tc) ✓ z\td) w\n", "Q?=z", 0},
+    };
+    for (const auto& each : cases) {
+        const Admission admitted = Admit(QuestionsOfDocument(ReadTextDocument(each.text, true)));
+        std::string questions;
+        for (const AdmittedQuestion& question : admitted.questions) {
+            questions += (questions.empty() ? "" : " | ") + question.record.Question + "=" +
+                         question.record.CorrectAnswer;
+        }
+        EXPECT_EQ(questions, each.questions) << each.text;
+        EXPECT_EQ(static_cast<int>(admitted.skipped.size()), each.skipped) << each.text;
+    }
+}
+
+TEST(WrittenTests, AFileOfAnotherKindIsNamedNotRead) {
+    for (const Document& document :
+         {ReadDocx("not a zip"), ReadOdt("PK\x03\x04 cut"), ReadPdf("%PDF-1.4 cut off")}) {
+        EXPECT_NE(document.failure, "");
+        EXPECT_TRUE(document.blocks.empty());
+    }
+}
+
 }  // namespace
 }  // namespace verakel
