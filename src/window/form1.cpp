@@ -195,7 +195,16 @@ QString Form1::WhatChanged(const QString& counterBefore, const QString& resultBe
         parts << result << controls_.Text3->text();
     }
     parts.removeAll(QString());
-    return parts.join(QStringLiteral(". "));
+    // One sentence after another, without a stop after one that has its own.
+    QString news;
+    for (const QString& part : parts) {
+        if (!news.isEmpty()) {
+            news += QStringLiteral(".?!:\u2026").contains(news.back()) ? QStringLiteral(" ")
+                                                                       : QStringLiteral(". ");
+        }
+        news += part;
+    }
+    return news;
 }
 
 // A screen reader reads out the description of the control that has the

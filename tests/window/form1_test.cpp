@@ -463,7 +463,7 @@ void Form1Test::aScreenReaderFollowsThePlay() {
 
     heard = press("Command6");
     QCOMPARE(Read(quiz.Button("Command1")), QStringLiteral("A"));
-    QCOMPARE(heard, QStringLiteral("Question 0 / 2. Question.... Score = 100"));
+    QCOMPARE(heard, QStringLiteral("Question 0 / 2. Question... Score = 100"));
 }
 
 QTEST_MAIN(Form1Test)
