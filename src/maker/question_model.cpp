@@ -67,6 +67,16 @@ const std::vector<QuizFinding>& QuestionModel::FindingsOf(int row) const {
     return findings_[index];
 }
 
+// What a picture cell holds, as the eye sees it in the thumbnail.
+QString QuestionModel::PictureWords(const MakerQuestion& question, int row) {
+    if (question.picture.Empty()) {
+        return tr("No picture");
+    }
+    const QString file = Q(QuestionPictureName(static_cast<Int16>(row + 1)));
+    return question.picture.kept ? tr("Picture %1, which the game cannot show").arg(file)
+                                 : tr("Picture %1").arg(file);
+}
+
 QVariant QuestionModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.row() >= rowCount()) {
         return {};
@@ -137,13 +147,7 @@ QVariant QuestionModel::data(const QModelIndex& index, int role) const {
         return {};
     }
     if (role == Qt::AccessibleTextRole && column == Picture) {
-        // What the cell holds, as the eye sees it in the thumbnail.
-        if (question.picture.Empty()) {
-            return tr("No picture");
-        }
-        const QString file = Q(QuestionPictureName(static_cast<Int16>(index.row() + 1)));
-        return question.picture.kept ? tr("Picture %1, which the game cannot show").arg(file)
-                                     : tr("Picture %1").arg(file);
+        return PictureWords(question, index.row());
     }
     if (role == Qt::AccessibleTextRole) {
         return data(index, Qt::DisplayRole);

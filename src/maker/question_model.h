@@ -72,6 +72,7 @@ class QuestionModel : public QAbstractTableModel {
 
   private:
     const MakerQuestion& At(int row) const;
+    static QString PictureWords(const MakerQuestion& question, int row);
 
     QuizDocument& document_;
     QUndoStack& undo_;
