@@ -9,6 +9,8 @@ build=$1
 seconds=${2:-60}
 here=$(cd "$(dirname "$0")" && pwd)
 scratch=$(mktemp -d)
+# Memory system libraries keep for the process is not a leak of ours.
+export LSAN_OPTIONS="suppressions=$here/../tests/lsan.supp:print_suppressions=0"
 trap 'rm -rf "$scratch"' EXIT
 for target in bank game check formats sheets moodle quizfile documents pdf; do
   fuzzer="$build/fuzz/${target}_fuzzer"

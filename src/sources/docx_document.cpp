@@ -360,6 +360,9 @@ Document ReadDocx(std::string_view bytes) {
         ReadRelations(*relations, parts);
     }
     document.failure = BodyReader(archive, parts, document).Read(*body);
+    if (!document.failure.empty()) {
+        document.blocks.clear();  // a damaged body: nothing of it is taken
+    }
     if (document.failure.empty() && !failure.empty()) {
         document.notes.push_back(failure);
     }

@@ -277,6 +277,9 @@ Document ReadOdt(std::string_view bytes) {
     }
     ReadStyles(*content, styles);
     document.failure = OdtBody(archive, styles, document).Read(*content);
+    if (!document.failure.empty()) {
+        document.blocks.clear();  // a damaged body: nothing of it is taken
+    }
     return document;
 }
 
