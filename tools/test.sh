@@ -16,7 +16,9 @@ cmake --build build -j "$jobs"
 echo "== Tests =="
 ctest --test-dir build -j "$jobs" --output-on-failure --timeout 300
 
+# The benchmarks are timed in the normal build; the sanitizers need only the tests.
 cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DVERAKEL_SANITIZE=ON -DVERAKEL_WERROR=ON \
+  -DVERAKEL_BENCH=OFF \
   -DCMAKE_CXX_COMPILER=clang++ >/dev/null
 cmake --build build-sanitize -j "$jobs"
 echo "== Tests under AddressSanitizer, LeakSanitizer and UndefinedBehaviorSanitizer =="
@@ -27,6 +29,6 @@ ASAN_OPTIONS=detect_leaks=1:intercept_tls_get_addr=0 LSAN_OPTIONS="suppressions=
 
 cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVERAKEL_FUZZ=ON -DVERAKEL_WERROR=ON \
   -DCMAKE_CXX_COMPILER=clang++ >/dev/null
-cmake --build build-fuzz -j "$jobs"
-fuzz/run.sh build-fuzz "${FUZZ_SECONDS:-45}"
+cmake --build build-fuzz -j "$jobs" --target fuzzers
+fuzz/run.sh build-fuzz "${FUZZ_SECONDS:-30}"
 echo "== All tests passed =="

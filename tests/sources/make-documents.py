@@ -126,7 +126,8 @@ def answer_key(lang, name, separator):
         document.add_paragraph(NUMBERED[lang].format(n=n, q=question))
         for i, choice in enumerate(choices):
             document.add_paragraph(f"({'abcd'[i]}) {choice}")
-    pairs = separator.join(f"{n}{'abcd'[r]}" if separator == " " else f"{n}-{'abcd'[r]}"
+    pair = {" ": "{n}{l}", ", ": "{n}-{l}", " – ": "{n} {l}"}[separator]
+    pairs = separator.join(pair.format(n=n, l="abcd"[r])
                            for n, (_, _, r) in enumerate(QUESTIONS[lang], 1))
     document.add_page_break()
     document.add_paragraph(KEY[lang].format(pairs=pairs))
@@ -185,7 +186,9 @@ def question_table(lang, name):
     document = docx.Document()
     heading(document, lang)
     header = {"en": ["Question", "A", "B", "C", "D", "Answer"],
-              "de": ["Frage", "A", "B", "C", "D", "Lösung"]}[lang]
+              "de": ["Frage", "A", "B", "C", "D", "Lösung"],
+              "fr": ["Question", "A", "B", "C", "D", "Bonne réponse"],
+              "es": ["Pregunta", "A", "B", "C", "D", "Respuesta correcta"]}[lang]
     table = document.add_table(rows=1 + len(QUESTIONS[lang]), cols=6)
     for column, text in enumerate(header):
         table.cell(0, column).text = text
@@ -256,6 +259,27 @@ def texts():
     expect("bold-es.md", QUESTIONS["es"] + [("¿Cuánto es 2 + 2?", ["3", "4", "5", "6"], 1)])
 
 
+def more_languages():
+    made = []
+    for lang, mark in (("en", "underline"), ("fr", "underline"), ("de", "highlight"),
+                       ("es", "highlight"), ("en", "colour"), ("de", "colour")):
+        made.append(f"{mark}-{lang}.docx")
+        formatted_marks(lang, mark, made[-1])
+    for lang in ("de", "en"):
+        made.append(f"answer-lines-{lang}.docx")
+        answer_lines(lang, made[-1])
+    made.append("key-fr.docx")
+    answer_key("fr", made[-1], " – ")
+    made.append("numbered-fr.docx")
+    automatic_numbering("fr", made[-1])
+    made.append("layouts-es.docx")
+    choice_layouts("es", made[-1])
+    for lang in ("en", "es"):
+        made.append(f"table-{lang}.docx")
+        question_table(lang, made[-1])
+    return made
+
+
 def main():
     shutil.rmtree(HERE, ignore_errors=True)
     os.makedirs(HERE)
@@ -274,10 +298,13 @@ def main():
     choice_layouts("fr", "layouts-fr.docx")
     question_table("de", "table-de.docx")
     mixed_kinds("mixed-en.docx")
+    # Every marking style and layout in at least three languages.
+    more_languages()
     texts()
     for source, questions in (("bold-en.docx", "en"), ("underline-de.docx", "de"),
                               ("highlight-fr.docx", "fr"), ("numbered-de.docx", "de"),
-                              ("key-es.docx", "es"), ("layouts-fr.docx", "fr")):
+                              ("key-es.docx", "es"), ("layouts-fr.docx", "fr"),
+                              ("colour-de.docx", "de"), ("table-es.docx", "es")):
         stem = source[:-5]
         writer(source, "odt", f"{stem}-writer.odt")
         expect(f"{stem}-writer.odt", QUESTIONS[questions])
@@ -288,7 +315,9 @@ def main():
     for source, questions in (("bold-en.docx", "en"), ("answer-lines-fr.docx", "fr"),
                               ("key-de.docx", "de"), ("layouts-en.docx", "en"),
                               ("underline-de.docx", "de"), ("highlight-fr.docx", "fr"),
-                              ("colour-es.docx", "es"), ("numbered-en.docx", "en")):
+                              ("colour-es.docx", "es"), ("numbered-en.docx", "en"),
+                              ("key-fr.docx", "fr"), ("layouts-es.docx", "es"),
+                              ("highlight-de.docx", "de"), ("answer-lines-de.docx", "de")):
         name = source[:-5] + ".pdf"
         writer(source, "pdf", name)
         expect(name, QUESTIONS[questions])
