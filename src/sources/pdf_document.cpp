@@ -185,7 +185,7 @@ std::vector<PdfLine> LinesOf(const poppler::page& page, int number) {
                 std::string text(utf8.begin(), utf8.end());
                 // A wide gap is a tab stop: choices set side by side.
                 const char* gap = line.block.runs.empty()                        ? ""
-                                  : area.left() - line.right > 1.5 * line.height ? "\t"
+                                  : area.left() - line.right > 0.8 * line.height ? "\t"
                                                                                  : " ";
                 AddRun(line.block, gap + text, style);
                 line.right = area.right();
