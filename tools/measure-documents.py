@@ -66,18 +66,27 @@ def writer(source, target_format, name, folder):
         shutil.move(os.path.join(out, os.listdir(out)[0]), os.path.join(folder, name))
 
 
+# Run from a small process of its own: a child's peak memory counts that of
+# the process it was forked from, and this one holds python-docx.
+TIMER = """
+import os, subprocess, sys, time
+start = time.monotonic()
+child = subprocess.Popen(sys.argv[1:], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+_, status, usage = os.wait4(child.pid, 0)
+print(time.monotonic() - start, usage.ru_maxrss, os.waitstatus_to_exitcode(status))
+"""
+
+
 def convert(program, source, destination):
     shutil.rmtree(destination, ignore_errors=True)
-    start = time.monotonic()
-    child = subprocess.Popen([program, source, destination], stdout=subprocess.PIPE,
-                             stderr=subprocess.STDOUT, env=dict(os.environ,
-                                                                QT_QPA_PLATFORM="offscreen"))
-    output = child.stdout.read().decode("utf-8", "replace")
-    _, status, usage = os.wait4(child.pid, 0)
-    seconds = time.monotonic() - start
-    taken = sum(1 for line in open(os.path.join(destination, "data.txt"), encoding="latin-1")
-                if line.strip()) if os.path.exists(os.path.join(destination, "data.txt")) else 0
-    return seconds, usage.ru_maxrss / 1024, os.waitstatus_to_exitcode(status), taken, output
+    timed = subprocess.run([sys.executable, "-S", "-c", TIMER, program, source, destination],
+                           capture_output=True, text=True, check=True,
+                           env=dict(os.environ, QT_QPA_PLATFORM="offscreen"))
+    seconds, peak_kb, status = timed.stdout.split()
+    bank = os.path.join(destination, "data.txt")
+    taken = sum(1 for line in open(bank, encoding="latin-1") if line.strip()) \
+        if os.path.exists(bank) else 0
+    return float(seconds), int(peak_kb) / 1024, int(status), taken
 
 
 def main():
