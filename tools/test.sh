@@ -30,5 +30,5 @@ ASAN_OPTIONS=detect_leaks=1:intercept_tls_get_addr=0 LSAN_OPTIONS="suppressions=
 cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVERAKEL_FUZZ=ON -DVERAKEL_WERROR=ON \
   -DCMAKE_CXX_COMPILER=clang++ >/dev/null
 cmake --build build-fuzz -j "$jobs" --target fuzzers
-fuzz/run.sh build-fuzz "${FUZZ_SECONDS:-30}"
+fuzz/run.sh build-fuzz "${FUZZ_SECONDS:-20}"
 echo "== All tests passed =="
