@@ -4,6 +4,8 @@
 #include <poppler-page-renderer.h>
 #include <poppler-page.h>
 
+#include <QBuffer>
+#include <QImage>
 #include <QRegularExpression>
 #include <QString>
 #include <algorithm>
@@ -38,10 +40,56 @@ bool BoldFont(const std::string& name) {
 // colour of a word's ink, a highlight under it, a line beneath it.
 class PagePixels {
   public:
-    explicit PagePixels(const poppler::page& page) {
-        poppler::page_renderer renderer;
-        renderer.set_image_format(poppler::image::format_argb32);
-        image_ = renderer.render_page(&page, kDotsPerInch, kDotsPerInch);
+    explicit PagePixels(const poppler::page& page) : page_(page) {
+        renderer_.set_image_format(poppler::image::format_argb32);
+        image_ = renderer_.render_page(&page, kDotsPerInch, kDotsPerInch);
+    }
+
+    // What is drawn between two lines of text, from top to bottom (in
+    // points), cut to its ink and drawn again at twice the resolution: a
+    // picture set between a question's lines. Nothing when the space is
+    // blank or holds no more than a rule.
+    PictureBytes Between(double top, double bottom) const {
+        if (!image_.is_valid()) {
+            return nullptr;
+        }
+        const int from = std::max(0, static_cast<int>(top) + 1);
+        const int to = std::min(image_.height() - 1, static_cast<int>(bottom) - 1);
+        int left = image_.width();
+        int right = -1;
+        int first = -1;
+        int last = -1;
+        for (int y = from; y <= to; ++y) {
+            for (int x = 0; x < image_.width(); ++x) {
+                if (Distance(Pixel(x, y), 0xFFFFFFU) > 30) {
+                    left = std::min(left, x);
+                    right = std::max(right, x);
+                    first = first < 0 ? y : first;
+                    last = y;
+                }
+            }
+        }
+        constexpr int kLeastSide = 5;  // pixels at 72 dpi: thinner is a rule or a dot
+        if (right - left < kLeastSide || last - first < kLeastSide) {
+            return nullptr;
+        }
+        constexpr double kZoom = 2;
+        const poppler::image drawn = renderer_.render_page(
+            &page_, kDotsPerInch * kZoom, kDotsPerInch * kZoom, static_cast<int>(left * kZoom),
+            static_cast<int>(first * kZoom), static_cast<int>((right - left + 1) * kZoom),
+            static_cast<int>((last - first + 1) * kZoom));
+        if (!drawn.is_valid()) {
+            return nullptr;
+        }
+        const QImage picture(reinterpret_cast<const uchar*>(drawn.const_data()), drawn.width(),
+                             drawn.height(), drawn.bytes_per_row(), QImage::Format_ARGB32);
+        QByteArray png;
+        QBuffer out(&png);
+        out.open(QIODevice::WriteOnly);
+        if (!picture.save(&out, "PNG")) {
+            return nullptr;
+        }
+        return SharedBytes(png.toStdString());
     }
 
     // The marks of the word in this box, in points.
@@ -126,6 +174,8 @@ class PagePixels {
         return false;
     }
 
+    const poppler::page& page_;
+    poppler::page_renderer renderer_;
     poppler::image image_;
 };
 
@@ -195,6 +245,15 @@ std::vector<PdfLine> LinesOf(const poppler::page& page, int number) {
         }
     }
     SetNumberedLevels(lines);
+    // A picture between two lines goes with the line above it: a
+    // question's text, as teachers set a picture under it.
+    constexpr double kLeastGap = 24;  // points: a third of an inch
+    for (std::size_t i = 0; i + 1 < lines.size(); ++i) {
+        const double end = lines[i].top + lines[i].height;
+        if (lines[i + 1].top - end > kLeastGap) {
+            lines[i].block.picture = pixels.Between(end, lines[i + 1].top);
+        }
+    }
     return lines;
 }
 

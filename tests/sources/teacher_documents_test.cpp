@@ -122,6 +122,18 @@ TEST(WrittenTests, AreReadAsMarkedAndNeverGuessed) {
     }
 }
 
+// The first question of these has a picture under its text; no other has.
+TEST(WrittenTests, APictureInAQuestionIsItsPicture) {
+    for (const char* file :
+         {"bold-en.docx", "bold-en-writer.odt", "bold-en-writer.docx", "bold-en.pdf"}) {
+        const Admission admitted = Admit(QuestionsOfDocument(Read(file)));
+        ASSERT_EQ(admitted.questions.size(), 3u) << file;
+        EXPECT_TRUE(admitted.questions[0].pictureData) << file;
+        EXPECT_FALSE(admitted.questions[1].pictureData) << file;
+        EXPECT_FALSE(admitted.questions[2].pictureData) << file;
+    }
+}
+
 TEST(WrittenTests, AFileOfAnotherKindIsNamedNotRead) {
     for (const Document& document :
          {ReadDocx("not a zip"), ReadOdt("PK\x03\x04 cut"), ReadPdf("%PDF-1.4 cut off")}) {
