@@ -152,7 +152,6 @@ class QuizMembers {
     virtual QuizFile Read(const std::string& name, std::size_t most) const = 0;
 };
 
-
 class QuizFolder {
   public:
     // path: the folder, without a trailing separator.

@@ -2,6 +2,7 @@
 #include <array>
 #include <map>
 
+#include "document_blocks.h"
 #include "document_readers.h"
 #include "sheet_reading.h"
 #include "translate.h"
@@ -174,7 +175,7 @@ QString Numbered(int value, const QString& format) {
 class BodyReader {
   public:
     BodyReader(Archive& archive, const Parts& parts, Document& document)
-        : archive_(archive), parts_(parts), document_(document) {}
+        : parts_(parts), blocks_(archive, document) {}
 
     std::string Read(const QByteArray& bytes) {
         QXmlStreamReader xml(bytes);
@@ -195,14 +196,12 @@ class BodyReader {
     void Start(const QXmlStreamReader& xml) {
         const QStringView name = xml.qualifiedName();
         const QString value = xml.attributes().value(QLatin1String("w:val")).toString();
-        if (name == QLatin1String("w:tbl") && ++tableDepth_ == 1) {
-            ++table_;
-            row_ = -1;
-        } else if (name == QLatin1String("w:tr") && tableDepth_ == 1) {
-            ++row_;
-            cell_ = -1;
-        } else if (name == QLatin1String("w:tc") && tableDepth_ == 1) {
-            ++cell_;
+        if (name == QLatin1String("w:tbl")) {
+            blocks_.StartTable();
+        } else if (name == QLatin1String("w:tr")) {
+            blocks_.StartRow();
+        } else if (name == QLatin1String("w:tc")) {
+            blocks_.StartCell();
         } else if (name == QLatin1String("w:p")) {
             block_ = DocumentBlock{};
             numId_.clear();
@@ -246,7 +245,7 @@ class BodyReader {
         } else if (name == QLatin1String("w:rPr")) {
             inProperties_ = false;
         } else if (name == QLatin1String("w:tbl")) {
-            --tableDepth_;
+            blocks_.EndTable();
         } else if (name == QLatin1String("w:p")) {
             Finish();
         }
@@ -271,13 +270,8 @@ class BodyReader {
     }
 
     void Picture(const QString& relation) {
-        const auto part = parts_.relations.find(relation);
-        std::string why;
-        if (part != parts_.relations.end() && !block_.picture) {
-            block_.picture = archive_.ReadPicture(part->second, why);
-        }
-        if (!why.empty()) {
-            document_.notes.push_back(why);
+        if (const auto part = parts_.relations.find(relation); part != parts_.relations.end()) {
+            blocks_.AddPicture(block_, part->second);
         }
     }
 
@@ -288,15 +282,7 @@ class BodyReader {
             block_.listLevel = level_;
             block_.label = Label(list->first, list->second).toStdString();
         }
-        if (tableDepth_ > 0) {
-            block_.table = table_;
-            block_.row = row_;
-            block_.cell = cell_;
-        }
-        if (document_.blocks.size() < kMostBlocks) {
-            document_.blocks.push_back(std::move(block_));
-        }
-        block_ = DocumentBlock{};
+        blocks_.Keep(block_);
     }
 
     QString Label(const QString& id, const std::array<Level, 9>& levels) {
@@ -315,11 +301,8 @@ class BodyReader {
         return label;
     }
 
-    static constexpr std::size_t kMostBlocks = 200'000;
-
-    Archive& archive_;
     const Parts& parts_;
-    Document& document_;
+    DocumentBlocks blocks_;
     DocumentBlock block_;
     DocumentRun run_;
     DocumentRun paragraphRun_;
@@ -327,10 +310,6 @@ class BodyReader {
     int level_ = 0;
     bool inText_ = false;
     bool inProperties_ = false;
-    int tableDepth_ = 0;
-    int table_ = -1;
-    int row_ = -1;
-    int cell_ = -1;
     std::map<QString, std::array<int, 9>> counters_;
 };
 

@@ -2,6 +2,7 @@
 #include <array>
 #include <map>
 
+#include "document_blocks.h"
 #include "document_readers.h"
 #include "sheet_reading.h"
 #include "translate.h"
@@ -118,7 +119,7 @@ QString Counted(int value, const QString& format) {
 class OdtBody {
   public:
     OdtBody(Archive& archive, const OdtStyles& styles, Document& document)
-        : archive_(archive), styles_(styles), document_(document) {}
+        : styles_(styles), blocks_(archive, document) {}
 
     std::string Read(const QByteArray& bytes) {
         QXmlStreamReader xml(bytes);
@@ -158,14 +159,12 @@ class OdtBody {
             StartList(a, style);
         } else if (name == QLatin1String("text:list-item")) {
             ListItem();
-        } else if (name == QLatin1String("table:table") && ++tableDepth_ == 1) {
-            ++table_;
-            row_ = -1;
-        } else if (name == QLatin1String("table:table-row") && tableDepth_ == 1) {
-            ++row_;
-            cell_ = -1;
-        } else if (name == QLatin1String("table:table-cell") && tableDepth_ == 1) {
-            ++cell_;
+        } else if (name == QLatin1String("table:table")) {
+            blocks_.StartTable();
+        } else if (name == QLatin1String("table:table-row")) {
+            blocks_.StartRow();
+        } else if (name == QLatin1String("table:table-cell")) {
+            blocks_.StartCell();
         } else if (name == QLatin1String("draw:image")) {
             Picture(a.value(QLatin1String("xlink:href")).toString());
         }
@@ -180,7 +179,7 @@ class OdtBody {
         } else if (name == QLatin1String("text:list") && !lists_.empty()) {
             lists_.pop_back();
         } else if (name == QLatin1String("table:table")) {
-            --tableDepth_;
+            blocks_.EndTable();
         }
     }
 
@@ -212,12 +211,8 @@ class OdtBody {
     }
 
     void Picture(const QString& href) {
-        std::string why;
-        if (!href.isEmpty() && !href.contains(QLatin1String("://")) && !block_.picture) {
-            block_.picture = archive_.ReadPicture(href.toStdString(), why);
-        }
-        if (!why.empty()) {
-            document_.notes.push_back(why);
+        if (!href.isEmpty() && !href.contains(QLatin1String("://"))) {
+            blocks_.AddPicture(block_, href.toStdString());
         }
     }
 
@@ -227,22 +222,11 @@ class OdtBody {
             block_.label = pendingLabel_.toStdString();
             pendingLevel_ = -1;  // the item's further paragraphs are its text
         }
-        if (tableDepth_ > 0) {
-            block_.table = table_;
-            block_.row = row_;
-            block_.cell = cell_;
-        }
-        if (document_.blocks.size() < kMostBlocks) {
-            document_.blocks.push_back(std::move(block_));
-        }
-        block_ = DocumentBlock{};
+        blocks_.Keep(block_);
     }
 
-    static constexpr std::size_t kMostBlocks = 200'000;
-
-    Archive& archive_;
     const OdtStyles& styles_;
-    Document& document_;
+    DocumentBlocks blocks_;
     DocumentBlock block_;
     std::vector<DocumentRun> spans_;
     int inParagraph_ = 0;
@@ -250,10 +234,6 @@ class OdtBody {
     std::map<QString, std::array<int, 10>> counters_;
     int pendingLevel_ = -1;
     QString pendingLabel_;
-    int tableDepth_ = 0;
-    int table_ = -1;
-    int row_ = -1;
-    int cell_ = -1;
 };
 
 }  // namespace
