@@ -511,14 +511,6 @@
         <translation>%1 entpackt sich zu mehr als %2 MB, weit mehr als ein Quiz braucht, daher wird nichts davon übernommen</translation>
     </message>
     <message>
-        <source>%1 cannot be unpacked (%2)</source>
-        <translation>%1 kann nicht entpackt werden (%2)</translation>
-    </message>
-    <message>
-        <source>%1 cannot be unpacked: the archive is damaged</source>
-        <translation>%1 kann nicht entpackt werden: das Archiv ist beschädigt</translation>
-    </message>
-    <message>
         <source>line %1, question %2: </source>
         <translation>Zeile %1, Frage %2: </translation>
     </message>
@@ -788,14 +780,6 @@
         <translation>ihr Bild %1 ist größer als %2 MB, weit mehr, als das Spiel zeigt: weggelassen (verkleinern Sie es und fügen Sie es erneut ein)</translation>
     </message>
     <message>
-        <source>its picture %1 is left out: the workbook&apos;s pictures add up to more than %2 MB (make them smaller)</source>
-        <translation>ihr Bild %1 wird weggelassen: Die Bilder der Arbeitsmappe sind zusammen größer als %2 MB (verkleinern Sie sie)</translation>
-    </message>
-    <message>
-        <source>its picture %1 cannot be unpacked: the workbook is damaged</source>
-        <translation>ihr Bild %1 lässt sich nicht entpacken: Die Arbeitsmappe ist beschädigt</translation>
-    </message>
-    <message>
         <source>its picture is a link to %1, outside the workbook: left out (insert the picture itself, not a link)</source>
         <translation>ihr Bild ist eine Verknüpfung zu %1, außerhalb der Arbeitsmappe: weggelassen (fügen Sie das Bild selbst ein, keine Verknüpfung)</translation>
     </message>
@@ -876,6 +860,30 @@
     <message>
         <source>read as a PDF</source>
         <translation>als PDF gelesen</translation>
+    </message>
+    <message>
+        <source>%1 cannot be unpacked: the file is damaged</source>
+        <translation>%1 lässt sich nicht entpacken: die Datei ist beschädigt</translation>
+    </message>
+    <message>
+        <source>its picture %1 is missing from the document, which is damaged: insert the picture again</source>
+        <translation>ihr Bild %1 fehlt im Dokument, das beschädigt ist: Fügen Sie das Bild erneut ein</translation>
+    </message>
+    <message>
+        <source>its picture %1 is left out: the document holds more than %2 pictures</source>
+        <translation>ihr Bild %1 wird weggelassen: das Dokument enthält mehr als %2 Bilder</translation>
+    </message>
+    <message>
+        <source>its picture %1 is left out: the pictures add up to more than %2 MB (make them smaller)</source>
+        <translation>ihr Bild %1 wird weggelassen: die Bilder sind zusammen größer als %2 MB (verkleinern Sie sie)</translation>
+    </message>
+    <message>
+        <source>its picture %1 cannot be unpacked: the file is damaged</source>
+        <translation>ihr Bild %1 lässt sich nicht entpacken: die Datei ist beschädigt</translation>
+    </message>
+    <message>
+        <source>%1, line %2: the document is cut off or broken (%3), so none of it is taken</source>
+        <translation>%1, Zeile %2: das Dokument ist abgeschnitten oder beschädigt (%3), daher wird nichts davon übernommen</translation>
     </message>
 </context>
 <context>

@@ -511,14 +511,6 @@
         <translation>%1 se descomprime en más de %2 MB, mucho más de lo que necesita un cuestionario, así que no se toma nada de él</translation>
     </message>
     <message>
-        <source>%1 cannot be unpacked (%2)</source>
-        <translation>%1 no se puede descomprimir (%2)</translation>
-    </message>
-    <message>
-        <source>%1 cannot be unpacked: the archive is damaged</source>
-        <translation>%1 no se puede descomprimir: el archivo comprimido está dañado</translation>
-    </message>
-    <message>
         <source>line %1, question %2: </source>
         <translation>línea %1, pregunta %2: </translation>
     </message>
@@ -788,14 +780,6 @@
         <translation>su imagen %1 ocupa más de %2 MB, mucho más de lo que muestra el juego: se omite (redúzcala e insértela de nuevo)</translation>
     </message>
     <message>
-        <source>its picture %1 is left out: the workbook&apos;s pictures add up to more than %2 MB (make them smaller)</source>
-        <translation>su imagen %1 se omite: las imágenes del libro suman más de %2 MB (redúzcalas)</translation>
-    </message>
-    <message>
-        <source>its picture %1 cannot be unpacked: the workbook is damaged</source>
-        <translation>su imagen %1 no se puede descomprimir: el libro está dañado</translation>
-    </message>
-    <message>
         <source>its picture is a link to %1, outside the workbook: left out (insert the picture itself, not a link)</source>
         <translation>su imagen es un vínculo a %1, fuera del libro: se omite (inserte la imagen misma, no un vínculo)</translation>
     </message>
@@ -876,6 +860,30 @@
     <message>
         <source>read as a PDF</source>
         <translation>leído como PDF</translation>
+    </message>
+    <message>
+        <source>%1 cannot be unpacked: the file is damaged</source>
+        <translation>%1 no se puede descomprimir: el archivo está dañado</translation>
+    </message>
+    <message>
+        <source>its picture %1 is missing from the document, which is damaged: insert the picture again</source>
+        <translation>falta su imagen %1 en el documento, que está dañado: inserte la imagen de nuevo</translation>
+    </message>
+    <message>
+        <source>its picture %1 is left out: the document holds more than %2 pictures</source>
+        <translation>su imagen %1 se deja fuera: el documento contiene más de %2 imágenes</translation>
+    </message>
+    <message>
+        <source>its picture %1 is left out: the pictures add up to more than %2 MB (make them smaller)</source>
+        <translation>su imagen %1 se deja fuera: las imágenes suman más de %2 MB (redúzcalas)</translation>
+    </message>
+    <message>
+        <source>its picture %1 cannot be unpacked: the file is damaged</source>
+        <translation>su imagen %1 no se puede descomprimir: el archivo está dañado</translation>
+    </message>
+    <message>
+        <source>%1, line %2: the document is cut off or broken (%3), so none of it is taken</source>
+        <translation>%1, línea %2: el documento está cortado o dañado (%3), así que no se toma nada de él</translation>
     </message>
 </context>
 <context>

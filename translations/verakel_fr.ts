@@ -511,14 +511,6 @@
         <translation>%1 se décompresse en plus de %2 Mo, bien plus qu&apos;un quiz n&apos;en a besoin, donc rien n&apos;en est repris</translation>
     </message>
     <message>
-        <source>%1 cannot be unpacked (%2)</source>
-        <translation>%1 ne peut pas être décompressé (%2)</translation>
-    </message>
-    <message>
-        <source>%1 cannot be unpacked: the archive is damaged</source>
-        <translation>%1 ne peut pas être décompressé : l&apos;archive est endommagée</translation>
-    </message>
-    <message>
         <source>line %1, question %2: </source>
         <translation>ligne %1, question %2 : </translation>
     </message>
@@ -788,14 +780,6 @@
         <translation>son image %1 dépasse %2 Mo, bien plus que ce que le jeu affiche : laissée de côté (réduisez-la et insérez-la à nouveau)</translation>
     </message>
     <message>
-        <source>its picture %1 is left out: the workbook&apos;s pictures add up to more than %2 MB (make them smaller)</source>
-        <translation>son image %1 est laissée de côté : les images du classeur dépassent %2 Mo au total (réduisez-les)</translation>
-    </message>
-    <message>
-        <source>its picture %1 cannot be unpacked: the workbook is damaged</source>
-        <translation>son image %1 ne peut pas être décompressée : le classeur est endommagé</translation>
-    </message>
-    <message>
         <source>its picture is a link to %1, outside the workbook: left out (insert the picture itself, not a link)</source>
         <translation>son image est un lien vers %1, hors du classeur : laissée de côté (insérez l&apos;image elle-même, pas un lien)</translation>
     </message>
@@ -876,6 +860,30 @@
     <message>
         <source>read as a PDF</source>
         <translation>lu comme PDF</translation>
+    </message>
+    <message>
+        <source>%1 cannot be unpacked: the file is damaged</source>
+        <translation>%1 ne peut pas être décompressé : le fichier est endommagé</translation>
+    </message>
+    <message>
+        <source>its picture %1 is missing from the document, which is damaged: insert the picture again</source>
+        <translation>son image %1 manque dans le document, qui est endommagé : insérez l&apos;image à nouveau</translation>
+    </message>
+    <message>
+        <source>its picture %1 is left out: the document holds more than %2 pictures</source>
+        <translation>son image %1 est laissée de côté : le document contient plus de %2 images</translation>
+    </message>
+    <message>
+        <source>its picture %1 is left out: the pictures add up to more than %2 MB (make them smaller)</source>
+        <translation>son image %1 est laissée de côté : les images dépassent ensemble %2 Mo (réduisez-les)</translation>
+    </message>
+    <message>
+        <source>its picture %1 cannot be unpacked: the file is damaged</source>
+        <translation>son image %1 ne peut pas être décompressée : le fichier est endommagé</translation>
+    </message>
+    <message>
+        <source>%1, line %2: the document is cut off or broken (%3), so none of it is taken</source>
+        <translation>%1, ligne %2 : le document est tronqué ou endommagé (%3), donc rien n&apos;en est repris</translation>
     </message>
 </context>
 <context>

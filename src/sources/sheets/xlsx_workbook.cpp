@@ -30,7 +30,7 @@ struct Relationship {
 };
 
 // The relationships of a part, by id.
-std::map<QString, Relationship> Relationships(Archive& archive, const std::string& part,
+std::map<QString, Relationship> Relationships(ZipArchive& archive, const std::string& part,
                                               std::string& failure) {
     std::map<QString, Relationship> relationships;
     const std::size_t slash = part.rfind('/');
@@ -67,7 +67,7 @@ std::string PartOfType(const std::map<QString, Relationship>& relationships,
 
 // The workbook's shared texts; failure set when they cannot all be read.
 // A text in runs of several styles is their texts together.
-std::vector<std::string> SharedStrings(Archive& archive, const std::string& part,
+std::vector<std::string> SharedStrings(ZipArchive& archive, const std::string& part,
                                        std::string& failure) {
     std::vector<std::string> strings;
     const std::optional<QByteArray> bytes = archive.Read(part, failure);
@@ -99,14 +99,14 @@ std::vector<std::string> SharedStrings(Archive& archive, const std::string& part
         }
     }
     if (reader.hasError()) {
-        failure = XmlFailure(part, reader);
+        failure = archive.XmlFailure(part, reader);
         return {};
     }
     return strings;
 }
 
 // The number format of each cell style, as a code.
-std::vector<std::string> NumberFormats(Archive& archive, const std::string& part,
+std::vector<std::string> NumberFormats(ZipArchive& archive, const std::string& part,
                                        const NumberLocale& locale, std::string& failure) {
     std::vector<std::string> formats;
     const std::optional<QByteArray> bytes = archive.Read(part, failure);
@@ -133,7 +133,7 @@ std::vector<std::string> NumberFormats(Archive& archive, const std::string& part
         }
     }
     if (reader.hasError()) {
-        failure = XmlFailure(part, reader);
+        failure = archive.XmlFailure(part, reader);
     }
     return formats;
 }
@@ -159,7 +159,7 @@ struct Picture {
 };
 
 // The picture one anchor of a drawing shows.
-Picture PictureOfAnchor(Archive& archive, const std::string& drawing,
+Picture PictureOfAnchor(ZipArchive& archive, const std::string& drawing,
                         const std::map<QString, Relationship>& media, const QString& id) {
     Picture picture;
     const auto found = media.find(id);
@@ -176,7 +176,7 @@ Picture PictureOfAnchor(Archive& archive, const std::string& drawing,
     return picture;
 }
 
-void AddDrawing(Archive& archive, const std::string& drawing, std::map<int, Picture>& pictures,
+void AddDrawing(ZipArchive& archive, const std::string& drawing, std::map<int, Picture>& pictures,
                 std::vector<std::string>& notes) {
     std::string failure;
     const std::map<QString, Relationship> media = Relationships(archive, drawing, failure);
@@ -219,7 +219,7 @@ void AddDrawing(Archive& archive, const std::string& drawing, std::map<int, Pict
     }
 }
 
-std::map<int, Picture> Pictures(Archive& archive, const std::string& sheet,
+std::map<int, Picture> Pictures(ZipArchive& archive, const std::string& sheet,
                                 std::vector<std::string>& notes) {
     std::map<int, Picture> pictures;
     std::string failure;
@@ -389,7 +389,7 @@ Table ReadSheet(const QByteArray& sheet, const std::string& part, const Shared& 
     }
     rows.Finish();
     if (reader.hasError()) {
-        failure = XmlFailure(part, reader);
+        failure = XmlFailure(ArchiveKind::Workbook, part, reader);
     }
     return table;
 }
@@ -418,21 +418,21 @@ std::vector<SheetEntry> SheetEntries(const QByteArray& book, const std::string& 
         }
     }
     if (reader.hasError()) {
-        failure = XmlFailure(part, reader);
+        failure = XmlFailure(ArchiveKind::Workbook, part, reader);
     }
     return entries;
 }
 
 // Where the workbook part is: as the package's relationships say, else
 // where programs put it.
-std::string WorkbookPart(Archive& archive, std::string& failure) {
+std::string WorkbookPart(ZipArchive& archive, std::string& failure) {
     return PartOfType(Relationships(archive, "", failure), "", u"officeDocument",
                       "xl/workbook.xml");
 }
 
 }  // namespace
 
-Workbook ReadXlsxWorkbook(Archive& archive, const NumberLocale& locale) {
+Workbook ReadXlsxWorkbook(ZipArchive& archive, const NumberLocale& locale) {
     Workbook workbook;
     std::string& failure = workbook.failure;
     const std::string bookPart = WorkbookPart(archive, failure);

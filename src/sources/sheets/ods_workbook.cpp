@@ -119,7 +119,7 @@ void ReadColumn(QXmlStreamReader& reader, std::size_t& column, std::set<std::siz
 
 // A <table:table-row> element, read to its end: its cells, and the first
 // picture anchored in one of them.
-TableRow ReadRow(QXmlStreamReader& reader, int line, bool hidden, Archive& archive) {
+TableRow ReadRow(QXmlStreamReader& reader, int line, bool hidden, ZipArchive& archive) {
     TableRow row;
     row.line = line;
     QString picture;
@@ -163,7 +163,8 @@ TableRow ReadRow(QXmlStreamReader& reader, int line, bool hidden, Archive& archi
 // and hidden state.
 class SheetsReader {
   public:
-    SheetsReader(Workbook& workbook, Archive& archive) : workbook_(workbook), archive_(archive) {}
+    SheetsReader(Workbook& workbook, ZipArchive& archive)
+        : workbook_(workbook), archive_(archive) {}
 
     void Read(QXmlStreamReader& reader) {
         while (!reader.atEnd()) {
@@ -230,7 +231,7 @@ class SheetsReader {
     }
 
     Workbook& workbook_;
-    Archive& archive_;
+    ZipArchive& archive_;
     std::set<QString> hiddenStyles_;  // of tables that do not show
     QString styleName_;
     std::optional<Rows> rows_;
@@ -241,7 +242,7 @@ class SheetsReader {
 
 }  // namespace
 
-Workbook ReadOdsWorkbook(Archive& archive) {
+Workbook ReadOdsWorkbook(ZipArchive& archive) {
     Workbook workbook;
     const std::optional<QByteArray> content = archive.Read("content.xml", workbook.failure);
     if (!content) {
@@ -254,7 +255,7 @@ Workbook ReadOdsWorkbook(Archive& archive) {
     QXmlStreamReader reader(*content);
     SheetsReader(workbook, archive).Read(reader);
     if (reader.hasError()) {
-        return {{}, {}, XmlFailure("content.xml", reader)};
+        return {{}, {}, archive.XmlFailure("content.xml", reader)};
     }
     return workbook;
 }

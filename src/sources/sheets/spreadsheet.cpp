@@ -223,7 +223,7 @@ SheetResult SheetOf(sheets::Workbook workbook, const SheetOptions& options,
 }  // namespace
 
 SheetResult ReadSpreadsheet(std::string_view bytes, const SheetOptions& options) {
-    sheets::Archive archive(bytes);
+    ZipArchive archive(bytes, ArchiveKind::Workbook);
     if (!archive.IsOpen()) {
         return {{}, Tr("Converter", "it is not a spreadsheet (not a zip archive)")};
     }

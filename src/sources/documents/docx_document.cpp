@@ -4,14 +4,12 @@
 
 #include "document_blocks.h"
 #include "document_readers.h"
-#include "sheet_reading.h"
 #include "translate.h"
+#include "zip_archive.h"
 
 namespace verakel {
 
 namespace {
-
-using sheets::Archive;
 
 bool On(const QXmlStreamReader& xml) {
     const QStringView value = xml.attributes().value(QLatin1String("w:val"));
@@ -130,9 +128,8 @@ void ReadRelations(const QByteArray& bytes, Parts& parts) {
     while (!xml.atEnd()) {
         if (xml.readNext() == QXmlStreamReader::StartElement &&
             xml.name() == QLatin1String("Relationship")) {
-            parts.relations[xml.attributes().value(QLatin1String("Id")).toString()] =
-                sheets::ResolvedPart("word/document.xml",
-                                     xml.attributes().value(QLatin1String("Target")).toString());
+            parts.relations[xml.attributes().value(QLatin1String("Id")).toString()] = ResolvedPart(
+                "word/document.xml", xml.attributes().value(QLatin1String("Target")).toString());
         }
     }
 }
@@ -174,7 +171,7 @@ QString Numbered(int value, const QString& format) {
 // Reads word/document.xml into blocks.
 class BodyReader {
   public:
-    BodyReader(Archive& archive, const Parts& parts, Document& document)
+    BodyReader(ZipArchive& archive, const Parts& parts, Document& document)
         : parts_(parts), blocks_(archive, document) {}
 
     std::string Read(const QByteArray& bytes) {
@@ -189,7 +186,7 @@ class BodyReader {
                 AddRun(block_, xml.text().toString().toStdString(), run_);
             }
         }
-        return xml.hasError() ? sheets::XmlFailure("word/document.xml", xml) : std::string();
+        return xml.hasError() ? blocks_.Broken("word/document.xml", xml) : std::string();
     }
 
   private:
@@ -317,7 +314,7 @@ class BodyReader {
 
 Document ReadDocx(std::string_view bytes) {
     Document document;
-    Archive archive(bytes);
+    ZipArchive archive(bytes, ArchiveKind::Document);
     std::string failure;
     const std::optional<QByteArray> body =
         archive.IsOpen() ? archive.Read("word/document.xml", failure) : std::nullopt;

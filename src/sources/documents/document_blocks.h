@@ -6,13 +6,13 @@
 #include <string>
 
 #include "document.h"
-#include "sheet_reading.h"
+#include "zip_archive.h"
 
 namespace verakel {
 
 class DocumentBlocks {
   public:
-    DocumentBlocks(sheets::Archive& archive, Document& document)
+    DocumentBlocks(ZipArchive& archive, Document& document)
         : archive_(archive), document_(document) {}
 
     // Tables, rows and cells as the reader meets them; those of a table
@@ -48,6 +48,11 @@ class DocumentBlocks {
         }
     }
 
+    // Why the document's body cannot be read, at the XML reader's place.
+    std::string Broken(const std::string& part, const QXmlStreamReader& xml) const {
+        return archive_.XmlFailure(part, xml);
+    }
+
     // Keeps a finished block, with its place in a table, and starts anew.
     void Keep(DocumentBlock& block) {
         if (depth_ > 0) {
@@ -64,7 +69,7 @@ class DocumentBlocks {
   private:
     static constexpr std::size_t kMostBlocks = 200'000;
 
-    sheets::Archive& archive_;
+    ZipArchive& archive_;
     Document& document_;
     int depth_ = 0;
     int table_ = -1;

@@ -4,14 +4,12 @@
 
 #include "document_blocks.h"
 #include "document_readers.h"
-#include "sheet_reading.h"
 #include "translate.h"
+#include "zip_archive.h"
 
 namespace verakel {
 
 namespace {
-
-using sheets::Archive;
 
 struct OdtStyle {
     QString parent;
@@ -118,7 +116,7 @@ QString Counted(int value, const QString& format) {
 // Reads content.xml's body into blocks.
 class OdtBody {
   public:
-    OdtBody(Archive& archive, const OdtStyles& styles, Document& document)
+    OdtBody(ZipArchive& archive, const OdtStyles& styles, Document& document)
         : styles_(styles), blocks_(archive, document) {}
 
     std::string Read(const QByteArray& bytes) {
@@ -133,7 +131,7 @@ class OdtBody {
                 AddRun(block_, xml.text().toString().toStdString(), spans_.back());
             }
         }
-        return xml.hasError() ? sheets::XmlFailure("content.xml", xml) : std::string();
+        return xml.hasError() ? blocks_.Broken("content.xml", xml) : std::string();
     }
 
   private:
@@ -240,7 +238,7 @@ class OdtBody {
 
 Document ReadOdt(std::string_view bytes) {
     Document document;
-    Archive archive(bytes);
+    ZipArchive archive(bytes, ArchiveKind::Document);
     std::string failure;
     const std::optional<QByteArray> content =
         archive.IsOpen() ? archive.Read("content.xml", failure) : std::nullopt;
