@@ -885,6 +885,41 @@
         <source>%1, line %2: the document is cut off or broken (%3), so none of it is taken</source>
         <translation>%1, Zeile %2: das Dokument ist abgeschnitten oder beschädigt (%3), daher wird nichts davon übernommen</translation>
     </message>
+    <message>
+        <source>right answers are read as marked %1</source>
+        <translation>richtige Antworten werden als %1 markiert gelesen</translation>
+    </message>
+    <message>
+        <source>skipped: %1: “%2”</source>
+        <translation>übersprungen: %1: „%2“</translation>
+    </message>
+    <message>
+        <source>not read (%1): “%2”</source>
+        <translation>nicht gelesen (%1): „%2“</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n more line(s) not read</source>
+        <translation>
+            <numerusform>%n weitere Zeile nicht gelesen</numerusform>
+            <numerusform>%n weitere Zeilen nicht gelesen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>paragraph %1, question %2: </source>
+        <translation>Absatz %1, Frage %2: </translation>
+    </message>
+    <message>
+        <source>paragraph %1: </source>
+        <translation>Absatz %1: </translation>
+    </message>
+    <message>
+        <source>page %1, question %2: </source>
+        <translation>Seite %1, Frage %2: </translation>
+    </message>
+    <message>
+        <source>page %1: </source>
+        <translation>Seite %1: </translation>
+    </message>
 </context>
 <context>
     <name>Documents</name>
@@ -895,14 +930,6 @@
     <message>
         <source>a true or false question: the game asks four choices</source>
         <translation>eine Richtig-oder-falsch-Frage: das Spiel fragt vier Antwortmöglichkeiten</translation>
-    </message>
-    <message>
-        <source>the choice marked right and the answer given below differ</source>
-        <translation>die als richtig markierte Antwortmöglichkeit und die darunter angegebene Lösung unterscheiden sich</translation>
-    </message>
-    <message>
-        <source>its answer is given below it or in the key</source>
-        <translation>ihre Lösung steht darunter oder im Lösungsschlüssel</translation>
     </message>
     <message>
         <source>it is not a Word document that can be read: it is damaged or of another kind</source>
@@ -935,6 +962,105 @@
     <message>
         <source>it is a scan: its pages are pictures without text. Use the document the test was written in (.docx, .odt), or type it in the maker</source>
         <translation>es ist ein Scan: seine Seiten sind Bilder ohne Text. Nehmen Sie das Dokument, in dem die Klassenarbeit geschrieben wurde (.docx, .odt), oder tippen Sie sie im Quiz-Maker ein</translation>
+    </message>
+    <message>
+        <source>in bold</source>
+        <translation>fett</translation>
+    </message>
+    <message>
+        <source>in italics</source>
+        <translation>kursiv</translation>
+    </message>
+    <message>
+        <source>underlined</source>
+        <translation>unterstrichen</translation>
+    </message>
+    <message>
+        <source>highlighted</source>
+        <translation>hervorgehoben</translation>
+    </message>
+    <message>
+        <source>in colour</source>
+        <translation>farbig</translation>
+    </message>
+    <message>
+        <source>by a star, tick or ticked box</source>
+        <translation>durch ein Sternchen, einen Haken oder ein angekreuztes Kästchen</translation>
+    </message>
+    <message>
+        <source>by an answer line under the choices</source>
+        <translation>durch eine Lösungszeile unter den Antwortmöglichkeiten</translation>
+    </message>
+    <message>
+        <source>by a key of answers</source>
+        <translation>durch einen Lösungsschlüssel</translation>
+    </message>
+    <message>
+        <source>by a letter after the question</source>
+        <translation>durch einen Buchstaben nach der Frage</translation>
+    </message>
+    <message>
+        <source>the key of answers at the end numbers its answers once, but the questions are numbered from 1 again in each section: it is not taken</source>
+        <translation>der Lösungsschlüssel am Ende zählt seine Lösungen einmal durch, die Fragen beginnen aber in jedem Abschnitt wieder bei 1: er wird nicht übernommen</translation>
+    </message>
+    <message>
+        <source>before the first question</source>
+        <translation>vor der ersten Frage</translation>
+    </message>
+    <message>
+        <source>after question %1</source>
+        <translation>nach Frage %1</translation>
+    </message>
+    <message>
+        <source>an instruction repeated in every question</source>
+        <translation>ein Hinweis, der in jeder Frage wiederkehrt</translation>
+    </message>
+    <message>
+        <source>a heading, %1</source>
+        <translation>eine Überschrift, %1</translation>
+    </message>
+    <message>
+        <source>a picture, %1</source>
+        <translation>ein Bild, %1</translation>
+    </message>
+    <message>
+        <source>it asks for several answers, and the game takes one right answer</source>
+        <translation>sie verlangt mehrere Antworten, und das Spiel nimmt eine richtige Antwort</translation>
+    </message>
+    <message>
+        <source>no choice is marked right</source>
+        <translation>keine Antwortmöglichkeit ist als richtig markiert</translation>
+    </message>
+    <message>
+        <source>its right answer is not taken: the document marks answers both %1 and %2</source>
+        <translation>ihre richtige Antwort wird nicht übernommen: das Dokument markiert Antworten sowohl %1 als auch %2</translation>
+    </message>
+    <message>
+        <source>its answer line is empty: no answer is given</source>
+        <translation>ihre Lösungszeile ist leer: keine Antwort ist angegeben</translation>
+    </message>
+    <message>
+        <source>its answer line &quot;%1&quot; names none of its choices</source>
+        <translation>ihre Lösungszeile „%1“ nennt keine ihrer Antwortmöglichkeiten</translation>
+    </message>
+    <message>
+        <source>no choice is marked right (%1, as in the rest of the document)</source>
+        <translation>keine Antwortmöglichkeit ist als richtig markiert (%1, wie im übrigen Dokument)</translation>
+    </message>
+    <message>
+        <source>the choice marked %1 and the one marked %2 differ</source>
+        <translation>die %1 markierte Antwortmöglichkeit und die %2 markierte unterscheiden sich</translation>
+    </message>
+    <message>
+        <source>right answers are marked both %1 and %2, as many questions each way, and the two name other choices in some questions: none is taken. Say which way the teacher meant (--marked-by %3 or --marked-by %4)</source>
+        <translation>richtige Antworten sind sowohl %1 als auch %2 markiert, bei gleich vielen Fragen, und beide nennen in manchen Fragen andere Antwortmöglichkeiten: keine wird übernommen. Geben Sie an, welche Art gemeint ist (--marked-by %3 oder --marked-by %4)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n choices are marked %1, and the game takes one right answer</source>
+        <translation>
+            <numerusform>%n Antwortmöglichkeit ist %1 markiert, und das Spiel nimmt eine richtige Antwort</numerusform>
+            <numerusform>%n Antwortmöglichkeiten sind %1 markiert, und das Spiel nimmt eine richtige Antwort</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1612,6 +1738,14 @@ Rückgabewert: 0 das Spiel spielt das Quiz wie gedacht; 1 es spielt bis zum Ende
 Exit status: 0 every question came over; 1 some did not (each is named); 2 none did.</source>
         <translation>Wandelt ein Quiz aus einer Tabelle (CSV, TSV, .ods, .xlsx, .xls), Moodle XML, GIFT, Aiken oder einer Klassenarbeit (ein Word- oder OpenDocument-Text, ein PDF, einfacher Text oder Markdown) in einen neuen Quiz-Ordner oder eine Quiz-Datei (.verakel) für das Verakel-Spiel um, ein Quiz in eine Tabelle, Moodle XML, GIFT oder Aiken, und einen Quiz-Ordner in eine Quiz-Datei und zurück.
 Rückgabewert: 0 alle Fragen wurden übernommen; 1 einige nicht (jede wird genannt); 2 keine.</translation>
+    </message>
+    <message>
+        <source>How a written test marks its right answers, when the document leaves two ways open: bold, italic, underline, highlight, colour, sign (a star, tick or ticked box), line (an answer line under the choices), key (a key of answers), letter (a letter after the question). Default: the way most of its questions are marked.</source>
+        <translation>Wie eine Klassenarbeit ihre richtigen Antworten markiert, wenn das Dokument zwei Arten offenlässt: bold (fett), italic (kursiv), underline (unterstrichen), highlight (hervorgehoben), colour (farbig), sign (Sternchen, Haken oder angekreuztes Kästchen), line (Lösungszeile unter den Antwortmöglichkeiten), key (Lösungsschlüssel), letter (Buchstabe nach der Frage). Vorgabe: die Art, mit der die meisten Fragen markiert sind.</translation>
+    </message>
+    <message>
+        <source>--marked-by takes bold, italic, underline, highlight, colour, sign, line, key or letter, not %1</source>
+        <translation>--marked-by nimmt bold, italic, underline, highlight, colour, sign, line, key oder letter, nicht %1</translation>
     </message>
 </context>
 <context>

@@ -181,6 +181,23 @@
             <numerusform>no quiz file was made: the game cannot show %n of the quiz&apos;s pictures (%1); replace or remove them, and convert again</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%n more line(s) not read</source>
+        <translation>
+            <numerusform>%n more line not read</numerusform>
+            <numerusform>%n more lines not read</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>Documents</name>
+    <message numerus="yes">
+        <source>%n choices are marked %1, and the game takes one right answer</source>
+        <translation>
+            <numerusform>%n choice is marked %1, and the game takes one right answer</numerusform>
+            <numerusform>%n choices are marked %1, and the game takes one right answer</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>Editor</name>

@@ -885,6 +885,41 @@
         <source>%1, line %2: the document is cut off or broken (%3), so none of it is taken</source>
         <translation>%1, línea %2: el documento está cortado o dañado (%3), así que no se toma nada de él</translation>
     </message>
+    <message>
+        <source>right answers are read as marked %1</source>
+        <translation>las respuestas correctas se leen como marcadas %1</translation>
+    </message>
+    <message>
+        <source>skipped: %1: “%2”</source>
+        <translation>omitida: %1: «%2»</translation>
+    </message>
+    <message>
+        <source>not read (%1): “%2”</source>
+        <translation>no leído (%1): «%2»</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n more line(s) not read</source>
+        <translation>
+            <numerusform>%n línea más no leída</numerusform>
+            <numerusform>%n líneas más no leídas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>paragraph %1, question %2: </source>
+        <translation>párrafo %1, pregunta %2: </translation>
+    </message>
+    <message>
+        <source>paragraph %1: </source>
+        <translation>párrafo %1: </translation>
+    </message>
+    <message>
+        <source>page %1, question %2: </source>
+        <translation>página %1, pregunta %2: </translation>
+    </message>
+    <message>
+        <source>page %1: </source>
+        <translation>página %1: </translation>
+    </message>
 </context>
 <context>
     <name>Documents</name>
@@ -895,14 +930,6 @@
     <message>
         <source>a true or false question: the game asks four choices</source>
         <translation>una pregunta de verdadero o falso: el juego pregunta cuatro opciones</translation>
-    </message>
-    <message>
-        <source>the choice marked right and the answer given below differ</source>
-        <translation>la opción marcada como correcta y la respuesta dada debajo no coinciden</translation>
-    </message>
-    <message>
-        <source>its answer is given below it or in the key</source>
-        <translation>su respuesta se da debajo o en las soluciones</translation>
     </message>
     <message>
         <source>it is not a Word document that can be read: it is damaged or of another kind</source>
@@ -935,6 +962,105 @@
     <message>
         <source>it is a scan: its pages are pictures without text. Use the document the test was written in (.docx, .odt), or type it in the maker</source>
         <translation>es un escaneo: sus páginas son imágenes sin texto. Use el documento en el que se escribió el examen (.docx, .odt), o escríbalo en el editor de cuestionarios</translation>
+    </message>
+    <message>
+        <source>in bold</source>
+        <translation>en negrita</translation>
+    </message>
+    <message>
+        <source>in italics</source>
+        <translation>en cursiva</translation>
+    </message>
+    <message>
+        <source>underlined</source>
+        <translation>subrayadas</translation>
+    </message>
+    <message>
+        <source>highlighted</source>
+        <translation>resaltadas</translation>
+    </message>
+    <message>
+        <source>in colour</source>
+        <translation>en color</translation>
+    </message>
+    <message>
+        <source>by a star, tick or ticked box</source>
+        <translation>con un asterisco, una marca o una casilla marcada</translation>
+    </message>
+    <message>
+        <source>by an answer line under the choices</source>
+        <translation>con una línea de respuesta bajo las opciones</translation>
+    </message>
+    <message>
+        <source>by a key of answers</source>
+        <translation>con una clave de respuestas</translation>
+    </message>
+    <message>
+        <source>by a letter after the question</source>
+        <translation>con una letra tras la pregunta</translation>
+    </message>
+    <message>
+        <source>the key of answers at the end numbers its answers once, but the questions are numbered from 1 again in each section: it is not taken</source>
+        <translation>la clave de respuestas del final numera sus respuestas una sola vez, pero las preguntas vuelven a empezar en 1 en cada sección: no se toma</translation>
+    </message>
+    <message>
+        <source>before the first question</source>
+        <translation>antes de la primera pregunta</translation>
+    </message>
+    <message>
+        <source>after question %1</source>
+        <translation>después de la pregunta %1</translation>
+    </message>
+    <message>
+        <source>an instruction repeated in every question</source>
+        <translation>una instrucción repetida en cada pregunta</translation>
+    </message>
+    <message>
+        <source>a heading, %1</source>
+        <translation>un título, %1</translation>
+    </message>
+    <message>
+        <source>a picture, %1</source>
+        <translation>una imagen, %1</translation>
+    </message>
+    <message>
+        <source>it asks for several answers, and the game takes one right answer</source>
+        <translation>pide varias respuestas, y el juego toma una sola respuesta correcta</translation>
+    </message>
+    <message>
+        <source>no choice is marked right</source>
+        <translation>ninguna opción está marcada como correcta</translation>
+    </message>
+    <message>
+        <source>its right answer is not taken: the document marks answers both %1 and %2</source>
+        <translation>su respuesta correcta no se toma: el documento marca las respuestas a la vez %1 y %2</translation>
+    </message>
+    <message>
+        <source>its answer line is empty: no answer is given</source>
+        <translation>su línea de respuesta está vacía: no se da ninguna respuesta</translation>
+    </message>
+    <message>
+        <source>its answer line &quot;%1&quot; names none of its choices</source>
+        <translation>su línea de respuesta «%1» no nombra ninguna de sus opciones</translation>
+    </message>
+    <message>
+        <source>no choice is marked right (%1, as in the rest of the document)</source>
+        <translation>ninguna opción está marcada como correcta (%1, como en el resto del documento)</translation>
+    </message>
+    <message>
+        <source>the choice marked %1 and the one marked %2 differ</source>
+        <translation>la opción marcada %1 y la marcada %2 no coinciden</translation>
+    </message>
+    <message>
+        <source>right answers are marked both %1 and %2, as many questions each way, and the two name other choices in some questions: none is taken. Say which way the teacher meant (--marked-by %3 or --marked-by %4)</source>
+        <translation>las respuestas correctas están marcadas a la vez %1 y %2, en tantas preguntas una como otra, y ambas nombran otras opciones en algunas preguntas: no se toma ninguna. Indique la forma prevista (--marked-by %3 o --marked-by %4)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n choices are marked %1, and the game takes one right answer</source>
+        <translation>
+            <numerusform>%n opción está marcada %1, y el juego toma una sola respuesta correcta</numerusform>
+            <numerusform>%n opciones están marcadas %1, y el juego toma una sola respuesta correcta</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1612,6 +1738,14 @@ Estado de salida: 0 el juego juega el cuestionario como estaba previsto; 1 lo ju
 Exit status: 0 every question came over; 1 some did not (each is named); 2 none did.</source>
         <translation>Convierte un cuestionario de una hoja de cálculo (CSV, TSV, .ods, .xlsx, .xls), Moodle XML, GIFT, Aiken, o de un examen escrito (un texto de Word u OpenDocument, un PDF, texto plano o Markdown) en una nueva carpeta de cuestionario o archivo de cuestionario (.verakel) para el juego Verakel, un cuestionario a una hoja de cálculo, Moodle XML, GIFT o Aiken, y una carpeta de cuestionario en archivo de cuestionario y viceversa.
 Estado de salida: 0 todas las preguntas pasaron; 1 algunas no (cada una se nombra); 2 ninguna.</translation>
+    </message>
+    <message>
+        <source>How a written test marks its right answers, when the document leaves two ways open: bold, italic, underline, highlight, colour, sign (a star, tick or ticked box), line (an answer line under the choices), key (a key of answers), letter (a letter after the question). Default: the way most of its questions are marked.</source>
+        <translation>Cómo marca un examen escrito sus respuestas correctas, cuando el documento deja dos formas posibles: bold (negrita), italic (cursiva), underline (subrayado), highlight (resaltado), colour (color), sign (asterisco, marca o casilla marcada), line (línea de respuesta bajo las opciones), key (clave de respuestas), letter (letra tras la pregunta). Por defecto: la forma con que están marcadas la mayoría de sus preguntas.</translation>
+    </message>
+    <message>
+        <source>--marked-by takes bold, italic, underline, highlight, colour, sign, line, key or letter, not %1</source>
+        <translation>--marked-by admite bold, italic, underline, highlight, colour, sign, line, key o letter, no %1</translation>
     </message>
 </context>
 <context>

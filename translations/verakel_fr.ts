@@ -885,6 +885,41 @@
         <source>%1, line %2: the document is cut off or broken (%3), so none of it is taken</source>
         <translation>%1, ligne %2 : le document est tronqué ou endommagé (%3), donc rien n&apos;en est repris</translation>
     </message>
+    <message>
+        <source>right answers are read as marked %1</source>
+        <translation>les bonnes réponses sont lues comme marquées %1</translation>
+    </message>
+    <message>
+        <source>skipped: %1: “%2”</source>
+        <translation>ignorée : %1 : « %2 »</translation>
+    </message>
+    <message>
+        <source>not read (%1): “%2”</source>
+        <translation>non lu (%1) : « %2 »</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n more line(s) not read</source>
+        <translation>
+            <numerusform>%n autre ligne non lue</numerusform>
+            <numerusform>%n autres lignes non lues</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>paragraph %1, question %2: </source>
+        <translation>paragraphe %1, question %2 : </translation>
+    </message>
+    <message>
+        <source>paragraph %1: </source>
+        <translation>paragraphe %1 : </translation>
+    </message>
+    <message>
+        <source>page %1, question %2: </source>
+        <translation>page %1, question %2 : </translation>
+    </message>
+    <message>
+        <source>page %1: </source>
+        <translation>page %1 : </translation>
+    </message>
 </context>
 <context>
     <name>Documents</name>
@@ -895,14 +930,6 @@
     <message>
         <source>a true or false question: the game asks four choices</source>
         <translation>une question vrai ou faux : le jeu pose quatre choix</translation>
-    </message>
-    <message>
-        <source>the choice marked right and the answer given below differ</source>
-        <translation>le choix marqué juste et la réponse donnée en dessous diffèrent</translation>
-    </message>
-    <message>
-        <source>its answer is given below it or in the key</source>
-        <translation>sa réponse est donnée en dessous ou dans le corrigé</translation>
     </message>
     <message>
         <source>it is not a Word document that can be read: it is damaged or of another kind</source>
@@ -935,6 +962,105 @@
     <message>
         <source>it is a scan: its pages are pictures without text. Use the document the test was written in (.docx, .odt), or type it in the maker</source>
         <translation>c&apos;est un scan : ses pages sont des images sans texte. Utilisez le document dans lequel le contrôle a été écrit (.docx, .odt), ou tapez-le dans l&apos;éditeur de quiz</translation>
+    </message>
+    <message>
+        <source>in bold</source>
+        <translation>en gras</translation>
+    </message>
+    <message>
+        <source>in italics</source>
+        <translation>en italique</translation>
+    </message>
+    <message>
+        <source>underlined</source>
+        <translation>soulignées</translation>
+    </message>
+    <message>
+        <source>highlighted</source>
+        <translation>surlignées</translation>
+    </message>
+    <message>
+        <source>in colour</source>
+        <translation>en couleur</translation>
+    </message>
+    <message>
+        <source>by a star, tick or ticked box</source>
+        <translation>par une étoile, une coche ou une case cochée</translation>
+    </message>
+    <message>
+        <source>by an answer line under the choices</source>
+        <translation>par une ligne de réponse sous les choix</translation>
+    </message>
+    <message>
+        <source>by a key of answers</source>
+        <translation>par un corrigé</translation>
+    </message>
+    <message>
+        <source>by a letter after the question</source>
+        <translation>par une lettre après la question</translation>
+    </message>
+    <message>
+        <source>the key of answers at the end numbers its answers once, but the questions are numbered from 1 again in each section: it is not taken</source>
+        <translation>le corrigé de la fin numérote ses réponses une seule fois, mais les questions repartent de 1 dans chaque partie : il n&apos;est pas repris</translation>
+    </message>
+    <message>
+        <source>before the first question</source>
+        <translation>avant la première question</translation>
+    </message>
+    <message>
+        <source>after question %1</source>
+        <translation>après la question %1</translation>
+    </message>
+    <message>
+        <source>an instruction repeated in every question</source>
+        <translation>une consigne répétée dans chaque question</translation>
+    </message>
+    <message>
+        <source>a heading, %1</source>
+        <translation>un titre, %1</translation>
+    </message>
+    <message>
+        <source>a picture, %1</source>
+        <translation>une image, %1</translation>
+    </message>
+    <message>
+        <source>it asks for several answers, and the game takes one right answer</source>
+        <translation>elle demande plusieurs réponses, et le jeu n&apos;en prend qu&apos;une juste</translation>
+    </message>
+    <message>
+        <source>no choice is marked right</source>
+        <translation>aucun choix n&apos;est marqué comme juste</translation>
+    </message>
+    <message>
+        <source>its right answer is not taken: the document marks answers both %1 and %2</source>
+        <translation>sa bonne réponse n&apos;est pas reprise : le document marque les réponses à la fois %1 et %2</translation>
+    </message>
+    <message>
+        <source>its answer line is empty: no answer is given</source>
+        <translation>sa ligne de réponse est vide : aucune réponse n&apos;est donnée</translation>
+    </message>
+    <message>
+        <source>its answer line &quot;%1&quot; names none of its choices</source>
+        <translation>sa ligne de réponse « %1 » ne désigne aucun de ses choix</translation>
+    </message>
+    <message>
+        <source>no choice is marked right (%1, as in the rest of the document)</source>
+        <translation>aucun choix n&apos;est marqué comme juste (%1, comme dans le reste du document)</translation>
+    </message>
+    <message>
+        <source>the choice marked %1 and the one marked %2 differ</source>
+        <translation>le choix marqué %1 et celui marqué %2 diffèrent</translation>
+    </message>
+    <message>
+        <source>right answers are marked both %1 and %2, as many questions each way, and the two name other choices in some questions: none is taken. Say which way the teacher meant (--marked-by %3 or --marked-by %4)</source>
+        <translation>les bonnes réponses sont marquées à la fois %1 et %2, dans autant de questions, et les deux désignent d&apos;autres choix dans certaines questions : aucune n&apos;est reprise. Indiquez la manière voulue (--marked-by %3 ou --marked-by %4)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n choices are marked %1, and the game takes one right answer</source>
+        <translation>
+            <numerusform>%n choix est marqué %1, et le jeu ne prend qu&apos;une bonne réponse</numerusform>
+            <numerusform>%n choix sont marqués %1, et le jeu ne prend qu&apos;une bonne réponse</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1612,6 +1738,14 @@ Code de sortie : 0 le jeu joue le quiz comme prévu ; 1 il le joue jusqu&apos;au
 Exit status: 0 every question came over; 1 some did not (each is named); 2 none did.</source>
         <translation>Convertit un quiz d&apos;un tableur (CSV, TSV, .ods, .xlsx, .xls), de Moodle XML, GIFT, Aiken, ou d&apos;un contrôle écrit (un texte Word ou OpenDocument, un PDF, du texte brut ou Markdown) en un nouveau dossier de quiz ou fichier de quiz (.verakel) pour le jeu Verakel, un quiz vers un tableur, Moodle XML, GIFT ou Aiken, et un dossier de quiz en fichier de quiz et inversement.
 Code de sortie : 0 toutes les questions sont passées ; 1 certaines non (chacune est nommée) ; 2 aucune.</translation>
+    </message>
+    <message>
+        <source>How a written test marks its right answers, when the document leaves two ways open: bold, italic, underline, highlight, colour, sign (a star, tick or ticked box), line (an answer line under the choices), key (a key of answers), letter (a letter after the question). Default: the way most of its questions are marked.</source>
+        <translation>Comment un contrôle écrit marque ses bonnes réponses, quand le document laisse deux manières possibles : bold (gras), italic (italique), underline (souligné), highlight (surligné), colour (couleur), sign (étoile, coche ou case cochée), line (ligne de réponse sous les choix), key (corrigé), letter (lettre après la question). Par défaut : la manière qui marque la plupart des questions.</translation>
+    </message>
+    <message>
+        <source>--marked-by takes bold, italic, underline, highlight, colour, sign, line, key or letter, not %1</source>
+        <translation>--marked-by prend bold, italic, underline, highlight, colour, sign, line, key ou letter, pas %1</translation>
     </message>
 </context>
 <context>

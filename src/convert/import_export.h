@@ -23,6 +23,9 @@ struct ImportOptions {
     std::string sheet;           // a workbook's sheet, by name or number; empty: the first
                                  // that holds questions
     std::string locale;          // how numbers read ("de_DE"); empty: as on this desktop
+    // How a written test marks its right answers, by the name --marked-by
+    // takes ("bold", "line"); empty: as the document's own repetition says.
+    std::string markedBy;
 };
 
 // Reads SOURCE by its extension: .csv, .tsv, .ods, .xlsx, .xml (Moodle),

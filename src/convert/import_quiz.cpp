@@ -8,6 +8,7 @@
 #include <optional>
 
 #include <QFile>
+#include <QRegularExpression>
 
 #include "ascii_case.h"
 #include "bank_writer.h"
@@ -81,29 +82,45 @@ SourceQuiz QuestionsOfSheet(const SheetResult& sheet, std::vector<std::string>& 
 }
 
 // A document's questions, its failure naming the file.
-SourceQuiz QuestionsOfDocumentFile(const std::string& source, const Document& document) {
-    SourceQuiz quiz = QuestionsOfDocument(document);
+SourceQuiz QuestionsOfDocumentFile(const std::string& source, const Document& document,
+                                   const ImportOptions& options) {
+    SourceQuiz quiz = QuestionsOfDocument(document, MarkWayNamed(options.markedBy));
     if (!quiz.failure.empty()) {
         quiz.failure = source + ": " + quiz.failure;
     }
     return quiz;
 }
 
+// Whether a text is Aiken: an "ANSWER: B" line right under a lettered
+// choice ("D. Mars"), not merely the word somewhere.
+bool LooksLikeAiken(const std::string& text) {
+    static const QRegularExpression kAiken(QStringLiteral(
+        R"((?:^|\n)[A-Z][.)][ \t]+\S[^\n]*\r?\n[ \t]*ANSWER:[ \t]*[A-Z][ \t]*\r?(?:\n|$))"));
+    return kAiken.match(QString::fromStdString(text)).hasMatch();
+}
+
+// Whether a text is GIFT: a brace that opens its answers ("{=Paris ~Rome}",
+// "{T}", "{#3}"), not any brace (a program's "{ x = 1; }").
+bool LooksLikeGift(const std::string& text) {
+    static const QRegularExpression kGift(
+        QStringLiteral(R"(\{\s*(?:[=~#]|(?:T|F|TRUE|FALSE)\s*\}))"));
+    return kGift.match(QString::fromStdString(text)).hasMatch();
+}
+
 // A text file's questions: Aiken, GIFT, a written test (Markdown by its
 // name) or a table, by its name, else by what it holds.
-SourceQuiz ReadText(const std::string& path, const std::string& bytes,
+SourceQuiz ReadText(const std::string& path, const std::string& bytes, const ImportOptions& options,
                     std::vector<std::string>& report) {
     const std::string extension = Extension(path);
     if (extension == ".md" || extension == ".markdown") {
         report.push_back(Tr("Converter", "read as a written test in Markdown"));
-        return QuestionsOfDocumentFile(path, ReadTextDocument(bytes, true));
+        return QuestionsOfDocumentFile(path, ReadTextDocument(bytes, true), options);
     }
     const bool named =
         extension == ".csv" || extension == ".tsv" || extension == ".aiken" || extension == ".gift";
     const std::string text = named ? std::string() : SourceText(bytes);
-    const bool aikenText = text.find("ANSWER:") != std::string::npos;
-    const bool giftText =
-        !aikenText && text.find('{') != std::string::npos && text.find('}') != std::string::npos;
+    const bool aikenText = LooksLikeAiken(text);
+    const bool giftText = !aikenText && LooksLikeGift(text);
     if (extension == ".aiken" || (!named && aikenText)) {
         report.push_back(Tr("Converter", "read as Aiken"));
         return ReadAiken(bytes);
@@ -114,7 +131,7 @@ SourceQuiz ReadText(const std::string& path, const std::string& bytes,
     }
     if (!named && LooksLikeWrittenTest(text)) {
         report.push_back(Tr("Converter", "read as a written test"));
-        return QuestionsOfDocumentFile(path, ReadTextDocument(bytes, false));
+        return QuestionsOfDocumentFile(path, ReadTextDocument(bytes, false), options);
     }
     const Table table = ReadDelimited(bytes);
     report.push_back(Fill(Tr("Converter", "read as a table: %1"), {table.layout}));
@@ -123,17 +140,17 @@ SourceQuiz ReadText(const std::string& path, const std::string& bytes,
 
 // A word processor's document or a PDF, read from its bytes.
 SourceQuiz ReadDocumentBytes(const std::string& source, FileKind kind, const std::string& bytes,
-                             std::vector<std::string>& report) {
+                             const ImportOptions& options, std::vector<std::string>& report) {
     if (kind == FileKind::Docx) {
         report.push_back(Tr("Converter", "read as a Word document"));
-        return QuestionsOfDocumentFile(source, ReadDocx(bytes));
+        return QuestionsOfDocumentFile(source, ReadDocx(bytes), options);
     }
     if (kind == FileKind::Odt) {
         report.push_back(Tr("Converter", "read as an OpenDocument text"));
-        return QuestionsOfDocumentFile(source, ReadOdt(bytes));
+        return QuestionsOfDocumentFile(source, ReadOdt(bytes), options);
     }
     report.push_back(Tr("Converter", "read as a PDF"));
-    return QuestionsOfDocumentFile(source, ReadPdf(bytes));
+    return QuestionsOfDocumentFile(source, ReadPdf(bytes), options);
 }
 
 bool IsDocument(FileKind kind) {
@@ -190,7 +207,14 @@ SourceQuiz ReadMoodleXmlFile(const std::string& source) {
 // A kind no reader takes is named, never read as a table.
 SourceQuiz ReadSourceFile(const std::string& source, const ImportOptions& options,
                           std::string& readPath, bool& cut, std::vector<std::string>& report) {
-    const FileKindFound kind = KindOfFile(source);
+    FileKindFound kind = KindOfFile(source);
+    // Markdown and text may hold HTML (a test in an HTML list): they are
+    // read as what their name says.
+    const std::string extension = Extension(source);
+    if ((kind.kind == FileKind::Html || kind.kind == FileKind::OtherXml) &&
+        (extension == ".md" || extension == ".markdown" || extension == ".txt")) {
+        kind = {FileKind::Text, {}};
+    }
     const bool readable = kind.kind == FileKind::Text || kind.kind == FileKind::MoodleXml ||
                           kind.kind == FileKind::Xlsx || kind.kind == FileKind::Ods ||
                           kind.kind == FileKind::Xls || IsDocument(kind.kind);
@@ -232,12 +256,12 @@ SourceQuiz ReadSourceFile(const std::string& source, const ImportOptions& option
                               {std::to_string(kMostSourceBytes >> 20), source}));
     }
     if (IsDocument(kind.kind)) {
-        return ReadDocumentBytes(source, kind.kind, file.bytes, report);
+        return ReadDocumentBytes(source, kind.kind, file.bytes, options, report);
     }
     if (workbook) {
         return QuestionsOfSheet(ReadSpreadsheet(file.bytes, SheetOptionsOf(options)), report);
     }
-    return ReadText(file.path, file.bytes, report);
+    return ReadText(file.path, file.bytes, options, report);
 }
 
 // Whether a picture named in a source lies in the source's folder or one
@@ -266,9 +290,9 @@ bool LiesWithin(const std::string& folder, const std::string& name) {
 // A question's picture as the GIF a quiz shows; nothing, with a line, on
 // failure.
 std::optional<std::string> PictureOf(const AdmittedQuestion& question,
-                                     const std::string& sourceFolder,
+                                     const std::string& sourceFolder, PlaceKind places,
                                      std::vector<std::string>& report) {
-    const int number = question.number;
+    const std::string where = Where(question.line, question.number, question.label, places);
     std::string bytes = question.pictureData ? *question.pictureData : std::string();
     // A name as a teacher reads it in a line: no longer than a line.
     constexpr std::size_t kLongestName = 80;
@@ -276,7 +300,7 @@ std::optional<std::string> PictureOf(const AdmittedQuestion& question,
                                  ? question.pictureFile
                                  : DecodeForDisplay(question.pictureFile, TextEncoding::Utf8, 60);
     if (!question.pictureData && !LiesWithin(sourceFolder, question.pictureFile)) {
-        report.push_back(Where(question.line, number) +
+        report.push_back(where +
                          Fill(Tr("Converter",
                                  "the picture %1 lies outside the source's folder, so it is "
                                  "left out: put it in that folder or one below it"),
@@ -289,7 +313,7 @@ std::optional<std::string> PictureOf(const AdmittedQuestion& question,
                                  kMostWorkbookBytes)
                         .bytes;
         } catch (const QuizError& error) {
-            report.push_back(Where(question.line, number) +
+            report.push_back(where +
                              Fill(error.Code() == ErrorCode::FileNotFound
                                       ? Tr("Converter",
                                            "the picture %1 is not beside the source: the fallback "
@@ -303,19 +327,17 @@ std::optional<std::string> PictureOf(const AdmittedQuestion& question,
     }
     GifResult gif = PictureAsGif(bytes);
     if (gif.gif.empty()) {
-        report.push_back(Where(question.line, number) +
-                         Fill(Tr("Converter",
-                                 "the picture %1: %2: the fallback picture shows "
-                                 "instead"),
-                              {name, gif.error}));
+        report.push_back(where + Fill(Tr("Converter",
+                                         "the picture %1: %2: the fallback picture shows "
+                                         "instead"),
+                                      {name, gif.error}));
         return std::nullopt;
     }
     if (gif.partial) {
-        report.push_back(Where(question.line, number) +
-                         Fill(Tr("Converter",
-                                 "the end of %1 is missing (cut short in a copy?): "
-                                 "only its top part shows"),
-                              {name}));
+        report.push_back(where + Fill(Tr("Converter",
+                                         "the end of %1 is missing (cut short in a copy?): "
+                                         "only its top part shows"),
+                                      {name}));
     }
     return std::move(gif.gif);
 }
@@ -366,6 +388,10 @@ std::string WhyNotInto(const std::string& destination, bool exists, bool force) 
 // questions skipped and those past the 500 a quiz holds.
 void ReportAdmission(const SourceQuiz& read, const Admission& admitted,
                      std::vector<std::string>& lines) {
+    if (!read.markedBy.empty()) {
+        lines.push_back(
+            Fill(Tr("Converter", "right answers are read as marked %1"), {read.markedBy}));
+    }
     lines.insert(lines.end(), read.notes.begin(), read.notes.end());
     AddLines(
         lines, admitted.notes.size(), [&](std::size_t i) { return admitted.notes[i]; },
@@ -374,10 +400,22 @@ void ReportAdmission(const SourceQuiz& read, const Admission& admitted,
         lines, admitted.skipped.size(),
         [&](std::size_t i) {
             const Skipped& skipped = admitted.skipped[i];
-            return Where(skipped.line, skipped.number) +
-                   Fill(Tr("Converter", "skipped: %1"), {skipped.why});
+            const std::string where =
+                Where(skipped.line, skipped.number, skipped.label, read.places);
+            return skipped.text.empty()
+                       ? where + Fill(Tr("Converter", "skipped: %1"), {skipped.why})
+                       : where + Fill(Tr("Converter", "skipped: %1: “%2”"),
+                                      {skipped.why, skipped.text});
         },
         TrNNoop("Converter", "%n more question(s) skipped"));
+    AddLines(
+        lines, read.unread.size(),
+        [&](std::size_t i) {
+            const NotRead& line = read.unread[i];
+            return Where(line.line, 0, {}, read.places) +
+                   Fill(Tr("Converter", "not read (%1): “%2”"), {line.what, line.text});
+        },
+        TrNNoop("Converter", "%n more line(s) not read"));
     if (admitted.leftOut > 0) {
         lines.push_back(
             Fill(Tr("Converter", "%n more question(s) left out: a quiz holds at most %1", nullptr,
@@ -396,7 +434,7 @@ void PlanBank(const Admission& admitted, FolderSave& save, std::vector<std::stri
     for (const BankMend& mend : written.mends) {
         const AdmittedQuestion& question =
             admitted.questions[static_cast<std::size_t>(mend.question - 1)];
-        lines.push_back(Where(question.line, question.number) +
+        lines.push_back(Where(question.line, question.number, question.label, admitted.places) +
                         Fill(mend.kind == BankMend::Kind::StraightQuote
                                  ? Tr("Converter",
                                       "%1: its straight double quotes became typographic ones "
@@ -420,7 +458,8 @@ void PlanPictures(const Admission& admitted, const std::string& sourceFolder, Fo
             continue;
         }
         if (std::optional<std::string> gif =
-                PictureOf(question, sourceFolder.empty() ? "." : sourceFolder, pictureLines)) {
+                PictureOf(question, sourceFolder.empty() ? "." : sourceFolder, admitted.places,
+                          pictureLines)) {
             save.files[QuestionPictureName(static_cast<Int16>(number))] = {
                 std::make_shared<const std::string>(std::move(*gif)), {}};
         }

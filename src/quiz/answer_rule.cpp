@@ -9,114 +9,11 @@
 
 #include "ascii_case.h"
 #include "plain_text.h"
+#include "teacher_words.h"
 
 namespace verakel {
 
 namespace {
-
-// Every name of the right answer, folded as FoldedName folds it: for the
-// header of a column and for the words before a key. English, German,
-// French, Spanish, Italian, Dutch, Polish and Portuguese.
-constexpr std::string_view kAnswerNames[] = {
-    // English
-    "answer",
-    "answers",
-    "correct",
-    "correctanswer",
-    "rightanswer",
-    "right",
-    "solution",
-    "key",
-    "answerkey",
-    "rightchoice",
-    "correctchoice",
-    "correctoption",
-    "correctresponse",
-    "theanswer",
-    "thecorrectanswer",
-    "therightanswer",
-    // German
-    "antwort",
-    "antworten",
-    "lösung",
-    "losung",
-    "lösungen",
-    "richtig",
-    "richtigeantwort",
-    "korrekteantwort",
-    "korrekt",
-    "richtigeantworten",
-    "lösungsbuchstabe",
-    "richtigeoption",
-    "richtigelösung",
-    "dierichtigeantwort",
-    // French
-    "réponse",
-    "reponse",
-    "réponses",
-    "bonneréponse",
-    "bonnereponse",
-    "réponsecorrecte",
-    "reponsecorrecte",
-    "bonne",
-    "correcte",
-    "réponsejuste",
-    "reponsejuste",
-    "labonneréponse",
-    "solutions",
-    // Spanish
-    "respuesta",
-    "respuestas",
-    "respuestacorrecta",
-    "solución",
-    "solucion",
-    "correcta",
-    "larespuestacorrecta",
-    "clave",
-    // Italian
-    "risposta",
-    "risposte",
-    "rispostacorretta",
-    "rispostaesatta",
-    "rispostagiusta",
-    "soluzione",
-    "corretta",
-    "esatta",
-    "giusta",
-    // Dutch
-    "antwoord",
-    "antwoorden",
-    "juisteantwoord",
-    "correctantwoord",
-    "goedantwoord",
-    "goedeantwoord",
-    "oplossing",
-    "juist",
-    "goed",
-    "hetjuisteantwoord",
-    // Polish
-    "odpowiedź",
-    "odpowiedz",
-    "poprawnaodpowiedź",
-    "poprawnaodpowiedz",
-    "prawidłowaodpowiedź",
-    "prawidlowaodpowiedz",
-    "poprawna",
-    "prawidłowa",
-    "rozwiązanie",
-    "rozwiazanie",
-    "klucz",
-    // Portuguese
-    "resposta",
-    "respostas",
-    "respostacorreta",
-    "respostacerta",
-    "solução",
-    "solucao",
-    "correta",
-    "certa",
-    "gabarito",
-};
 
 std::string_view WithoutBlanks(std::string_view text) {
     while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) {
@@ -197,8 +94,7 @@ std::string FoldedName(std::string_view name) {
 }
 
 bool NamesTheAnswer(std::string_view folded) {
-    return !folded.empty() && std::find(std::begin(kAnswerNames), std::end(kAnswerNames), folded) !=
-                                  std::end(kAnswerNames);
+    return IsTeacherWord(TeacherWord::Answer, folded);
 }
 
 std::optional<int> AnswerKey(std::string_view answer, AnswerKeyKind kind) {

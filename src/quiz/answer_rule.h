@@ -28,7 +28,7 @@ std::string FoldedName(std::string_view name);
 // Whether a folded name (FoldedName) names the right answer, in one of the
 // teachers' languages: "answer", "right", "Lösung", "richtig", "bonne
 // réponse", "respuesta correcta", "risposta esatta", "goede antwoord" ...
-// The one table of such words, for column headers and for keys alike.
+// (the table of teacher_words.h), for column headers and keys alike.
 bool NamesTheAnswer(std::string_view folded);
 
 // The choice (0 to 3) an answer written as such a key names: the key alone

@@ -9,6 +9,7 @@
 
 #include "command_line.h"
 #include "convert_command.h"
+#include "document.h"
 #include "import_export.h"
 #include "program_start.h"
 #include "quiz_error.h"
@@ -53,12 +54,31 @@ int main(int argc, char* argv[]) {
         verakel::Tr("verakel-convert",
                     "Read an .xlsx workbook's numbers, dates and truth values as a desktop "
                     "in this language shows them, e.g. de_DE (default: this desktop's)."));
+    commandLine.AddValue(
+        "marked-by", "WAY",
+        verakel::Tr("verakel-convert",
+                    "How a written test marks its right answers, when the document leaves two "
+                    "ways open: bold, italic, underline, highlight, colour, sign (a star, tick "
+                    "or ticked box), line (an answer line under the choices), key (a key of "
+                    "answers), letter (a letter after the question). Default: the way most of "
+                    "its questions are marked."));
     if (const auto status = commandLine.Parse(argc, argv)) {
         return *status;
     }
     if (commandLine.Arguments().size() != 2) {
         std::fprintf(stderr, "verakel-convert: %s\n",
                      verakel::Tr("verakel-convert", "give SOURCE and DEST; see --help").c_str());
+        return 2;
+    }
+    const std::string markedBy = commandLine.Value("marked-by");
+    if (!markedBy.empty() && verakel::MarkWayNamed(markedBy) == verakel::MarkWay::Unknown) {
+        std::fprintf(stderr, "verakel-convert: %s\n",
+                     verakel::Fill(verakel::Tr("verakel-convert",
+                                               "--marked-by takes bold, italic, underline, "
+                                               "highlight, colour, sign, line, key or letter, "
+                                               "not %1"),
+                                   {markedBy})
+                         .c_str());
         return 2;
     }
     const std::string& source = commandLine.Arguments()[0];
@@ -74,6 +94,7 @@ int main(int argc, char* argv[]) {
         options.force = commandLine.IsSet("force");
         options.sheet = commandLine.Value("sheet");
         options.locale = commandLine.Value("locale");
+        options.markedBy = markedBy;
         report = verakel::ConvertQuiz(source, destination, options);
     } catch (...) {
         // Out of memory, or a fault of the converter's own: one sentence,

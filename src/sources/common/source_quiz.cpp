@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "html_text.h"
 #include "question_bank.h"
 #include "report_words.h"
 #include "text_encoding.h"
@@ -15,18 +16,35 @@ constexpr std::size_t kChoices = 4;
 
 }  // namespace
 
-std::string Where(int line, int number) {
-    if (line > 0 && number > 0) {
-        return Fill(Tr("Converter", "line %1, question %2: "),
-                    {std::to_string(line), std::to_string(number)});
-    }
+std::string Where(int line, int number, const std::string& label, PlaceKind places) {
+    const std::string question = label.empty() ? std::to_string(number) : label;
+    const bool named = number > 0 || !label.empty();
     if (line > 0) {
-        return Fill(Tr("Converter", "line %1: "), {std::to_string(line)});
+        const std::string place = std::to_string(line);
+        switch (places) {
+            case PlaceKind::Line:
+                return named ? Fill(Tr("Converter", "line %1, question %2: "), {place, question})
+                             : Fill(Tr("Converter", "line %1: "), {place});
+            case PlaceKind::Paragraph:
+                return named
+                           ? Fill(Tr("Converter", "paragraph %1, question %2: "), {place, question})
+                           : Fill(Tr("Converter", "paragraph %1: "), {place});
+            case PlaceKind::Page:
+                return named ? Fill(Tr("Converter", "page %1, question %2: "), {place, question})
+                             : Fill(Tr("Converter", "page %1: "), {place});
+        }
     }
-    if (number > 0) {
-        return Fill(Tr("Converter", "question %1: "), {std::to_string(number)});
+    if (named) {
+        return Fill(Tr("Converter", "question %1: "), {question});
     }
     return {};
+}
+
+std::string Beginning(std::string_view text) {
+    constexpr std::size_t kShown = 48;
+    const std::string line = Simplified(std::string(text));
+    const std::string cut = DecodeCut(line, TextEncoding::Utf8, kShown);
+    return cut.size() < line.size() ? cut + "…" : cut;
 }
 
 void SkipQuestion(SourceQuiz& quiz, int line, std::string why) {
@@ -169,7 +187,8 @@ std::string WhyNotAsked(const ShownTexts& shown, const std::vector<int>& right,
 void AdmitOne(const SourceQuestion& question, int number, Admission& admitted,
               SentenceKeys& sentences) {
     if (!question.skip.empty()) {
-        admitted.skipped.push_back({question.line, number, question.skip});
+        admitted.skipped.push_back(
+            {question.line, number, question.skip, question.label, Beginning(question.text)});
         return;
     }
     if (admitted.questions.size() >= static_cast<std::size_t>(QuestionBank::kCapacity)) {
@@ -187,7 +206,8 @@ void AdmitOne(const SourceQuestion& question, int number, Admission& admitted,
         }
     }
     if (std::string why = WhyNotAsked(shown, right, unread); !why.empty()) {
-        admitted.skipped.push_back({question.line, number, std::move(why)});
+        admitted.skipped.push_back(
+            {question.line, number, std::move(why), question.label, Beginning(question.text)});
         return;
     }
     for (const int field : shown.cut) {
@@ -198,13 +218,15 @@ void AdmitOne(const SourceQuestion& question, int number, Admission& admitted,
                               std::to_string(QuestionBank::kMostShownCharacters)}));
     }
     for (const std::string& note : notes) {
-        admitted.notes.push_back(Where(question.line, number) + note);
+        admitted.notes.push_back(Where(question.line, number, question.label, admitted.places) +
+                                 note);
     }
     const std::vector<std::string>& c = shown.choices;
     admitted.questions.push_back(
         {{shown.text, c[0], c[1], c[2], c[3], c[static_cast<std::size_t>(right.front())]},
          question.line,
          number,
+         question.label,
          question.pictureFile,
          question.pictureData});
 }
@@ -214,6 +236,7 @@ void AdmitOne(const SourceQuestion& question, int number, Admission& admitted,
 Admission Admit(const SourceQuiz& quiz) {
     Admission admitted;
     admitted.leftOut = quiz.moreQuestions;
+    admitted.places = quiz.places;
     SentenceKeys sentences;
     int number = 0;
     for (const SourceQuestion& question : quiz.questions) {

@@ -34,13 +34,19 @@ inline PictureBytes SharedBytes(std::string bytes) {
     return std::make_shared<const std::string>(std::move(bytes));
 }
 
+// What a source's line numbers count: lines of a text, paragraphs of a
+// word processor's document, pages of a PDF.
+enum class PlaceKind { Line, Paragraph, Page };
+
 struct SourceQuestion {
     int line = 0;  // where it begins in the source; 0 when the format has no lines
+    // Its number as the source writes it ("7", "Frage 3"), when it has one.
+    std::string label;
     std::string text;
     std::vector<std::string> choices;  // as many as the source has
     std::vector<int> right;            // the choices marked right, 0-based
     // Else the right answer as written, read by the one rule of answers
-    // (answer_keys.h): a key of this kind first, for a column of such keys.
+    // (answer_rule.h): a key of this kind first, for a column of such keys.
     std::string answerGiven;
     std::optional<AnswerKeyKind> keysFirst;
     std::string pictureFile;         // a picture beside the source, by name
@@ -54,6 +60,16 @@ struct Skipped {
     int line = 0;    // in the source, when it has lines
     int number = 0;  // the question's place among the source's, 1-based
     std::string why;
+    std::string label;  // its number as the source writes it, when it has one
+    std::string text;   // the beginning of its text, to know it by
+};
+
+// A line of a written test that is no part of any question, and why: a
+// title, instructions, a heading, an explanation after a question.
+struct NotRead {
+    int line = 0;
+    std::string what;
+    std::string text;  // its beginning
 };
 
 struct SourceQuiz {
@@ -63,13 +79,20 @@ struct SourceQuiz {
     std::vector<std::string> notes;  // what the reader decided, for the report
     int moreQuestions = 0;           // questions past kMostSourceQuestions, counted only
     std::string failure;             // why nothing of the file can be taken, when so
+    PlaceKind places = PlaceKind::Line;
+    std::vector<NotRead> unread;  // lines of a written test no question holds
+    // How the right answers are marked, in words ("in bold"), and every
+    // way the source has, each with the questions it marks.
+    std::string markedBy;
+    std::vector<std::pair<std::string, int>> markWays;
 };
 
 // A question the game can ask, with its picture if the source had one.
 struct AdmittedQuestion {
     QuestionRecord record;
     int line = 0;
-    int number = 0;  // its place among the source's questions, as the report names it
+    int number = 0;     // its place among the source's questions, as the report names it
+    std::string label;  // its number as the source writes it, when it has one
     std::string pictureFile;
     PictureBytes pictureData;
 };
@@ -79,6 +102,7 @@ struct Admission {
     std::vector<Skipped> skipped;    // in source order
     int leftOut = 0;                 // questions past the 500 a quiz holds
     std::vector<std::string> notes;  // the questions' notes, and texts cut to what the game shows
+    PlaceKind places = PlaceKind::Line;
 };
 
 // Keeps the questions with a text, exactly four non-empty choices and one
@@ -93,6 +117,13 @@ Admission Admit(const SourceQuiz& quiz);
 void SkipQuestion(SourceQuiz& quiz, int line, std::string why);
 
 // "line 3, question 2: " for a report line; empty when neither is known.
-std::string Where(int line, int number);
+// With a label, the question is named by it ("question 7"); a place of
+// another kind is named so ("paragraph 3", "page 2").
+std::string Where(int line, int number, const std::string& label = {},
+                  PlaceKind places = PlaceKind::Line);
+
+// A text's beginning as a report line quotes it: its first words, cut
+// with "…".
+std::string Beginning(std::string_view text);
 
 }  // namespace verakel

@@ -10,16 +10,29 @@ namespace verakel {
 
 // A word processor's document, a PDF or a text file as its reader gives
 // it, whatever its format: blocks of text in reading order (paragraphs,
-// list items, a table's cells), each with how its runs are marked. One
-// recogniser (QuestionsOfDocument) finds the questions in it, so that
-// every format follows the same rules.
+// list items, a table's cells, a PDF's lines), each with how its runs are
+// formatted. One recogniser (QuestionsOfDocument) finds the questions in
+// it, so that every format follows the same rules.
+
+// A colour as 0xRRGGBB; the automatic one (black on white) as this.
+inline constexpr int kAutomaticColour = -1;
 
 struct DocumentRun {
-    std::string text;  // UTF-8
+    // UTF-8; "\n" where the writer broke the line within its paragraph.
+    std::string text;
     bool bold = false;
+    bool italic = false;
     bool underline = false;
+    bool strike = false;
     bool highlight = false;  // highlighted, or shaded behind the text
-    bool coloured = false;   // in a colour other than the automatic one or black
+    bool code = false;       // in a typewriter font, or written as code
+    int colour = kAutomaticColour;
+
+    bool SameLook(const DocumentRun& other) const {
+        return bold == other.bold && italic == other.italic && underline == other.underline &&
+               strike == other.strike && highlight == other.highlight && code == other.code &&
+               colour == other.colour;
+    }
 };
 
 struct DocumentBlock {
@@ -28,13 +41,19 @@ struct DocumentBlock {
     // which is not part of the text.
     std::string label;
     int listLevel = -1;  // -1 when it is no list item
+    std::string list;    // which list it is an item of, as the document names it
+    // How far it is set in from the margin: points in a PDF, blanks in a
+    // text file, the word processor's indent; -1 when not known.
+    double indent = -1;
+    bool heading = false;  // a heading (by its style, or a Markdown "#")
+    bool code = false;     // a block of code (a Markdown fence, a typewriter paragraph)
     // A table cell's place: the table's number in the document (from 0),
     // the row and the cell; -1 outside tables.
     int table = -1;
     int row = -1;
     int cell = -1;
     int page = 0;          // 1-based where the format has pages
-    int line = 0;          // where it begins, in a text file
+    int line = 0;          // where it begins: its line in a text file, else its paragraph
     PictureBytes picture;  // a picture inline in it, if any
 
     // The runs' texts joined.
@@ -45,27 +64,37 @@ struct Document {
     std::vector<DocumentBlock> blocks;
     std::vector<std::string> notes;  // what the reader decided, for the report
     std::string failure;             // why nothing of the file can be read, when so
+    // What a block's line counts: lines of a text file, paragraphs of a
+    // word processor's document, pages of a PDF (its block's page).
+    PlaceKind places = PlaceKind::Line;
 };
 
 // Adds a run to the last block, or starts a block with it.
 void AddRun(DocumentBlock& block, std::string text, const DocumentRun& style);
 
-// The questions of a document, found as teachers write tests:
-// - a question is a numbered block ("1.", "1)", "Frage 1:", "Pregunta 1.",
-//   or automatic numbering), with any blocks after it before its choices;
-// - its choices follow: lettered ("a)", "A.", "(a)"), bulleted or checked
-//   ("☐", "☒", "[x]"), listed one level down, all four on one line split
-//   by tabs, or in a table of two by two cells;
-// - the right choice is the one formatted unlike its siblings (bold,
-//   underlined, highlighted, coloured), or starred, ticked or checked, or
-//   named on an answer line below ("Answer: B", "Lösung: C") or in an
-//   answer key at the end ("Lösungen: 1c 2a 3d"), matched by number;
-// - a table with a header row (Question, A to D, Answer) is read as a
-//   spreadsheet's rows are.
-// Marks and letters are removed from the texts. A question with no mark,
-// two marks, or not four choices comes over with what it has, so that the
-// admission names it and leaves it out; nothing is guessed. Text before
-// the first question (a title, instructions, "Name: ____") is left out.
-SourceQuiz QuestionsOfDocument(const Document& document);
+// How the right answers of a document are marked: one way for the whole
+// document, read from its own repetition.
+enum class MarkWay {
+    Unknown,     // not decided: the recogniser chooses
+    Bold,        // the right choice in bold, the others not
+    Italic,      //
+    Underline,   //
+    Highlight,   // highlighted or shaded
+    Colour,      // in a colour unlike the body's
+    Sign,        // a star, tick, ticked box or arrow before or after it
+    AnswerLine,  // a line after the choices that names the right one
+    Key,         // a key of answers by number, after the questions
+    Letter,      // its letter after the question's text ("… correct? A")
+};
+
+// The name of a way of marking, as --marked-by takes it ("bold", "line"),
+// and the way a name gives (Unknown for none).
+std::string_view MarkWayName(MarkWay way);
+MarkWay MarkWayNamed(std::string_view name);
+
+// The questions of a document, found as teachers write tests, from the
+// document's own conventions (recogniser.h says how). marked, when not
+// Unknown, is how the teacher says right answers are marked.
+SourceQuiz QuestionsOfDocument(const Document& document, MarkWay marked = MarkWay::Unknown);
 
 }  // namespace verakel

@@ -55,6 +55,7 @@ class DocumentBlocks {
 
     // Keeps a finished block, with its place in a table, and starts anew.
     void Keep(DocumentBlock& block) {
+        block.line = ++paragraphs_;
         if (depth_ > 0) {
             block.table = table_;
             block.row = row_;
@@ -75,6 +76,7 @@ class DocumentBlocks {
     int table_ = -1;
     int row_ = -1;
     int cell_ = -1;
+    int paragraphs_ = 0;
 };
 
 }  // namespace verakel

@@ -1,13 +1,22 @@
-#include "document.h"
-
+// The questions of a written test: its layout (test_layout.h) and its
+// marks (answer_marks.h) made into the source quiz, with every line of the
+// document accounted for: a question's, a choice's, an answer line, the
+// key, or a line named as not read.
 #include <QRegularExpression>
-#include <QString>
+#include <algorithm>
 #include <map>
-#include <optional>
+#include <set>
 
+#include "answer_marks.h"
 #include "answer_rule.h"
+#include "document.h"
+#include "document_lines.h"
+#include "report_words.h"
 #include "table_source.h"
+#include "teacher_words.h"
+#include "test_layout.h"
 #include "translate.h"
+#include "utf8_text.h"
 
 namespace verakel {
 
@@ -23,13 +32,9 @@ void AddRun(DocumentBlock& block, std::string text, const DocumentRun& style) {
     if (text.empty()) {
         return;
     }
-    if (!block.runs.empty()) {
-        DocumentRun& last = block.runs.back();
-        if (last.bold == style.bold && last.underline == style.underline &&
-            last.highlight == style.highlight && last.coloured == style.coloured) {
-            last.text += text;
-            return;
-        }
+    if (!block.runs.empty() && block.runs.back().SameLook(style)) {
+        block.runs.back().text += text;
+        return;
     }
     DocumentRun run = style;
     run.text = std::move(text);
@@ -38,426 +43,379 @@ void AddRun(DocumentBlock& block, std::string text, const DocumentRun& style) {
 
 namespace {
 
-using Options = QRegularExpression::PatternOption;
-
-// The ways of marking text, as bits.
-enum Mark : unsigned { kBold = 1, kUnderline = 2, kHighlight = 4, kColoured = 8 };
-constexpr unsigned kMarkKinds[] = {kBold, kUnderline, kHighlight, kColoured};
-
-// A block's text with each character's marks.
-struct MarkedText {
-    QString text;
-    std::vector<unsigned> marks;  // one a UTF-16 unit
-
-    explicit MarkedText(const DocumentBlock& block) {
-        for (const DocumentRun& run : block.runs) {
-            const QString part = QString::fromStdString(run.text);
-            const unsigned mark = (run.bold ? kBold : 0U) | (run.underline ? kUnderline : 0U) |
-                                  (run.highlight ? kHighlight : 0U) |
-                                  (run.coloured ? kColoured : 0U);
-            text += part;
-            marks.insert(marks.end(), static_cast<std::size_t>(part.size()), mark);
-        }
-    }
-    // The marks every letter from..to carries (blanks and punctuation aside).
-    unsigned MarksOver(qsizetype from, qsizetype to) const {
-        unsigned all = ~0U;
-        bool any = false;
-        for (qsizetype i = from; i < to && i < text.size(); ++i) {
-            if (text.at(i).isLetterOrNumber()) {
-                all &= marks[static_cast<std::size_t>(i)];
-                any = true;
-            }
-        }
-        return any ? all : 0U;
-    }
-};
-
-const QRegularExpression kQuestionStart(
-    QStringLiteral(R"(^\s*(?:(?:frage|question|pregunta|aufgabe|exercice|ejercicio|q)\s*)?)"
-                   R"((\d{1,3})\s*(?:[.):]|\s-)\s*(\S.*)?$)"),
-    Options::CaseInsensitiveOption | Options::DotMatchesEverythingOption);
-const QRegularExpression kChoiceStart(QStringLiteral(R"(^\s*\(?([a-dA-D])\s*[.)]\s*(.*)$)"),
-                                      Options::DotMatchesEverythingOption);
-const QRegularExpression kBullet(QStringLiteral(R"(^\s*([-–•▪◦○●*]|☐|☒|☑|\[[ xX✓]\])\s+(.*)$)"),
-                                 Options::DotMatchesEverythingOption);
-const QRegularExpression kInlineChoice(QStringLiteral(R"((?:^|\t| {2,})\s*\(?([a-dA-D])[.)]\s*)"));
-const QRegularExpression kKeyHeader(
-    QStringLiteral(R"(^\s*(?:answer key|answers|key|solutions|lösungen|loesungen|)"
-                   R"(lösungsschlüssel|antworten|corrigé|corrige|réponses|reponses|clé|)"
-                   R"(respuestas|respuestas correctas|soluciones|clave|soluzioni|risposte)"
-                   R"()\s*[:：]?\s*(.*)$)"),
-    Options::CaseInsensitiveOption | Options::DotMatchesEverythingOption);
-const QRegularExpression kKeyPair(QStringLiteral(R"((\d{1,3})\s*[-.:)=]?\s*([a-dA-D])(?![\w]))"));
-
-struct Choice {
-    QString text;
-    unsigned marks = 0;    // the formatting every letter of it carries
-    bool starred = false;  // marked by a sign: *, ✓, ☒, [x]
-};
-
-struct Draft {
-    int number = 0;  // as the document numbers it; 0 when it does not
-    int line = 0;
-    QString text;
-    std::vector<Choice> choices;
-    std::optional<int> answer;  // from an answer line
-    PictureBytes picture;
-    int level = -1;
-};
-
-// A choice's text without its signs, and whether one marked it.
-Choice ReadChoice(const MarkedText& marked, qsizetype from, qsizetype to, bool checked) {
-    QString text = marked.text.mid(from, to - from).trimmed();
-    Choice choice;
-    choice.starred = checked;
-    static const QRegularExpression kSigns(
-        QStringLiteral(R"(^(?:\*|✓|✔|☒|☑|\(\*\))\s*|\s*(?:\*|✓|✔|☒|☑|\(\*\)|\((?:richtig|)"
-                       R"(correct|right|correcte|correcta|x)\))$)"),
-        Options::CaseInsensitiveOption);
-    for (QRegularExpressionMatch found = kSigns.match(text); found.hasMatch();
-         found = kSigns.match(text)) {
-        choice.starred = true;
-        text.remove(found.capturedStart(), found.capturedLength());
-        text = text.trimmed();
-    }
-    choice.text = text;
-    choice.marks = marked.MarksOver(from, to);
-    return choice;
-}
-
-// The choices a block holds: one lettered, bulleted or checked, or all
-// four on one line split by tabs; none when it is no choice.
-std::vector<Choice> ChoicesIn(const DocumentBlock& block, const Draft& question) {
-    const MarkedText marked(block);
-    std::vector<std::pair<qsizetype, qsizetype>> spans;
-    QRegularExpressionMatchIterator inline_ = kInlineChoice.globalMatch(marked.text);
-    std::vector<QRegularExpressionMatch> found;
-    while (inline_.hasNext()) {
-        found.push_back(inline_.next());
-    }
-    if (found.size() >= 2 && found.front().capturedStart() == 0) {
-        std::vector<Choice> choices;
-        for (std::size_t i = 0; i < found.size(); ++i) {
-            const qsizetype end =
-                i + 1 < found.size() ? found[i + 1].capturedStart() : marked.text.size();
-            choices.push_back(ReadChoice(marked, found[i].capturedEnd(), end, false));
-        }
-        return choices;
-    }
-    if (const auto choice = kChoiceStart.match(marked.text); choice.hasMatch()) {
-        return {ReadChoice(marked, choice.capturedStart(2), marked.text.size(), false)};
-    }
-    if (const auto bullet = kBullet.match(marked.text); bullet.hasMatch()) {
-        const QString sign = bullet.captured(1);
-        const bool checked = sign == QStringLiteral("☒") || sign == QStringLiteral("☑") ||
-                             (sign.startsWith(u'[') && sign != QStringLiteral("[ ]"));
-        return {ReadChoice(marked, bullet.capturedStart(2), marked.text.size(), checked)};
-    }
-    // Automatic numbering: a lettered or bulleted item, or one a level
-    // below the question's.
-    const QString label = QString::fromStdString(block.label);
-    const bool lettered = !label.isEmpty() && label.at(0).isLetter();
-    const bool deeper = block.listLevel >= 0 && block.listLevel > question.level;
-    const bool bulleted = !label.isEmpty() && !label.at(0).isLetterOrNumber();
-    if (block.listLevel >= 0 && (lettered || deeper || bulleted)) {
-        static const QRegularExpression kTypedNumber(QStringLiteral(R"(^\s*\d{1,2}[.)]\s+)"));
-        const auto number =
-            label.isEmpty() ? kTypedNumber.match(marked.text) : QRegularExpressionMatch();
-        return {ReadChoice(marked, number.hasMatch() ? number.capturedEnd() : 0, marked.text.size(),
-                           false)};
-    }
-    return {};
-}
-
-// The question a block begins, if it begins one.
-std::optional<Draft> QuestionIn(const DocumentBlock& block, int previousLevel) {
-    const QString label = QString::fromStdString(block.label);
-    const QString text = QString::fromStdString(block.Text()).trimmed();
-    Draft draft;
-    draft.line = block.line;
-    draft.level = block.listLevel;
-    if (!label.isEmpty() && label.at(0).isDigit() &&
-        (previousLevel < 0 || block.listLevel <= previousLevel)) {
-        draft.number = label.left(label.indexOf(QRegularExpression(QStringLiteral("\\D")))).toInt();
-        draft.text = text;
-        return draft;
-    }
-    // A typed number set in further than the question's is a choice's (as
-    // a PDF shows an indented list).
-    const bool deeper = previousLevel >= 0 && block.listLevel > previousLevel;
-    if (label.isEmpty() && !deeper) {
-        if (const auto start = kQuestionStart.match(text); start.hasMatch()) {
-            draft.number = start.captured(1).toInt();
-            draft.text = start.captured(2).trimmed();
-            return draft;
-        }
-    }
-    return std::nullopt;
-}
-
-bool IsTrueOrFalse(const std::vector<Choice>& choices) {
-    static const QStringList kTruths = {
-        QStringLiteral("true"),   QStringLiteral("false"),     QStringLiteral("wahr"),
-        QStringLiteral("falsch"), QStringLiteral("richtig"),   QStringLiteral("vrai"),
-        QStringLiteral("faux"),   QStringLiteral("verdadero"), QStringLiteral("falso"),
-        QStringLiteral("yes"),    QStringLiteral("no"),        QStringLiteral("ja"),
-        QStringLiteral("nein"),   QStringLiteral("oui"),       QStringLiteral("non"),
-        QStringLiteral("sí"),     QStringLiteral("si")};
-    if (choices.size() != 2) {
-        return false;
-    }
-    for (const Choice& choice : choices) {
-        if (!kTruths.contains(choice.text.toLower().remove(u'.'))) {
-            return false;
-        }
-    }
-    return true;
-}
-
-// The choices marked right: by a sign, else by the one way of formatting
-// that some but not all of them carry.
-std::vector<int> MarkedChoices(const std::vector<Choice>& choices) {
-    std::vector<int> right;
-    for (std::size_t i = 0; i < choices.size(); ++i) {
-        if (choices[i].starred) {
-            right.push_back(static_cast<int>(i));
-        }
-    }
-    if (!right.empty()) {
-        return right;
-    }
-    for (const unsigned kind : kMarkKinds) {
-        std::vector<int> carrying;
-        for (std::size_t i = 0; i < choices.size(); ++i) {
-            if ((choices[i].marks & kind) != 0) {
-                carrying.push_back(static_cast<int>(i));
-            }
-        }
-        if (!carrying.empty() && carrying.size() < choices.size()) {
-            return carrying;
-        }
-    }
-    return right;
-}
-
-SourceQuestion Finished(const Draft& draft, const std::map<int, int>& key) {
-    SourceQuestion question;
-    question.line = draft.line;
-    question.text = draft.text.toStdString();
-    question.pictureData = draft.picture;
-    if (draft.choices.empty()) {
-        question.skip = Tr("Documents", "an open question: it has no choices");
-        return question;
-    }
-    if (IsTrueOrFalse(draft.choices)) {
-        question.skip = Tr("Documents", "a true or false question: the game asks four choices");
-        return question;
-    }
-    for (const Choice& choice : draft.choices) {
-        question.choices.push_back(choice.text.toStdString());
-    }
-    question.right = MarkedChoices(draft.choices);
-    std::optional<int> given = draft.answer;
-    if (!given && draft.number > 0) {
-        if (const auto keyed = key.find(draft.number); keyed != key.end()) {
-            given = keyed->second;
-        }
-    }
-    if (given) {
-        if (!question.right.empty() && question.right != std::vector<int>{*given}) {
-            question.skip =
-                Tr("Documents", "the choice marked right and the answer given below differ");
-            return question;
-        }
-        question.right = {*given};
-        question.notes.push_back(Tr("Documents", "its answer is given below it or in the key"));
-    }
-    return question;
-}
-
-// Whether a text holds nothing but an answer key's pairs ("1c 2a", "1-b",
-// "3. d") and what separates them: an instruction that begins with
-// "Answers" is no key.
-bool OnlyKeyPairs(QString text) {
-    static const QRegularExpression kSeparators(QStringLiteral(R"([\s,;/|–—-]+)"));
-    text.remove(kKeyPair);
-    text.remove(kSeparators);
-    return text.isEmpty();
-}
-
-// Reads an answer key's pairs into the key.
-void ReadKey(const QString& text, std::map<int, int>& key) {
-    for (QRegularExpressionMatchIterator pair = kKeyPair.globalMatch(text); pair.hasNext();) {
-        const QRegularExpressionMatch found = pair.next();
-        key[found.captured(1).toInt()] = found.captured(2).toUpper().at(0).unicode() - u'A';
-    }
-}
-
-// An answer line below a question: "Answer: B", "Lösung: c", "Réponse : A".
-std::optional<int> AnswerLine(const QString& text) {
-    if (text.size() < 3 || !text.at(0).isLetter() || text.size() > 40) {
-        return std::nullopt;
-    }
-    return AnswerKey(text.toStdString(), AnswerKeyKind::Letter);
-}
-
-// The blocks of one table, from its first.
-std::size_t TableEnd(const std::vector<DocumentBlock>& blocks, std::size_t first) {
-    std::size_t end = first;
-    while (end < blocks.size() && blocks[end].table == blocks[first].table) {
-        ++end;
-    }
-    return end;
-}
-
-Table AsTable(const std::vector<DocumentBlock>& blocks, std::size_t first, std::size_t end) {
-    Table table;
-    for (std::size_t i = first; i < end; ++i) {
-        if (table.rows.empty() || blocks[i].row != blocks[i - 1].row) {
-            table.rows.emplace_back();
-            table.rows.back().line = blocks[i].row + 1;
-        }
-        std::vector<std::string>& cells = table.rows.back().cells;
-        cells.resize(static_cast<std::size_t>(std::max(blocks[i].cell + 1, 1)));
-        std::string& cell = cells.back();
-        cell += (cell.empty() ? "" : " ") + blocks[i].Text();
-        if (blocks[i].picture) {
-            table.rows.back().pictureData = blocks[i].picture;
-        }
-    }
-    return table;
-}
-
-// Goes through a document's blocks once, drafting each question as it
-// comes, then finishes them with the answer key, which may come last.
-class Recogniser {
-  public:
-    explicit Recogniser(const std::vector<DocumentBlock>& blocks) : blocks_(blocks) {}
-
-    void Run(SourceQuiz& quiz) {
-        for (std::size_t i = 0; i < blocks_.size(); ++i) {
-            i = Take(i);
-        }
-        std::size_t fromTable = 0;
-        for (std::size_t i = 0; i <= drafts_.size(); ++i) {
-            for (; fromTable < tables_.size() && tables_[fromTable].first == i; ++fromTable) {
-                Add(quiz, std::move(tables_[fromTable].second));
-            }
-            if (i < drafts_.size()) {
-                Add(quiz, Finished(drafts_[i], key_));
-            }
-        }
-    }
-
-  private:
-    static void Add(SourceQuiz& quiz, SourceQuestion question) {
-        if (quiz.questions.size() >= static_cast<std::size_t>(kMostSourceQuestions)) {
-            ++quiz.moreQuestions;
-        } else {
-            quiz.questions.push_back(std::move(question));
-        }
-    }
-
-    // Takes the block at i (a table from its first cell on); returns the
-    // last block taken.
-    std::size_t Take(std::size_t i) {
-        const DocumentBlock& block = blocks_[i];
-        const QString text = QString::fromStdString(block.Text()).trimmed();
-        Draft* current = drafts_.empty() ? nullptr : &drafts_.back();
-        if (block.table >= 0 && block.row == 0 && block.cell == 0 && !inKey_) {
-            if (const std::optional<std::size_t> last = TakeTable(i, current)) {
-                return *last;
-            }
-        }
-        if (text.isEmpty() && block.label.empty()) {
-            if (block.picture && current != nullptr && !current->picture) {
-                current->picture = block.picture;
-            }
-            return i;
-        }
-        if (inKey_ && OnlyKeyPairs(text)) {
-            ReadKey(text, key_);
-            return i;
-        }
-        inKey_ = false;
-        if (const auto header = kKeyHeader.match(text);
-            header.hasMatch() && block.table < 0 && OnlyKeyPairs(header.captured(1))) {
-            inKey_ = true;
-            ReadKey(header.captured(1), key_);
-            return i;
-        }
-        if (current != nullptr && !current->choices.empty()) {
-            if (const auto answer = AnswerLine(text)) {
-                current->answer = answer;
-                return i;
-            }
-        }
-        if (auto started = QuestionIn(block, current ? current->level : -1)) {
-            started->picture = block.picture;
-            drafts_.push_back(std::move(*started));
-            return i;
-        }
-        if (current == nullptr) {
-            return i;  // a title, instructions, a name line
-        }
-        if (std::vector<Choice> choices = ChoicesIn(block, *current); !choices.empty()) {
-            for (Choice& choice : choices) {
-                current->choices.push_back(std::move(choice));
-            }
-        } else if (current->choices.empty()) {
-            current->text += (current->text.isEmpty() ? QString() : QStringLiteral(" ")) + text;
-        }
-        if (block.picture && !current->picture) {
-            current->picture = block.picture;
-        }
-        return i;
-    }
-
-    // A table of questions under a header row, or the four choices of the
-    // question before it in two by two cells (or one row); nothing for any
-    // other table, whose cells are then read as blocks.
-    std::optional<std::size_t> TakeTable(std::size_t first, Draft* current) {
-        const std::size_t end = TableEnd(blocks_, first);
-        const Table table = AsTable(blocks_, first, end);
-        if (!table.rows.empty() && LooksLikeHeader(table.rows.front().cells)) {
-            for (SourceQuestion& question : QuestionsOfTable(table).questions) {
-                tables_.emplace_back(drafts_.size(), std::move(question));
-            }
-            return end - 1;
-        }
-        if (current == nullptr || !current->choices.empty() || end - first != 4) {
-            return std::nullopt;
-        }
-        for (std::size_t cell = first; cell < end; ++cell) {
-            std::vector<Choice> choices = ChoicesIn(blocks_[cell], *current);
-            if (choices.size() != 1) {
-                const MarkedText marked(blocks_[cell]);
-                choices = {ReadChoice(marked, 0, marked.text.size(), false)};
-            }
-            current->choices.push_back(std::move(choices.front()));
-        }
-        return end - 1;
-    }
-
-    const std::vector<DocumentBlock>& blocks_;
-    std::vector<Draft> drafts_;
-    // Questions of tables, each with the number of drafts before it.
-    std::vector<std::pair<std::size_t, SourceQuestion>> tables_;
-    std::map<int, int> key_;
-    bool inKey_ = false;
+constexpr std::pair<MarkWay, std::string_view> kWayNames[] = {
+    {MarkWay::Bold, "bold"},           {MarkWay::Italic, "italic"},
+    {MarkWay::Underline, "underline"}, {MarkWay::Highlight, "highlight"},
+    {MarkWay::Colour, "colour"},       {MarkWay::Sign, "sign"},
+    {MarkWay::AnswerLine, "line"},     {MarkWay::Key, "key"},
+    {MarkWay::Letter, "letter"},
 };
 
 }  // namespace
 
-SourceQuiz QuestionsOfDocument(const Document& document) {
+std::string_view MarkWayName(MarkWay way) {
+    for (const auto& [each, name] : kWayNames) {
+        if (each == way) {
+            return name;
+        }
+    }
+    return {};
+}
+
+MarkWay MarkWayNamed(std::string_view name) {
+    for (const auto& [way, each] : kWayNames) {
+        if (each == name) {
+            return way;
+        }
+    }
+    return name == "color" ? MarkWay::Colour : MarkWay::Unknown;
+}
+
+namespace {
+
+// The tables of a document with a header row (Question, A to D, Answer):
+// read as a spreadsheet's rows are, each with the block it stands at.
+struct HeaderTables {
+    std::vector<std::pair<std::size_t, SourceQuestion>> questions;
+    std::set<int> tables;
+};
+
+HeaderTables ReadHeaderTables(const std::vector<DocumentBlock>& blocks) {
+    HeaderTables found;
+    for (std::size_t first = 0; first < blocks.size();) {
+        const int number = blocks[first].table;
+        std::size_t end = first + 1;
+        while (end < blocks.size() && number >= 0 && blocks[end].table == number) {
+            ++end;
+        }
+        if (number >= 0) {
+            Table table;
+            for (std::size_t i = first; i < end; ++i) {
+                if (table.rows.empty() || blocks[i].row != blocks[i - 1].row) {
+                    table.rows.emplace_back();
+                    table.rows.back().line = blocks[i].row + 1;
+                }
+                std::vector<std::string>& cells = table.rows.back().cells;
+                cells.resize(static_cast<std::size_t>(std::max(blocks[i].cell + 1, 1)));
+                cells.back() += (cells.back().empty() ? "" : " ") + blocks[i].Text();
+                if (blocks[i].picture) {
+                    table.rows.back().pictureData = blocks[i].picture;
+                }
+            }
+            if (!table.rows.empty() && LooksLikeHeader(table.rows.front().cells)) {
+                found.tables.insert(number);
+                for (SourceQuestion& question : QuestionsOfTable(table).questions) {
+                    found.questions.emplace_back(first, std::move(question));
+                }
+            }
+        }
+        first = end;
+    }
+    return found;
+}
+
+// Two choices that say true and false, in any of the teachers' languages.
+bool IsTrueOrFalse(const std::vector<ChoiceText>& choices) {
+    if (choices.size() != 2) {
+        return false;
+    }
+    const std::string first = FoldedName(Utf8(choices[0].text));
+    const std::string second = FoldedName(Utf8(choices[1].text));
+    return (IsTeacherWord(TeacherWord::True, first) && IsTeacherWord(TeacherWord::False, second)) ||
+           (IsTeacherWord(TeacherWord::False, first) && IsTeacherWord(TeacherWord::True, second));
+}
+
+// Turns the layout and its marks into the source quiz.
+class QuizWriter {
+  public:
+    QuizWriter(const DocumentLines& lines, const TestLayout& layout, const MarkReading& marks)
+        : lines_(lines), layout_(layout), marks_(marks), used_(lines.lines.size(), false) {
+        FindRepeatedLines();
+    }
+
+    std::vector<SourceQuestion> Questions() {
+        std::vector<SourceQuestion> questions;
+        for (std::size_t q = 0; q < layout_.questions.size(); ++q) {
+            questions.push_back(Question(q));
+        }
+        return questions;
+    }
+
+    // The lines no question, choice, answer line or key holds.
+    std::vector<NotRead> Unread(PlaceKind places) {
+        for (const std::size_t line : marks_.keyLines) {
+            used_[line] = true;
+        }
+        std::map<std::size_t, std::string> what;
+        for (const std::size_t line : layout_.before) {
+            what[line] = Tr("Documents", "before the first question");
+        }
+        for (const QuestionLines& question : layout_.questions) {
+            for (const std::size_t line : question.after) {
+                what[line] = Fill(Tr("Documents", "after question %1"), {Number(question)});
+            }
+        }
+        std::vector<NotRead> unread;
+        for (std::size_t i = 0; i < lines_.lines.size(); ++i) {
+            const TextLine& line = lines_.lines[i];
+            if (used_[i] || (line.text.trimmed().isEmpty() && !line.picture)) {
+                continue;
+            }
+            std::string why = what.count(i) > 0 ? what[i] : std::string();
+            if (repeated_.count(Key(i)) > 0) {
+                why = Tr("Documents", "an instruction repeated in every question");
+            } else if (line.heading) {
+                why = Fill(Tr("Documents", "a heading, %1"), {why});
+            } else if (line.text.trimmed().isEmpty()) {
+                why = Fill(Tr("Documents", "a picture, %1"), {why});
+            }
+            const int place = places == PlaceKind::Page ? Page(i) : Place(i);
+            unread.push_back({place, why, Beginning(Utf8(line.text.trimmed()))});
+        }
+        return unread;
+    }
+
+    int Place(std::size_t line) const { return blockLines_.at(lines_.lines[line].block); }
+    int Page(std::size_t line) const { return blockPages_.at(lines_.lines[line].block); }
+
+    void SetPlaces(const Document& document) {
+        for (std::size_t i = 0; i < document.blocks.size(); ++i) {
+            blockLines_[i] = document.blocks[i].line;
+            blockPages_[i] = document.blocks[i].page;
+        }
+    }
+
+  private:
+    QString Key(std::size_t line) const { return lines_.lines[line].text.simplified().toLower(); }
+
+    // Lines that stand, word for word, in the text of most questions
+    // ("Choose one answer."): instructions, not part of any question.
+    void FindRepeatedLines() {
+        std::map<QString, int> counts;
+        for (const QuestionLines& question : layout_.questions) {
+            std::set<QString> seen;
+            for (const std::size_t line : question.text) {
+                if (line != question.start && !Key(line).isEmpty() &&
+                    !LooksLikeCode(lines_.lines[line]) && seen.insert(Key(line)).second) {
+                    ++counts[Key(line)];
+                }
+            }
+        }
+        const int questions = static_cast<int>(layout_.questions.size());
+        for (const auto& [text, count] : counts) {
+            if (count >= 3 && count * 2 >= questions) {
+                repeated_.insert(text);
+            }
+        }
+    }
+
+    std::string Number(const QuestionLines& question) const {
+        const Label& label = question.label.label;
+        if (!layout_.numbered || !label.IsEnumerated()) {
+            return std::to_string(&question - layout_.questions.data() + 1);
+        }
+        if (label.family == Family::Number) {
+            return std::to_string(label.value);
+        }
+        return Utf8(LetterOf(label.family, label.value, label.upper));
+    }
+
+    QString Text(std::size_t q, PictureBytes& picture) {
+        const QuestionLines& question = layout_.questions[q];
+        const MarkedQuestion& marked = marks_.questions[q];
+        QString text;
+        for (const std::size_t line : question.text) {
+            const TextLine& each = lines_.lines[line];
+            if (!picture && each.picture) {
+                picture = each.picture;
+            }
+            used_[line] = true;
+            if (line != question.start && repeated_.count(Key(line)) > 0) {
+                used_[line] = false;  // named as an instruction
+                continue;
+            }
+            const qsizetype from = line == question.start ? layout_.labels[line].textStart : 0;
+            qsizetype to = each.text.size();
+            if (marks_.way == MarkWay::Letter && marked.letterAt && marked.letterLine == line) {
+                to = *marked.letterAt;
+            }
+            const QString part = each.text.mid(from, to - from).trimmed();
+            if (!part.isEmpty()) {
+                text += (text.isEmpty() ? QString() : QStringLiteral(" ")) + part;
+            }
+        }
+        return text;
+    }
+
+    SourceQuestion Question(std::size_t q) {
+        const QuestionLines& question = layout_.questions[q];
+        const MarkedQuestion& marked = marks_.questions[q];
+        SourceQuestion out;
+        out.line = -1;  // set by the caller from its block
+        out.label = Number(question);
+        out.text = Utf8(Text(q, out.pictureData));
+        for (const ChoiceLines& choice : question.choices) {
+            used_[choice.line] = true;
+            for (const std::size_t more : choice.more) {
+                used_[more] = true;
+            }
+        }
+        for (const ChoiceText& choice : marked.choices) {
+            out.choices.push_back(Utf8(choice.text));
+        }
+        if (marked.answerLine) {
+            used_[*marked.answerLine] = true;
+        }
+        if (marked.choices.empty()) {
+            out.skip = Tr("Documents", "an open question: it has no choices");
+        } else if (IsTrueOrFalse(marked.choices)) {
+            out.skip = Tr("Documents", "a true or false question: the game asks four choices");
+        } else if (AsksForSeveralAnswers(out.text)) {
+            out.skip =
+                Tr("Documents", "it asks for several answers, and the game takes one right answer");
+        } else {
+            Judge(marked, out);
+        }
+        return out;
+    }
+
+    // The right choice by the document's way, or why there is none.
+    void Judge(const MarkedQuestion& marked, SourceQuestion& out) const {
+        const MarkWay way = marks_.way;
+        if (way == MarkWay::Unknown) {
+            out.skip = marks_.tied.empty()
+                           ? Tr("Documents", "no choice is marked right")
+                           : Fill(Tr("Documents",
+                                     "its right answer is not taken: the document marks answers "
+                                     "both %1 and %2"),
+                                  {MarkWayWords(marks_.tied[0]), MarkWayWords(marks_.tied[1])});
+            return;
+        }
+        const auto found = marked.marked.find(way);
+        const std::vector<int> right =
+            found == marked.marked.end() ? std::vector<int>{} : found->second;
+        if (way == MarkWay::AnswerLine && right.empty() && marked.emptyAnswerLine) {
+            out.skip = Tr("Documents", "its answer line is empty: no answer is given");
+            return;
+        }
+        if (way == MarkWay::AnswerLine && right.empty() && !marked.unmatchedAnswer.isEmpty()) {
+            out.skip = Fill(Tr("Documents", "its answer line \"%1\" names none of its choices"),
+                            {Utf8(marked.unmatchedAnswer)});
+            return;
+        }
+        if (right.empty()) {
+            out.skip = Fill(Tr("Documents",
+                               "no choice is marked right (%1, as in the rest of "
+                               "the document)"),
+                            {MarkWayWords(way)});
+            return;
+        }
+        if (right.size() > 1) {
+            out.skip = Fill(
+                Tr("Documents", "%n choices are marked %1, and the game takes one right answer",
+                   nullptr, Count(right.size())),
+                {MarkWayWords(way)});
+            return;
+        }
+        for (const MarkWay other : {MarkWay::Sign, MarkWay::AnswerLine, MarkWay::Key}) {
+            const auto said = marked.marked.find(other);
+            if (other != way && said != marked.marked.end() && said->second.size() == 1 &&
+                said->second != right) {
+                out.skip =
+                    Fill(Tr("Documents", "the choice marked %1 and the one marked %2 differ"),
+                         {MarkWayWords(way), MarkWayWords(other)});
+                return;
+            }
+        }
+        out.right = right;
+    }
+
+    const DocumentLines& lines_;
+    const TestLayout& layout_;
+    const MarkReading& marks_;
+    std::vector<bool> used_;
+    std::set<QString> repeated_;
+    std::map<std::size_t, int> blockLines_;
+    std::map<std::size_t, int> blockPages_;
+};
+
+// A document without the tables read as tables of questions.
+Document WithoutTables(const Document& document, const std::set<int>& tables,
+                       std::vector<std::size_t>& kept) {
+    Document rest;
+    for (std::size_t i = 0; i < document.blocks.size(); ++i) {
+        if (tables.count(document.blocks[i].table) == 0 || document.blocks[i].table < 0) {
+            rest.blocks.push_back(document.blocks[i]);
+            kept.push_back(i);
+        }
+    }
+    return rest;
+}
+
+void AddQuestion(SourceQuiz& quiz, SourceQuestion question) {
+    if (quiz.questions.size() >= static_cast<std::size_t>(kMostSourceQuestions)) {
+        ++quiz.moreQuestions;
+    } else {
+        quiz.questions.push_back(std::move(question));
+    }
+}
+
+// What the report and the review say of how answers are marked.
+void DescribeMarks(const MarkReading& marks, SourceQuiz& quiz) {
+    for (const auto& [way, count] : marks.ways) {
+        quiz.markWays.emplace_back(MarkWayName(way), count);
+    }
+    quiz.notes.insert(quiz.notes.end(), marks.notes.begin(), marks.notes.end());
+    if (marks.way != MarkWay::Unknown) {
+        quiz.markedBy = MarkWayWords(marks.way);
+        return;
+    }
+    if (marks.tied.size() == 2) {
+        quiz.notes.push_back(Fill(
+            Tr("Documents",
+               "right answers are marked both %1 and %2, as many questions each way, and the two "
+               "name other choices in some questions: none is taken. Say which way the teacher "
+               "meant (--marked-by %3 or --marked-by %4)"),
+            {MarkWayWords(marks.tied[0]), MarkWayWords(marks.tied[1]),
+             std::string(MarkWayName(marks.tied[0])), std::string(MarkWayName(marks.tied[1]))}));
+    }
+}
+
+}  // namespace
+
+SourceQuiz QuestionsOfDocument(const Document& document, MarkWay marked) {
     SourceQuiz quiz;
     quiz.notes = document.notes;
+    quiz.places = document.places;
     if (!document.failure.empty()) {
         quiz.failure = document.failure;
         return quiz;
     }
-    Recogniser(document.blocks).Run(quiz);
+    HeaderTables tables = ReadHeaderTables(document.blocks);
+    std::vector<std::size_t> kept;
+    const Document rest = WithoutTables(document, tables.tables, kept);
+    const DocumentLines lines = LinesOf(rest);
+    const TestLayout layout = LayOut(lines);
+    const MarkReading marks = ReadMarks(lines, layout, marked);
+    QuizWriter writer(lines, layout, marks);
+    writer.SetPlaces(rest);
+    std::vector<SourceQuestion> questions = writer.Questions();
+    std::size_t table = 0;
+    for (std::size_t q = 0; q <= questions.size(); ++q) {
+        const std::size_t block =
+            q < questions.size() ? kept[lines.lines[layout.questions[q].start].block] : SIZE_MAX;
+        for (; table < tables.questions.size() && tables.questions[table].first < block; ++table) {
+            AddQuestion(quiz, std::move(tables.questions[table].second));
+        }
+        if (q < questions.size()) {
+            const std::size_t start = layout.questions[q].start;
+            questions[q].line =
+                document.places == PlaceKind::Page ? writer.Page(start) : writer.Place(start);
+            AddQuestion(quiz, std::move(questions[q]));
+        }
+    }
+    quiz.unread = writer.Unread(document.places);
+    DescribeMarks(marks, quiz);
     return quiz;
 }
 

@@ -1,9 +1,11 @@
 #include <QXmlStreamReader>
+#include <algorithm>
 #include <array>
 #include <map>
 
 #include "document_blocks.h"
 #include "document_readers.h"
+#include "list_numbers.h"
 #include "translate.h"
 #include "zip_archive.h"
 
@@ -17,14 +19,33 @@ bool On(const QXmlStreamReader& xml) {
                                 value == QLatin1String("off") || value == QLatin1String("none"));
 }
 
+// A colour as Word writes it ("FF0000", "auto").
+int ColourOf(QStringView value) {
+    bool ok = false;
+    const int colour = value.toInt(&ok, 16);
+    return ok && value.size() == 6 ? colour : kAutomaticColour;
+}
+
+bool Typewriter(QStringView font) {
+    static const char* const kFonts[] = {"courier",        "consolas", "mono",
+                                         "lucida console", "menlo",    "monaco"};
+    const QString name = font.toString().toLower();
+    return std::any_of(std::begin(kFonts), std::end(kFonts),
+                       [&name](const char* each) { return name.contains(QLatin1String(each)); });
+}
+
 // Reads one formatting element of w:rPr into a run's style.
 void ReadRunProperty(const QXmlStreamReader& xml, DocumentRun& style) {
     const QStringView name = xml.qualifiedName();
     const QXmlStreamAttributes attributes = xml.attributes();
     if (name == QLatin1String("w:b")) {
         style.bold = On(xml);
+    } else if (name == QLatin1String("w:i")) {
+        style.italic = On(xml);
     } else if (name == QLatin1String("w:u")) {
         style.underline = On(xml);
+    } else if (name == QLatin1String("w:strike") || name == QLatin1String("w:dstrike")) {
+        style.strike = On(xml);
     } else if (name == QLatin1String("w:highlight")) {
         style.highlight = On(xml);
     } else if (name == QLatin1String("w:shd")) {
@@ -33,9 +54,10 @@ void ReadRunProperty(const QXmlStreamReader& xml, DocumentRun& style) {
                           fill.compare(QLatin1String("auto"), Qt::CaseInsensitive) &&
                           fill.compare(QLatin1String("FFFFFF"), Qt::CaseInsensitive);
     } else if (name == QLatin1String("w:color")) {
-        const QStringView colour = attributes.value(QLatin1String("w:val"));
-        style.coloured = colour.compare(QLatin1String("auto"), Qt::CaseInsensitive) &&
-                         colour.compare(QLatin1String("000000"));
+        style.colour = ColourOf(attributes.value(QLatin1String("w:val")));
+    } else if (name == QLatin1String("w:rFonts")) {
+        style.code = Typewriter(attributes.value(QLatin1String("w:ascii"))) ||
+                     Typewriter(attributes.value(QLatin1String("w:hAnsi")));
     }
 }
 
@@ -51,7 +73,12 @@ struct Style {
     bool runSet = false;
     QString numId;
     int level = 0;
+    bool heading = false;  // it sets an outline level: a heading's style
 };
+
+// Styles based on styles: followed this deep at most, so that styles
+// based on each other in a circle end.
+constexpr int kMostStyleDepth = 20;
 
 // What document.xml refers to: styles, numbering, pictures by relation.
 struct Parts {
@@ -92,6 +119,7 @@ void ReadNumbering(const QByteArray& bytes, Parts& parts) {
 
 void ReadStyles(const QByteArray& bytes, Parts& parts) {
     QXmlStreamReader xml(bytes);
+    xml.setNamespaceProcessing(false);
     Style* style = nullptr;
     bool inRun = false;
     while (!xml.atEnd()) {
@@ -114,6 +142,10 @@ void ReadStyles(const QByteArray& bytes, Parts& parts) {
             style->numId = value;
         } else if (name == QLatin1String("w:ilvl")) {
             style->level = value.toInt();
+        } else if (name == QLatin1String("w:outlineLvl")) {
+            style->heading = true;
+        } else if (name == QLatin1String("w:rPrChange") || name == QLatin1String("w:pPrChange")) {
+            xml.skipCurrentElement();  // formatting as it was before a tracked change
         } else if (name == QLatin1String("w:rPr")) {
             inRun = true;
             style->runSet = true;
@@ -150,24 +182,6 @@ std::string Symbol(QStringView code) {
     }
 }
 
-QString Numbered(int value, const QString& format) {
-    if (format == QLatin1String("lowerLetter") || format == QLatin1String("upperLetter")) {
-        QString letters;
-        for (int n = value; n > 0; n = (n - 1) / 26) {
-            letters.prepend(QChar(u'a' + (n - 1) % 26));
-        }
-        return format == QLatin1String("upperLetter") ? letters.toUpper() : letters;
-    }
-    if (format == QLatin1String("lowerRoman") || format == QLatin1String("upperRoman")) {
-        static const char* const kRoman[] = {"",   "i",   "ii",   "iii", "iv", "v",
-                                             "vi", "vii", "viii", "ix",  "x"};
-        const QString roman =
-            value >= 0 && value <= 10 ? QString::fromLatin1(kRoman[value]) : QString::number(value);
-        return format == QLatin1String("upperRoman") ? roman.toUpper() : roman;
-    }
-    return QString::number(value);
-}
-
 // Reads word/document.xml into blocks.
 class BodyReader {
   public:
@@ -178,7 +192,10 @@ class BodyReader {
         QXmlStreamReader xml(bytes);
         while (!xml.atEnd()) {
             xml.readNext();
-            if (xml.isStartElement()) {
+            if (xml.isStartElement() && (xml.qualifiedName() == QLatin1String("w:rPrChange") ||
+                                         xml.qualifiedName() == QLatin1String("w:pPrChange"))) {
+                xml.skipCurrentElement();  // formatting before a tracked change
+            } else if (xml.isStartElement()) {
                 Start(xml);
             } else if (xml.isEndElement()) {
                 End(xml.qualifiedName());
@@ -204,6 +221,7 @@ class BodyReader {
             numId_.clear();
             level_ = 0;
             paragraphRun_ = DocumentRun{};
+            heading_ = false;
         } else if (name == QLatin1String("w:pStyle")) {
             ParagraphStyle(value);
         } else if (name == QLatin1String("w:numId")) {
@@ -215,8 +233,17 @@ class BodyReader {
         } else if (name == QLatin1String("w:rPr")) {
             inProperties_ = true;
         } else if (inProperties_ && name == QLatin1String("w:rStyle")) {
-            if (const auto style = parts_.styles.find(value); style != parts_.styles.end()) {
-                run_ = style->second.run;
+            int depth = 0;
+            for (QString at = value; !at.isEmpty() && depth < kMostStyleDepth; ++depth) {
+                const auto style = parts_.styles.find(at);
+                if (style == parts_.styles.end()) {
+                    break;
+                }
+                if (style->second.runSet) {
+                    run_ = style->second.run;
+                    break;
+                }
+                at = style->second.basedOn;
             }
         } else if (inProperties_) {
             ReadRunProperty(xml, run_);
@@ -225,7 +252,13 @@ class BodyReader {
         } else if (name == QLatin1String("w:tab")) {
             AddRun(block_, "\t", run_);
         } else if (name == QLatin1String("w:br") || name == QLatin1String("w:cr")) {
-            AddRun(block_, " ", run_);
+            AddRun(block_, "\n", run_);
+        } else if (name == QLatin1String("w:checkBox")) {
+            checkBox_ = false;
+            inCheckBox_ = true;
+        } else if (inCheckBox_ &&
+                   (name == QLatin1String("w:default") || name == QLatin1String("w:checked"))) {
+            checkBox_ = On(xml);
         } else if (name == QLatin1String("w:sym")) {
             AddRun(block_, Symbol(xml.attributes().value(QLatin1String("w:char"))), run_);
         } else if (name == QLatin1String("a:blip") || name == QLatin1String("v:imagedata")) {
@@ -237,7 +270,11 @@ class BodyReader {
     }
 
     void End(QStringView name) {
-        if (name == QLatin1String("w:t")) {
+        if (name == QLatin1String("w:checkBox")) {
+            // A check box field, as a box the recogniser reads.
+            inCheckBox_ = false;
+            AddRun(block_, checkBox_ ? "☒ " : "☐ ", DocumentRun{});
+        } else if (name == QLatin1String("w:t")) {
             inText_ = false;
         } else if (name == QLatin1String("w:rPr")) {
             inProperties_ = false;
@@ -249,7 +286,9 @@ class BodyReader {
     }
 
     void ParagraphStyle(const QString& id) {
-        for (QString at = id; !at.isEmpty();) {
+        bool runFound = false;
+        int depth = 0;
+        for (QString at = id; !at.isEmpty() && depth < kMostStyleDepth; ++depth) {
             const auto style = parts_.styles.find(at);
             if (style == parts_.styles.end()) {
                 break;
@@ -258,9 +297,10 @@ class BodyReader {
                 numId_ = style->second.numId;
                 level_ = style->second.level;
             }
-            if (style->second.runSet) {
+            heading_ = heading_ || style->second.heading;
+            if (style->second.runSet && !runFound) {
                 paragraphRun_ = style->second.run;
-                break;
+                runFound = true;
             }
             at = style->second.basedOn;
         }
@@ -277,8 +317,10 @@ class BodyReader {
         if (!numId_.isEmpty() && numId_ != QLatin1String("0") && list != parts_.lists.end() &&
             level_ >= 0 && level_ < 9) {
             block_.listLevel = level_;
+            block_.list = list->first.toStdString();
             block_.label = Label(list->first, list->second).toStdString();
         }
+        block_.heading = heading_;
         blocks_.Keep(block_);
     }
 
@@ -293,7 +335,8 @@ class BodyReader {
         }
         QString label = levels[at].text;
         for (std::size_t l = 0; l <= at; ++l) {
-            label.replace(QStringLiteral("%%1").arg(l + 1), Numbered(counts[l], levels[l].format));
+            label.replace(QStringLiteral("%%1").arg(l + 1),
+                          ListNumber(counts[l], levels[l].format));
         }
         return label;
     }
@@ -307,6 +350,9 @@ class BodyReader {
     int level_ = 0;
     bool inText_ = false;
     bool inProperties_ = false;
+    bool heading_ = false;
+    bool inCheckBox_ = false;
+    bool checkBox_ = false;
     std::map<QString, std::array<int, 9>> counters_;
 };
 
@@ -335,6 +381,7 @@ Document ReadDocx(std::string_view bytes) {
     if (const auto relations = archive.Read("word/_rels/document.xml.rels", failure)) {
         ReadRelations(*relations, parts);
     }
+    document.places = PlaceKind::Paragraph;
     document.failure = BodyReader(archive, parts, document).Read(*body);
     if (!document.failure.empty()) {
         document.blocks.clear();  // a damaged body: nothing of it is taken

@@ -4,6 +4,7 @@
 
 #include "document_blocks.h"
 #include "document_readers.h"
+#include "list_numbers.h"
 #include "translate.h"
 #include "zip_archive.h"
 
@@ -11,12 +12,27 @@ namespace verakel {
 
 namespace {
 
+// The looks a style may set, each on its own.
+enum Set {
+    kSetBold,
+    kSetItalic,
+    kSetUnderline,
+    kSetStrike,
+    kSetHighlight,
+    kSetColour,
+    kSetCode,
+    kSetCount
+};
+
 struct OdtStyle {
     QString parent;
     DocumentRun run;
-    std::array<bool, 4> set{};  // which of bold, underline, highlight, colour it sets
+    std::array<bool, kSetCount> set{};  // which looks it sets
     QString listStyle;
 };
+
+// Styles based on styles: followed this deep at most.
+constexpr int kMostStyleDepth = 20;
 
 struct ListLevel {
     QString format;  // "1", "a", "A", "i", "I"; empty for bullets
@@ -30,27 +46,82 @@ struct OdtStyles {
 
     // A style's run formatting, its parents' filling what it leaves unset.
     DocumentRun RunOf(const QString& name, DocumentRun base = {}) const {
-        std::array<bool, 4> done{};
+        std::array<bool, kSetCount> done{};
         int depth = 0;
-        for (QString at = name; !at.isEmpty() && depth < 20; ++depth) {
+        for (QString at = name; !at.isEmpty() && depth < kMostStyleDepth; ++depth) {
             const auto style = styles.find(at);
             if (style == styles.end()) {
                 break;
             }
             const OdtStyle& s = style->second;
-            bool* targets[] = {&base.bold, &base.underline, &base.highlight, &base.coloured};
-            const bool values[] = {s.run.bold, s.run.underline, s.run.highlight, s.run.coloured};
-            for (std::size_t i = 0; i < 4; ++i) {
-                if (s.set[i] && !done[i]) {
-                    *targets[i] = values[i];
-                    done[i] = true;
+            const auto take = [&](Set which, auto member) {
+                if (s.set[which] && !done[which]) {
+                    base.*member = s.run.*member;
+                    done[which] = true;
                 }
-            }
+            };
+            take(kSetBold, &DocumentRun::bold);
+            take(kSetItalic, &DocumentRun::italic);
+            take(kSetUnderline, &DocumentRun::underline);
+            take(kSetStrike, &DocumentRun::strike);
+            take(kSetHighlight, &DocumentRun::highlight);
+            take(kSetColour, &DocumentRun::colour);
+            take(kSetCode, &DocumentRun::code);
             at = s.parent;
         }
         return base;
     }
 };
+
+bool Typewriter(QStringView font) {
+    const QString name = font.toString().toLower();
+    return name.contains(QLatin1String("mono")) || name.contains(QLatin1String("courier")) ||
+           name.contains(QLatin1String("consolas")) || name.contains(QLatin1String("typewriter"));
+}
+
+// Reads a text-properties element into a style.
+void ReadTextProperties(const QXmlStreamAttributes& a, OdtStyle& style) {
+    const auto has = [&a](const char* name) { return a.hasAttribute(QLatin1String(name)); };
+    const auto value = [&a](const char* name) { return a.value(QLatin1String(name)); };
+    if (has("fo:font-weight")) {
+        style.run.bold = value("fo:font-weight") == QLatin1String("bold") ||
+                         value("fo:font-weight").toInt() >= 600;
+        style.set[kSetBold] = true;
+    }
+    if (has("fo:font-style")) {
+        style.run.italic = value("fo:font-style") == QLatin1String("italic") ||
+                           value("fo:font-style") == QLatin1String("oblique");
+        style.set[kSetItalic] = true;
+    }
+    for (const char* underline : {"style:text-underline-style", "style:text-underline-type"}) {
+        if (has(underline)) {
+            style.run.underline = value(underline) != QLatin1String("none");
+            style.set[kSetUnderline] = true;
+        }
+    }
+    for (const char* strike : {"style:text-line-through-style", "style:text-line-through-type"}) {
+        if (has(strike)) {
+            style.run.strike = value(strike) != QLatin1String("none");
+            style.set[kSetStrike] = true;
+        }
+    }
+    if (has("fo:background-color")) {
+        const QStringView ground = value("fo:background-color");
+        style.run.highlight = ground != QLatin1String("transparent") &&
+                              ground.compare(QLatin1String("#ffffff"), Qt::CaseInsensitive);
+        style.set[kSetHighlight] = true;
+    }
+    if (has("fo:color")) {
+        bool ok = false;
+        const int colour = value("fo:color").mid(1).toInt(&ok, 16);
+        style.run.colour = ok ? colour : kAutomaticColour;
+        style.set[kSetColour] = true;
+    }
+    if (has("style:font-name")) {
+        style.run.code = Typewriter(value("style:font-name"));
+        style.set[kSetCode] = true;
+    }
+}
 
 // Reads the styles of content.xml or styles.xml.
 void ReadStyles(const QByteArray& bytes, OdtStyles& into) {
@@ -68,28 +139,7 @@ void ReadStyles(const QByteArray& bytes, OdtStyles& into) {
             style->parent = a.value(QLatin1String("style:parent-style-name")).toString();
             style->listStyle = a.value(QLatin1String("style:list-style-name")).toString();
         } else if (name == QLatin1String("style:text-properties") && style != nullptr) {
-            if (a.hasAttribute(QLatin1String("fo:font-weight"))) {
-                const QStringView weight = a.value(QLatin1String("fo:font-weight"));
-                style->run.bold = weight == QLatin1String("bold") || weight.toInt() >= 600;
-                style->set[0] = true;
-            }
-            if (a.hasAttribute(QLatin1String("style:text-underline-style"))) {
-                style->run.underline =
-                    a.value(QLatin1String("style:text-underline-style")) != QLatin1String("none");
-                style->set[1] = true;
-            }
-            if (a.hasAttribute(QLatin1String("fo:background-color"))) {
-                const QStringView ground = a.value(QLatin1String("fo:background-color"));
-                style->run.highlight =
-                    ground != QLatin1String("transparent") &&
-                    ground.compare(QLatin1String("#ffffff"), Qt::CaseInsensitive);
-                style->set[2] = true;
-            }
-            if (a.hasAttribute(QLatin1String("fo:color"))) {
-                style->run.coloured =
-                    a.value(QLatin1String("fo:color")) != QLatin1String("#000000");
-                style->set[3] = true;
-            }
+            ReadTextProperties(a, *style);
         } else if (name == QLatin1String("text:list-style")) {
             list = &into.lists[a.value(QLatin1String("style:name")).toString()];
         } else if (list != nullptr && (name == QLatin1String("text:list-level-style-number") ||
@@ -105,14 +155,6 @@ void ReadStyles(const QByteArray& bytes, OdtStyles& into) {
     }
 }
 
-QString Counted(int value, const QString& format) {
-    if (format == QLatin1String("a") || format == QLatin1String("A")) {
-        const QString letter(QChar(u'a' + (value - 1) % 26));
-        return format == QLatin1String("A") ? letter.toUpper() : letter;
-    }
-    return QString::number(value);
-}
-
 // Reads content.xml's body into blocks.
 class OdtBody {
   public:
@@ -123,7 +165,10 @@ class OdtBody {
         QXmlStreamReader xml(bytes);
         while (!xml.atEnd()) {
             xml.readNext();
-            if (xml.isStartElement()) {
+            if (xml.isStartElement() &&
+                xml.qualifiedName() == QLatin1String("text:tracked-changes")) {
+                xml.skipCurrentElement();  // what was deleted, kept for the changes' record
+            } else if (xml.isStartElement()) {
                 Start(xml);
             } else if (xml.isEndElement()) {
                 End(xml.qualifiedName());
@@ -142,6 +187,7 @@ class OdtBody {
         if (name == QLatin1String("text:p") || name == QLatin1String("text:h")) {
             if (inParagraph_++ == 0) {
                 block_ = DocumentBlock{};
+                block_.heading = name == QLatin1String("text:h");
                 spans_ = {styles_.RunOf(style)};
             }
         } else if (name == QLatin1String("text:span") && inParagraph_ > 0) {
@@ -152,7 +198,7 @@ class OdtBody {
         } else if (name == QLatin1String("text:tab") && inParagraph_ > 0) {
             AddRun(block_, "\t", spans_.back());
         } else if (name == QLatin1String("text:line-break") && inParagraph_ > 0) {
-            AddRun(block_, " ", spans_.back());
+            AddRun(block_, "\n", spans_.back());
         } else if (name == QLatin1String("text:list")) {
             StartList(a, style);
         } else if (name == QLatin1String("text:list-item")) {
@@ -203,9 +249,10 @@ class OdtBody {
         pendingLevel_ = static_cast<int>(level);
         const auto list = styles_.lists.find(lists_.back());
         const ListLevel format = list != styles_.lists.end() ? list->second[level] : ListLevel{};
-        pendingLabel_ = format.format.isEmpty()
-                            ? QStringLiteral("•")
-                            : format.prefix + Counted(counts[level], format.format) + format.suffix;
+        pendingLabel_ =
+            format.format.isEmpty()
+                ? QStringLiteral("•")
+                : format.prefix + ListNumber(counts[level], format.format) + format.suffix;
     }
 
     void Picture(const QString& href) {
@@ -217,6 +264,7 @@ class OdtBody {
     void Finish() {
         if (pendingLevel_ >= 0) {
             block_.listLevel = pendingLevel_;
+            block_.list = lists_.empty() ? std::string() : lists_.front().toStdString();
             block_.label = pendingLabel_.toStdString();
             pendingLevel_ = -1;  // the item's further paragraphs are its text
         }
@@ -254,6 +302,7 @@ Document ReadOdt(std::string_view bytes) {
         ReadStyles(*shared, styles);
     }
     ReadStyles(*content, styles);
+    document.places = PlaceKind::Paragraph;
     document.failure = OdtBody(archive, styles, document).Read(*content);
     if (!document.failure.empty()) {
         document.blocks.clear();  // a damaged body: nothing of it is taken

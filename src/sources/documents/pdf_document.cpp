@@ -30,10 +30,15 @@ struct PdfLine {
     double left = std::numeric_limits<double>::max();  // where its first word begins
 };
 
-bool BoldFont(const std::string& name) {
+// A run's look as its font's name says it ("Arial-BoldItalicMT").
+void FontLook(const std::string& name, DocumentRun& style) {
     const QString font = QString::fromStdString(name).toLower();
-    return font.contains(QLatin1String("bold")) || font.contains(QLatin1String("black")) ||
-           font.contains(QLatin1String("heavy")) || font.contains(QLatin1String("semibold"));
+    style.bold = font.contains(QLatin1String("bold")) || font.contains(QLatin1String("black")) ||
+                 font.contains(QLatin1String("heavy")) || font.contains(QLatin1String("semibold"));
+    style.italic =
+        font.contains(QLatin1String("italic")) || font.contains(QLatin1String("oblique"));
+    style.code = font.contains(QLatin1String("courier")) || font.contains(QLatin1String("mono")) ||
+                 font.contains(QLatin1String("consolas"));
 }
 
 // A page as drawn, to read the marks its text boxes do not hold: the
@@ -126,7 +131,9 @@ class PagePixels {
             }
         }
         style.highlight = Distance(ground, 0xFFFFFFU) > 60;
-        style.coloured = Saturation(ink) > 80;
+        // Ink of a clear colour, in steps coarse enough that the letters of
+        // one word in one colour agree.
+        style.colour = Saturation(ink) > 80 ? static_cast<int>(ink & 0xC0C0C0U) : kAutomaticColour;
         style.underline = Underlined(left, right, top, bottom, ground);
     }
 
@@ -229,7 +236,9 @@ std::vector<PdfLine> LinesOf(const poppler::page& page, int number) {
         for (PdfLine& line : lines) {
             if (middle >= line.top && middle <= line.top + line.height) {
                 DocumentRun style;
-                style.bold = box.has_font_info() && BoldFont(box.get_font_name());
+                if (box.has_font_info()) {
+                    FontLook(box.get_font_name(), style);
+                }
                 pixels.Mark(area, style);
                 const poppler::byte_array utf8 = box.text().to_utf8();
                 std::string text(utf8.begin(), utf8.end());
@@ -245,6 +254,9 @@ std::vector<PdfLine> LinesOf(const poppler::page& page, int number) {
         }
     }
     SetNumberedLevels(lines);
+    for (PdfLine& line : lines) {
+        line.block.indent = line.left;
+    }
     // A picture between two lines goes with the line above it: a
     // question's text, as teachers set a picture under it.
     constexpr double kLeastGap = 24;  // points: a third of an inch
@@ -357,6 +369,7 @@ Document ReadPdf(std::string_view bytes) {
         return document;
     }
     LeaveOutRunningLines(pages, document);
+    document.places = PlaceKind::Page;
     for (std::vector<PdfLine>& page : pages) {
         for (PdfLine& line : page) {
             document.blocks.push_back(std::move(line.block));

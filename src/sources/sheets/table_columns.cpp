@@ -9,6 +9,7 @@
 #include "answer_rule.h"
 #include "report_words.h"
 #include "table_source.h"
+#include "teacher_words.h"
 #include "translate.h"
 
 namespace verakel {
@@ -22,71 +23,21 @@ struct ColumnRole {
     int choice = -1;  // with Choice: 0 to 3
 };
 
-// Column names, as FoldedName gives them. English, German, French,
-// Spanish, Italian, Dutch, Polish and Portuguese. The names of the right
-// answer are the one table of answer_keys.h.
-// Not "Q": a quiz may well ask "Q" with the choices "a" to "d".
-constexpr std::array<std::string_view, 26> kQuestionWords = {
-    "question", "questions", "questiontext", "frage",     "fragen",    "fragetext", "énoncé",
-    "enonce",   "intitulé",  "pregunta",     "preguntas", "enunciado", "domanda",   "domande",
-    "quesito",  "vraag",     "vragen",       "pytanie",   "pytania",   "pergunta",  "perguntas",
-    "questão",  "questao",   "questões",     "item",      "aufgabe"};
-constexpr std::array<std::string_view, 33> kChoicePrefixes = {"",
-                                                              "choice",
-                                                              "option",
-                                                              "answer",
-                                                              "antwort",
-                                                              "antwortmöglichkeit",
-                                                              "möglichkeit",
-                                                              "auswahl",
-                                                              "réponse",
-                                                              "reponse",
-                                                              "choix",
-                                                              "proposition",
-                                                              "respuesta",
-                                                              "opción",
-                                                              "opcion",
-                                                              "alternativa",
-                                                              "risposta",
-                                                              "opzione",
-                                                              "scelta",
-                                                              "antwoord",
-                                                              "keuze",
-                                                              "optie",
-                                                              "mogelijkheid",
-                                                              "odpowiedź",
-                                                              "odpowiedz",
-                                                              "wariant",
-                                                              "opcja",
-                                                              "resposta",
-                                                              "opção",
-                                                              "opcao",
-                                                              "alternative",
-                                                              "distractor",
-                                                              "auswahlmöglichkeit"};
-constexpr std::array<std::string_view, 22> kPictureWords = {
-    "picture", "image",     "photo",   "pic",      "picturefile", "imagefile",   "bild",    "foto",
-    "grafik",  "bilddatei", "imagen",  "immagine", "figura",      "afbeelding",  "plaatje", "obraz",
-    "zdjęcie", "obrazek",   "rysunek", "imagem",   "fotografia",  "illustration"};
 // A title, a note or a second header row may come before the header.
 constexpr std::size_t kRowsBeforeHeader = 10;
-
-bool OneOf(std::string_view key, const auto& words) {
-    return std::find(words.begin(), words.end(), key) != words.end();
-}
 
 ColumnRole RoleOfName(std::string_view cell) {
     const std::string key = FoldedName(cell);
     if (key.empty()) {
         return {Trimmed(cell).empty() ? Role::None : Role::Other, -1};  // "#", "No."
     }
-    if (OneOf(key, kQuestionWords)) {
+    if (IsTeacherWord(TeacherWord::Question, key)) {
         return {Role::Question, -1};
     }
     if (NamesTheAnswer(key)) {
         return {Role::Answer, -1};
     }
-    if (OneOf(key, kPictureWords)) {
+    if (IsTeacherWord(TeacherWord::Picture, key)) {
         return {Role::Picture, -1};
     }
     // A choice: a prefix, then its letter or number ("Antwort B", "Option 2", "C").
@@ -94,7 +45,8 @@ ColumnRole RoleOfName(std::string_view cell) {
     const int place = last >= 'a' && last <= 'd'   ? last - 'a'
                       : last >= '1' && last <= '4' ? last - '1'
                                                    : -1;
-    if (place >= 0 && OneOf(std::string_view(key).substr(0, key.size() - 1), kChoicePrefixes)) {
+    const std::string_view prefix = std::string_view(key).substr(0, key.size() - 1);
+    if (place >= 0 && (prefix.empty() || IsTeacherWord(TeacherWord::Choice, prefix))) {
         return {Role::Choice, place};
     }
     return {Role::Other, -1};
@@ -230,7 +182,7 @@ bool ShowsAnError(std::string_view text) {
         "#DIV/0!", "#N/A",    "#NAME?", "#NULL!", "#NUM!",  "#REF!",
         "#VALUE!", "#SPILL!", "#CALC!", "#NV",    "#WERT!", "#BEZUG!"};
     const std::string cell = Trimmed(text);
-    if (OneOf(std::string_view(cell), kErrors)) {
+    if (std::find(kErrors.begin(), kErrors.end(), std::string_view(cell)) != kErrors.end()) {
         return true;
     }
     return cell.size() == 7 && cell.rfind("Err:", 0) == 0 &&
