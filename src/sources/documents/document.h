@@ -92,9 +92,30 @@ enum class MarkWay {
 std::string_view MarkWayName(MarkWay way);
 MarkWay MarkWayNamed(std::string_view name);
 
+// Where a line of a written test ended up: every line ends in exactly one
+// place.
+enum class LineRole {
+    None,        // not accounted for (never, once read)
+    Question,    // a question's number or text
+    Choice,      // a choice, or a line that continues one
+    AnswerLine,  // an answer line under a question's choices
+    Key,         // a key of answers, or its heading
+    NotRead,     // named as not read: a title, instructions, a heading, an explanation
+    Table,       // a table of questions under a header row
+};
+
+// The lines of a document as the recogniser reads them, each with where
+// it ended up.
+struct AccountedLine {
+    std::string text;
+    LineRole role = LineRole::None;
+};
+
 // The questions of a document, found as teachers write tests, from the
-// document's own conventions (recogniser.h says how). marked, when not
-// Unknown, is how the teacher says right answers are marked.
-SourceQuiz QuestionsOfDocument(const Document& document, MarkWay marked = MarkWay::Unknown);
+// document's own conventions (test_layout.h and answer_marks.h say how).
+// marked, when not Unknown, is how the teacher says right answers are
+// marked. lines, when given, receives every line with where it ended up.
+SourceQuiz QuestionsOfDocument(const Document& document, MarkWay marked = MarkWay::Unknown,
+                               std::vector<AccountedLine>* lines = nullptr);
 
 }  // namespace verakel

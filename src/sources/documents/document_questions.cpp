@@ -129,7 +129,10 @@ bool IsTrueOrFalse(const std::vector<ChoiceText>& choices) {
 class QuizWriter {
   public:
     QuizWriter(const DocumentLines& lines, const TestLayout& layout, const MarkReading& marks)
-        : lines_(lines), layout_(layout), marks_(marks), used_(lines.lines.size(), false) {
+        : lines_(lines),
+          layout_(layout),
+          marks_(marks),
+          roles_(lines.lines.size(), LineRole::None) {
         FindRepeatedLines();
     }
 
@@ -144,7 +147,7 @@ class QuizWriter {
     // The lines no question, choice, answer line or key holds.
     std::vector<NotRead> Unread(PlaceKind places) {
         for (const std::size_t line : marks_.keyLines) {
-            used_[line] = true;
+            roles_[line] = LineRole::Key;
         }
         std::map<std::size_t, std::string> what;
         for (const std::size_t line : layout_.before) {
@@ -158,9 +161,10 @@ class QuizWriter {
         std::vector<NotRead> unread;
         for (std::size_t i = 0; i < lines_.lines.size(); ++i) {
             const TextLine& line = lines_.lines[i];
-            if (used_[i] || (line.text.trimmed().isEmpty() && !line.picture)) {
+            if (roles_[i] != LineRole::None) {
                 continue;
             }
+            roles_[i] = LineRole::NotRead;
             std::string why = what.count(i) > 0 ? what[i] : std::string();
             if (repeated_.count(Key(i)) > 0) {
                 why = Tr("Documents", "an instruction repeated in every question");
@@ -173,6 +177,16 @@ class QuizWriter {
             unread.push_back({place, why, Beginning(Utf8(line.text.trimmed()))});
         }
         return unread;
+    }
+
+    // Every line with where it ended up, once questions and unread lines
+    // are known.
+    std::vector<AccountedLine> Account() const {
+        std::vector<AccountedLine> lines;
+        for (std::size_t i = 0; i < lines_.lines.size(); ++i) {
+            lines.push_back({Utf8(lines_.lines[i].text), roles_[i]});
+        }
+        return lines;
     }
 
     int Place(std::size_t line) const { return blockLines_.at(lines_.lines[line].block); }
@@ -229,11 +243,10 @@ class QuizWriter {
             if (!picture && each.picture) {
                 picture = each.picture;
             }
-            used_[line] = true;
             if (line != question.start && repeated_.count(Key(line)) > 0) {
-                used_[line] = false;  // named as an instruction
-                continue;
+                continue;  // named as an instruction
             }
+            roles_[line] = LineRole::Question;
             const qsizetype from = line == question.start ? layout_.labels[line].textStart : 0;
             qsizetype to = each.text.size();
             if (marks_.way == MarkWay::Letter && marked.letterAt && marked.letterLine == line) {
@@ -255,16 +268,16 @@ class QuizWriter {
         out.label = Number(question);
         out.text = Utf8(Text(q, out.pictureData));
         for (const ChoiceLines& choice : question.choices) {
-            used_[choice.line] = true;
+            roles_[choice.line] = LineRole::Choice;
             for (const std::size_t more : choice.more) {
-                used_[more] = true;
+                roles_[more] = LineRole::Choice;
             }
         }
         for (const ChoiceText& choice : marked.choices) {
             out.choices.push_back(Utf8(choice.text));
         }
         if (marked.answerLine) {
-            used_[*marked.answerLine] = true;
+            roles_[*marked.answerLine] = LineRole::AnswerLine;
         }
         if (marked.choices.empty()) {
             out.skip = Tr("Documents", "an open question: it has no choices");
@@ -333,7 +346,7 @@ class QuizWriter {
     const DocumentLines& lines_;
     const TestLayout& layout_;
     const MarkReading& marks_;
-    std::vector<bool> used_;
+    std::vector<LineRole> roles_;
     std::set<QString> repeated_;
     std::map<std::size_t, int> blockLines_;
     std::map<std::size_t, int> blockPages_;
@@ -383,7 +396,8 @@ void DescribeMarks(const MarkReading& marks, SourceQuiz& quiz) {
 
 }  // namespace
 
-SourceQuiz QuestionsOfDocument(const Document& document, MarkWay marked) {
+SourceQuiz QuestionsOfDocument(const Document& document, MarkWay marked,
+                               std::vector<AccountedLine>* accounted) {
     SourceQuiz quiz;
     quiz.notes = document.notes;
     quiz.places = document.places;
@@ -416,6 +430,14 @@ SourceQuiz QuestionsOfDocument(const Document& document, MarkWay marked) {
     }
     quiz.unread = writer.Unread(document.places);
     DescribeMarks(marks, quiz);
+    if (accounted != nullptr) {
+        *accounted = writer.Account();
+        for (std::size_t i = 0; i < document.blocks.size(); ++i) {
+            if (tables.tables.count(document.blocks[i].table) > 0) {
+                accounted->push_back({document.blocks[i].Text(), LineRole::Table});
+            }
+        }
+    }
     return quiz;
 }
 

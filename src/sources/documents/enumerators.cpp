@@ -199,6 +199,11 @@ qsizetype WordAndNumber(QStringView text, qsizetype at, Label& label) {
     if (after == number || numbered.family != Family::Number) {
         return at;
     }
+    // One letter and a number apart from it ("A 1990") is a lettered
+    // choice's text; "Q1" and "Q.3" number a question.
+    if (end - at == 1 && number > end + (text.at(end) == u'.' ? 1 : 0)) {
+        return at;
+    }
     label.family = Family::Number;
     label.value = numbered.value;
     label.word = word;
@@ -269,9 +274,10 @@ bool EnumeratedLabel(QStringView text, qsizetype at, Label& label) {
         label = found;
         return true;
     }
-    end = Enumerator(text, at, found);
+    end = WordAndNumber(text, at, found);
     if (end == at) {
-        end = WordAndNumber(text, at, found);
+        found = Label{};
+        end = Enumerator(text, at, found);
     }
     if (end == at) {
         return false;

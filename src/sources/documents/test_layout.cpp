@@ -123,6 +123,17 @@ class QuestionFinder {
 
     void Numbered(const LineLabel& scheme) {
         layout_.numbered = true;
+        // Questions numbered I, II, III: "I" reads as a letter too.
+        if (scheme.label.family == Family::Roman) {
+            for (LineLabel& label : layout_.labels) {
+                if (label.label.family == Family::Latin && label.label.romanValue > 0 &&
+                    label.label.upper == scheme.label.upper &&
+                    runOf_[&label - layout_.labels.data()] < 0) {
+                    label.label.family = Family::Roman;
+                    label.label.value = label.label.romanValue;
+                }
+            }
+        }
         for (std::size_t i = 0; i < lines_.size(); ++i) {
             i = TakeNumbered(scheme, i);
         }
