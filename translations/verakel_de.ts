@@ -1804,10 +1804,6 @@ Rückgabewert: 0 alle Fragen wurden übernommen; 1 einige nicht (jede wird genan
         <translation>richtig</translation>
     </message>
     <message>
-        <source>What the import says, and what it left out:</source>
-        <translation>Was der Import sagt und was er weggelassen hat:</translation>
-    </message>
-    <message>
         <source>What the import says</source>
         <translation>Was der Import sagt</translation>
     </message>
@@ -1818,6 +1814,37 @@ Rückgabewert: 0 alle Fragen wurden übernommen; 1 einige nicht (jede wird genan
     <message>
         <source>Take the &amp;ticked</source>
         <translation>Die an&amp;gehakten übernehmen</translation>
+    </message>
+    <message>
+        <source>What the import says, what it left out, and the lines it did not read:</source>
+        <translation>Was der Import sagt, was er weggelassen hat und welche Zeilen er nicht gelesen hat:</translation>
+    </message>
+    <message>
+        <source>Right answers are &amp;marked:</source>
+        <translation>Richtige Antworten sind &amp;markiert:</translation>
+    </message>
+    <message>
+        <source>not decided: the document marks them in two ways</source>
+        <translation>nicht entschieden: das Dokument markiert sie auf zwei Arten</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 (%n question(s))</source>
+        <translation>
+            <numerusform>%1 (%n Frage)</numerusform>
+            <numerusform>%1 (%n Fragen)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>A&amp;dd them to the open quiz</source>
+        <translation>Zum offenen Quiz &amp;hinzufügen</translation>
+    </message>
+    <message>
+        <source>&amp;Replace the open quiz&apos;s questions</source>
+        <translation>Die Fragen des offenen Quiz &amp;ersetzen</translation>
+    </message>
+    <message>
+        <source>Make a &amp;new quiz of them</source>
+        <translation>Ein &amp;neues Quiz daraus machen</translation>
     </message>
 </context>
 <context>

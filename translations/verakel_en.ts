@@ -283,6 +283,13 @@
             <numerusform>%n questions found. The ticked ones join the quiz; the right choice is marked ✓.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%1 (%n question(s))</source>
+        <translation>
+            <numerusform>%1 (%n question)</numerusform>
+            <numerusform>%1 (%n questions)</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>verakel::MakerWindow</name>

@@ -1804,10 +1804,6 @@ Estado de salida: 0 todas las preguntas pasaron; 1 algunas no (cada una se nombr
         <translation>correcta</translation>
     </message>
     <message>
-        <source>What the import says, and what it left out:</source>
-        <translation>Lo que dice la importación y lo que omitió:</translation>
-    </message>
-    <message>
         <source>What the import says</source>
         <translation>Lo que dice la importación</translation>
     </message>
@@ -1818,6 +1814,37 @@ Estado de salida: 0 todas las preguntas pasaron; 1 algunas no (cada una se nombr
     <message>
         <source>Take the &amp;ticked</source>
         <translation>Tomar las &amp;marcadas</translation>
+    </message>
+    <message>
+        <source>What the import says, what it left out, and the lines it did not read:</source>
+        <translation>Lo que dice la importación, lo que dejó fuera y las líneas que no leyó:</translation>
+    </message>
+    <message>
+        <source>Right answers are &amp;marked:</source>
+        <translation>Las respuestas correctas están &amp;señaladas:</translation>
+    </message>
+    <message>
+        <source>not decided: the document marks them in two ways</source>
+        <translation>sin decidir: el documento las señala de dos formas</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 (%n question(s))</source>
+        <translation>
+            <numerusform>%1 (%n pregunta)</numerusform>
+            <numerusform>%1 (%n preguntas)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>A&amp;dd them to the open quiz</source>
+        <translation>&amp;Añadirlas al cuestionario abierto</translation>
+    </message>
+    <message>
+        <source>&amp;Replace the open quiz&apos;s questions</source>
+        <translation>&amp;Reemplazar las preguntas del cuestionario abierto</translation>
+    </message>
+    <message>
+        <source>Make a &amp;new quiz of them</source>
+        <translation>Hacer un cuestionario &amp;nuevo con ellas</translation>
     </message>
 </context>
 <context>

@@ -1804,10 +1804,6 @@ Code de sortie : 0 toutes les questions sont passées ; 1 certaines non (chacune
         <translation>juste</translation>
     </message>
     <message>
-        <source>What the import says, and what it left out:</source>
-        <translation>Ce que dit l&apos;import, et ce qu&apos;il a laissé de côté :</translation>
-    </message>
-    <message>
         <source>What the import says</source>
         <translation>Ce que dit l&apos;import</translation>
     </message>
@@ -1818,6 +1814,37 @@ Code de sortie : 0 toutes les questions sont passées ; 1 certaines non (chacune
     <message>
         <source>Take the &amp;ticked</source>
         <translation>Prendre les &amp;cochées</translation>
+    </message>
+    <message>
+        <source>What the import says, what it left out, and the lines it did not read:</source>
+        <translation>Ce que dit l&apos;import, ce qu&apos;il a laissé de côté, et les lignes qu&apos;il n&apos;a pas lues :</translation>
+    </message>
+    <message>
+        <source>Right answers are &amp;marked:</source>
+        <translation>Les bonnes réponses sont &amp;marquées :</translation>
+    </message>
+    <message>
+        <source>not decided: the document marks them in two ways</source>
+        <translation>pas décidé : le document les marque de deux manières</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 (%n question(s))</source>
+        <translation>
+            <numerusform>%1 (%n question)</numerusform>
+            <numerusform>%1 (%n questions)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>A&amp;dd them to the open quiz</source>
+        <translation>Les &amp;ajouter au quiz ouvert</translation>
+    </message>
+    <message>
+        <source>&amp;Replace the open quiz&apos;s questions</source>
+        <translation>&amp;Remplacer les questions du quiz ouvert</translation>
+    </message>
+    <message>
+        <source>Make a &amp;new quiz of them</source>
+        <translation>En faire un &amp;nouveau quiz</translation>
     </message>
 </context>
 <context>

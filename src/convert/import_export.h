@@ -15,6 +15,13 @@ struct ConvertReport {
     // 0 everything came over, 1 some of it did not (each named in the
     // lines), 2 nothing did.
     int status = 0;
+    // Of a written test: how its right answers were read as marked (the
+    // name --marked-by takes; empty when undecided), every way it has with
+    // the questions each marks, and each question that came over by its
+    // number in the document, in their order.
+    std::string markWay;
+    std::vector<std::pair<std::string, int>> markWays;
+    std::vector<std::string> numbers;
 };
 
 struct ImportOptions {

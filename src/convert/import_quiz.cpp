@@ -388,9 +388,9 @@ std::string WhyNotInto(const std::string& destination, bool exists, bool force) 
 // questions skipped and those past the 500 a quiz holds.
 void ReportAdmission(const SourceQuiz& read, const Admission& admitted,
                      std::vector<std::string>& lines) {
-    if (!read.markedBy.empty()) {
-        lines.push_back(
-            Fill(Tr("Converter", "right answers are read as marked %1"), {read.markedBy}));
+    if (!read.markWay.empty()) {
+        lines.push_back(Fill(Tr("Converter", "right answers are read as marked %1"),
+                             {MarkWayWords(MarkWayNamed(read.markWay))}));
     }
     lines.insert(lines.end(), read.notes.begin(), read.notes.end());
     AddLines(
@@ -515,6 +515,12 @@ ConvertReport ImportQuiz(const std::string& source, const std::string& destinati
     }
     const Admission admitted = Admit(read);
     ReportAdmission(read, admitted, report.lines);
+    report.markWay = read.markWay;
+    report.markWays = read.markWays;
+    for (const AdmittedQuestion& question : admitted.questions) {
+        report.numbers.push_back(question.label.empty() ? std::to_string(question.number)
+                                                        : question.label);
+    }
     if (admitted.questions.empty()) {
         return Fail(report, Fill(Tr("Converter", "no question came over: %1"),
                                  {AsItWas(destination, exists)}));

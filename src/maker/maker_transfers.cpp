@@ -87,44 +87,72 @@ void MakerWindow::ImportGiven(const QString& source) {
 }
 
 bool MakerWindow::Import(const QString& source, const QString& newFolder) {
-    // Read as the converter reads it, into a folder of its own, so that
-    // nothing joins the quiz before the teacher has seen it.
-    QTemporaryDir scratch;
-    const QString imported = scratch.filePath(QStringLiteral("imported"));
-    ImportOptions options;
-    options.templateFolder = paths_.templateFolder;
-    const ConvertReport report = ImportQuiz(Local(source), Local(imported), options);
-    QStringList lines;
-    for (const std::string& line : report.lines) {
-        // Where the scratch copy went is nothing the teacher needs.
-        if (!Q(line).contains(imported)) {
-            lines << Q(line);
+    std::string markedBy;
+    for (;;) {
+        // Read as the converter reads it, into a folder of its own, so that
+        // nothing joins the quiz before the teacher has seen it.
+        QTemporaryDir scratch;
+        const QString imported = scratch.filePath(QStringLiteral("imported"));
+        ImportOptions options;
+        options.templateFolder = paths_.templateFolder;
+        options.markedBy = markedBy;
+        const ConvertReport report = ImportQuiz(Local(source), Local(imported), options);
+        QStringList lines;
+        for (const std::string& line : report.lines) {
+            // Where the scratch copy went is nothing the teacher needs.
+            if (!Q(line).contains(imported)) {
+                lines << Q(line);
+            }
+        }
+        if (report.status == 2 && report.markWays.empty()) {
+            SayFailure(lines.join(u'\n'));
+            return false;
+        }
+        std::vector<MakerQuestion> found;
+        if (report.status != 2) {
+            QuizDocument read{QuizFolder(Local(imported))};
+            read.Load();
+            found = read.State().questions;
+        }
+        for (MakerQuestion& question : found) {
+            question.picture.kept.reset();  // a file of the scratch folder, about to go
+        }
+        const ImportFindings findings{report.markWay, report.markWays, report.numbers,
+                                      document_ != nullptr};
+        ImportReview review(source, std::move(found), lines, findings, this);
+        const bool accepted =
+            reviewImport ? reviewImport(review) : review.exec() == QDialog::Accepted;
+        if (!review.ReadAgainWith().empty()) {
+            markedBy = review.ReadAgainWith();  // the teacher said how answers are marked
+            continue;
+        }
+        std::vector<MakerQuestion> taken = review.Taken();
+        if (!accepted || taken.empty()) {
+            return false;
+        }
+        return TakeImported(source, std::move(taken), review.Where(), newFolder);
+    }
+}
+
+bool MakerWindow::TakeImported(const QString& source, std::vector<MakerQuestion> taken,
+                               ImportReview::Destination where, QString newFolder) {
+    // Into a new quiz, whose example questions give way to those taken.
+    const bool fresh = !document_ || where == ImportReview::Destination::NewQuiz;
+    if (document_ && where == ImportReview::Destination::NewQuiz) {
+        newFolder = QFileDialog::getSaveFileName(
+            this, tr("Name the new quiz's folder"),
+            DocumentsFolder() + u'/' + QFileInfo(source).completeBaseName());
+        if (newFolder.isEmpty() || !AskToSave()) {
+            return false;
         }
     }
-    if (report.status == 2) {
-        SayFailure(lines.join(u'\n'));
-        return false;
-    }
-    QuizDocument read{QuizFolder(Local(imported))};
-    read.Load();
-    std::vector<MakerQuestion> found = read.State().questions;
-    for (MakerQuestion& question : found) {
-        question.picture.kept.reset();  // a file of the scratch folder, about to go
-    }
-    ImportReview review(source, std::move(found), lines, this);
-    const bool accepted = reviewImport ? reviewImport(review) : review.exec() == QDialog::Accepted;
-    std::vector<MakerQuestion> taken = review.Taken();
-    if (!accepted || taken.empty()) {
-        return false;
-    }
-    // Into a new quiz, whose example questions give way to those taken.
-    const bool fresh = !document_;
     if (fresh && !NewQuiz(newFolder)) {
         return false;
     }
     int leftOut = 0;
     model_->Add(model_->rowCount(), std::move(taken),
-                tr("import from %1").arg(QFileInfo(source).fileName()), &leftOut, fresh);
+                tr("import from %1").arg(QFileInfo(source).fileName()), &leftOut,
+                fresh || where == ImportReview::Destination::Replace);
     if (leftOut > 0) {
         Say(tr("%n question(s) had no room: a quiz holds 500.", nullptr, leftOut));
     }

@@ -19,6 +19,7 @@
 #include "disk_watch.h"
 #include "form1.h"
 #include "grid_probes.h"
+#include "import_review.h"
 #include "maker_access.h"
 #include "picture_gif.h"
 #include "question_model.h"
@@ -31,8 +32,6 @@
 #include "start_page.h"
 
 namespace verakel {
-
-class ImportReview;
 
 // Where the maker finds what it needs beside it.
 struct MakerPaths {
@@ -182,6 +181,10 @@ class MakerWindow : public QMainWindow {
     void ChoosePicture();
     void ImportFile();
     void ImportGiven(const QString& source);
+    // The questions an import review took, into the open quiz, in place of
+    // its questions, or into a new quiz (in newFolder when none is open).
+    bool TakeImported(const QString& source, std::vector<MakerQuestion> taken,
+                      ImportReview::Destination where, QString newFolder);
     void ExportFile();
     std::vector<int> SelectedRows() const;
     void UpdateTitle();

@@ -342,6 +342,44 @@ class MakerFilesTest : public MakerFixture {
         QCOMPARE(GameReads(folder).size(), std::size_t{3});
     }
 
+    // The review numbers questions as the document does, says how right
+    // answers were read and reads the file again as the teacher says; the
+    // questions taken may replace the open quiz's.
+    void anImportIsReadAsTheTeacherSaysAndMayReplaceTheQuiz() {
+        const QString test = scratch_.filePath(QStringLiteral("two ways.md"));
+        QFile file(test);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("3. Q?\na) **x**\nb) y *\nc) z\nd) w\n\n7. R?\na) 1\nb) **2**\nc) 3 *\nd) 4\n");
+        file.close();
+        auto maker = Maker();
+        QVERIFY(
+            maker->OpenQuiz(Quiz(QStringLiteral("replaced"), "Q1,a,b,c,d,a\r\nQ2,a,b,c,d,b\r\n")));
+        QStringList numbers;
+        QString firstWay;
+        int firstFound = -1;
+        maker->reviewImport = [&](verakel::ImportReview& review) -> bool {
+            if (firstWay.isEmpty()) {
+                firstWay = review.Ways()->currentText();
+                firstFound = review.Questions()->topLevelItemCount();
+                review.ReadAgainMarkedBy("sign");
+                return false;
+            }
+            for (int i = 0; i < review.Questions()->topLevelItemCount(); ++i) {
+                numbers << review.Questions()->topLevelItem(i)->text(0).section(u'.', 0, 0);
+            }
+            review.SetWhere(verakel::ImportReview::Destination::Replace);
+            return true;
+        };
+        QVERIFY(maker->Import(test));
+        QVERIFY(firstWay.startsWith(QStringLiteral("not decided")));
+        QCOMPARE(firstFound, 0);  // the two ways tie: none is taken
+        QCOMPARE(numbers, (QStringList{QStringLiteral("3"), QStringLiteral("7")}));
+        QCOMPARE(maker->Model()->rowCount(), 2);
+        QCOMPARE(maker->Document()->State().questions[0].text, std::string("Q?"));
+        QCOMPARE(maker->Document()->State().questions[0].right, 1);  // the starred choice
+        QCOMPARE(maker->Document()->State().questions[1].right, 2);
+    }
+
     void aSaveThatFailsLeavesTheQuizAsItWas() {
         auto maker = Maker();
         const QString folder = Quiz(QStringLiteral("full disk"));

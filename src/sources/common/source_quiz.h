@@ -81,9 +81,10 @@ struct SourceQuiz {
     std::string failure;             // why nothing of the file can be taken, when so
     PlaceKind places = PlaceKind::Line;
     std::vector<NotRead> unread;  // lines of a written test no question holds
-    // How the right answers are marked, in words ("in bold"), and every
-    // way the source has, each with the questions it marks.
-    std::string markedBy;
+    // How a written test's right answers are marked, by the name
+    // --marked-by takes ("bold"; empty when undecided), and every way the
+    // source has, each with the questions it marks.
+    std::string markWay;
     std::vector<std::pair<std::string, int>> markWays;
 };
 

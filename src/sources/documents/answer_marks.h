@@ -64,8 +64,5 @@ struct MarkReading {
 // (or the one the teacher named, when not Unknown).
 MarkReading ReadMarks(const DocumentLines& lines, const TestLayout& layout, MarkWay named);
 
-// The words for a way, as the report and the review show them ("in
-// bold", "by an answer line").
-std::string MarkWayWords(MarkWay way);
 
 }  // namespace verakel

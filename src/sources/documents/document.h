@@ -91,6 +91,9 @@ enum class MarkWay {
 // and the way a name gives (Unknown for none).
 std::string_view MarkWayName(MarkWay way);
 MarkWay MarkWayNamed(std::string_view name);
+// The words for a way, as the report and the review show them ("in
+// bold", "by an answer line under the choices").
+std::string MarkWayWords(MarkWay way);
 
 // Where a line of a written test ended up: every line ends in exactly one
 // place.

@@ -380,7 +380,7 @@ void DescribeMarks(const MarkReading& marks, SourceQuiz& quiz) {
     }
     quiz.notes.insert(quiz.notes.end(), marks.notes.begin(), marks.notes.end());
     if (marks.way != MarkWay::Unknown) {
-        quiz.markedBy = MarkWayWords(marks.way);
+        quiz.markWay = MarkWayName(marks.way);
         return;
     }
     if (marks.tied.size() == 2) {
