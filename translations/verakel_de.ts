@@ -1051,16 +1051,16 @@
         <source>the choice marked %1 and the one marked %2 differ</source>
         <translation>die %1 markierte Antwortmöglichkeit und die %2 markierte unterscheiden sich</translation>
     </message>
-    <message>
-        <source>right answers are marked both %1 and %2, as many questions each way, and the two name other choices in some questions: none is taken. Say which way the teacher meant (--marked-by %3 or --marked-by %4)</source>
-        <translation>richtige Antworten sind sowohl %1 als auch %2 markiert, bei gleich vielen Fragen, und beide nennen in manchen Fragen andere Antwortmöglichkeiten: keine wird übernommen. Geben Sie an, welche Art gemeint ist (--marked-by %3 oder --marked-by %4)</translation>
-    </message>
     <message numerus="yes">
         <source>%n choices are marked %1, and the game takes one right answer</source>
         <translation>
             <numerusform>%n Antwortmöglichkeit ist %1 markiert, und das Spiel nimmt eine richtige Antwort</numerusform>
             <numerusform>%n Antwortmöglichkeiten sind %1 markiert, und das Spiel nimmt eine richtige Antwort</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>right answers are marked both %1 and %2, as many questions each way, and the two name other choices in some questions: none is taken until you say which way you meant</source>
+        <translation>richtige Antworten sind sowohl %1 als auch %2 markiert, bei gleich vielen Fragen, und beide nennen in manchen Fragen andere Antwortmöglichkeiten: keine wird übernommen, bis Sie sagen, welche Art Sie meinten</translation>
     </message>
 </context>
 <context>
@@ -1747,6 +1747,10 @@ Rückgabewert: 0 alle Fragen wurden übernommen; 1 einige nicht (jede wird genan
         <source>--marked-by takes bold, italic, underline, highlight, colour, sign, line, key or letter, not %1</source>
         <translation>--marked-by nimmt bold, italic, underline, highlight, colour, sign, line, key oder letter, nicht %1</translation>
     </message>
+    <message>
+        <source>say how the right answers are marked: %1</source>
+        <translation>geben Sie an, wie die richtigen Antworten markiert sind: %1</translation>
+    </message>
 </context>
 <context>
     <name>verakel-maker</name>
@@ -1845,6 +1849,10 @@ Rückgabewert: 0 alle Fragen wurden übernommen; 1 einige nicht (jede wird genan
     <message>
         <source>Make a &amp;new quiz of them</source>
         <translation>Ein &amp;neues Quiz daraus machen</translation>
+    </message>
+    <message>
+        <source>The document marks its right answers in two ways. Choose below how you marked them, and it is read again.</source>
+        <translation>Das Dokument markiert seine richtigen Antworten auf zwei Arten. Wählen Sie unten, wie Sie sie markiert haben, dann wird es neu gelesen.</translation>
     </message>
 </context>
 <context>

@@ -1051,16 +1051,16 @@
         <source>the choice marked %1 and the one marked %2 differ</source>
         <translation>la opción marcada %1 y la marcada %2 no coinciden</translation>
     </message>
-    <message>
-        <source>right answers are marked both %1 and %2, as many questions each way, and the two name other choices in some questions: none is taken. Say which way the teacher meant (--marked-by %3 or --marked-by %4)</source>
-        <translation>las respuestas correctas están marcadas a la vez %1 y %2, en tantas preguntas una como otra, y ambas nombran otras opciones en algunas preguntas: no se toma ninguna. Indique la forma prevista (--marked-by %3 o --marked-by %4)</translation>
-    </message>
     <message numerus="yes">
         <source>%n choices are marked %1, and the game takes one right answer</source>
         <translation>
             <numerusform>%n opción está marcada %1, y el juego toma una sola respuesta correcta</numerusform>
             <numerusform>%n opciones están marcadas %1, y el juego toma una sola respuesta correcta</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>right answers are marked both %1 and %2, as many questions each way, and the two name other choices in some questions: none is taken until you say which way you meant</source>
+        <translation>las respuestas correctas están marcadas a la vez %1 y %2, en tantas preguntas una como otra, y ambas nombran otras opciones en algunas preguntas: no se toma ninguna hasta que diga qué forma quería</translation>
     </message>
 </context>
 <context>
@@ -1747,6 +1747,10 @@ Estado de salida: 0 todas las preguntas pasaron; 1 algunas no (cada una se nombr
         <source>--marked-by takes bold, italic, underline, highlight, colour, sign, line, key or letter, not %1</source>
         <translation>--marked-by admite bold, italic, underline, highlight, colour, sign, line, key o letter, no %1</translation>
     </message>
+    <message>
+        <source>say how the right answers are marked: %1</source>
+        <translation>indique cómo están marcadas las respuestas correctas: %1</translation>
+    </message>
 </context>
 <context>
     <name>verakel-maker</name>
@@ -1845,6 +1849,10 @@ Estado de salida: 0 todas las preguntas pasaron; 1 algunas no (cada una se nombr
     <message>
         <source>Make a &amp;new quiz of them</source>
         <translation>Hacer un cuestionario &amp;nuevo con ellas</translation>
+    </message>
+    <message>
+        <source>The document marks its right answers in two ways. Choose below how you marked them, and it is read again.</source>
+        <translation>El documento señala sus respuestas correctas de dos formas. Elija abajo cómo las señaló, y se vuelve a leer.</translation>
     </message>
 </context>
 <context>

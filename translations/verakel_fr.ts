@@ -1051,16 +1051,16 @@
         <source>the choice marked %1 and the one marked %2 differ</source>
         <translation>le choix marqué %1 et celui marqué %2 diffèrent</translation>
     </message>
-    <message>
-        <source>right answers are marked both %1 and %2, as many questions each way, and the two name other choices in some questions: none is taken. Say which way the teacher meant (--marked-by %3 or --marked-by %4)</source>
-        <translation>les bonnes réponses sont marquées à la fois %1 et %2, dans autant de questions, et les deux désignent d&apos;autres choix dans certaines questions : aucune n&apos;est reprise. Indiquez la manière voulue (--marked-by %3 ou --marked-by %4)</translation>
-    </message>
     <message numerus="yes">
         <source>%n choices are marked %1, and the game takes one right answer</source>
         <translation>
             <numerusform>%n choix est marqué %1, et le jeu ne prend qu&apos;une bonne réponse</numerusform>
             <numerusform>%n choix sont marqués %1, et le jeu ne prend qu&apos;une bonne réponse</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>right answers are marked both %1 and %2, as many questions each way, and the two name other choices in some questions: none is taken until you say which way you meant</source>
+        <translation>les bonnes réponses sont marquées à la fois %1 et %2, dans autant de questions, et les deux désignent d&apos;autres choix dans certaines questions : aucune n&apos;est reprise tant que vous n&apos;avez pas dit quelle manière vous vouliez</translation>
     </message>
 </context>
 <context>
@@ -1747,6 +1747,10 @@ Code de sortie : 0 toutes les questions sont passées ; 1 certaines non (chacune
         <source>--marked-by takes bold, italic, underline, highlight, colour, sign, line, key or letter, not %1</source>
         <translation>--marked-by prend bold, italic, underline, highlight, colour, sign, line, key ou letter, pas %1</translation>
     </message>
+    <message>
+        <source>say how the right answers are marked: %1</source>
+        <translation>indiquez comment les bonnes réponses sont marquées : %1</translation>
+    </message>
 </context>
 <context>
     <name>verakel-maker</name>
@@ -1845,6 +1849,10 @@ Code de sortie : 0 toutes les questions sont passées ; 1 certaines non (chacune
     <message>
         <source>Make a &amp;new quiz of them</source>
         <translation>En faire un &amp;nouveau quiz</translation>
+    </message>
+    <message>
+        <source>The document marks its right answers in two ways. Choose below how you marked them, and it is read again.</source>
+        <translation>Le document marque ses bonnes réponses de deux manières. Choisissez ci-dessous comment vous les avez marquées, et il est relu.</translation>
     </message>
 </context>
 <context>

@@ -42,9 +42,13 @@ ImportReview::ImportReview(const QString& source, std::vector<MakerQuestion> que
     setObjectName(QStringLiteral("ImportReview"));
     setWindowTitle(tr("Import %1").arg(QFileInfo(source).fileName()));
     auto* layout = new QVBoxLayout(this);
+    const bool undecided = findings.markWay.empty() && findings.markWays.size() >= 2;
     auto* found = new QLabel(
-        tr("%n question(s) found. The ticked ones join the quiz; the right choice is marked ✓.",
-           nullptr, static_cast<int>(questions_.size())),
+        undecided ? tr("The document marks its right answers in two ways. Choose below how you "
+                       "marked them, and it is read again.")
+                  : tr("%n question(s) found. The ticked ones join the quiz; the right choice is "
+                       "marked ✓.",
+                       nullptr, static_cast<int>(questions_.size())),
         this);
     found->setWordWrap(true);
     layout->addWidget(found);

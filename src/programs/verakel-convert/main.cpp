@@ -108,5 +108,16 @@ int main(int argc, char* argv[]) {
     for (const std::string& line : report.lines) {
         std::printf("%s\n", line.c_str());
     }
+    // A written test that marks its answers in two ways: how to say which.
+    if (report.markWay.empty() && report.markWays.size() >= 2) {
+        std::string ways;
+        for (const auto& [way, count] : report.markWays) {
+            ways += (ways.empty() ? "" : ", ") + ("--marked-by " + way);
+        }
+        std::printf("%s\n", verakel::Fill(verakel::Tr("verakel-convert",
+                                                      "say how the right answers are marked: %1"),
+                                          {ways})
+                                .c_str());
+    }
     return report.status;
 }

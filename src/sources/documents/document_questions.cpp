@@ -384,13 +384,12 @@ void DescribeMarks(const MarkReading& marks, SourceQuiz& quiz) {
         return;
     }
     if (marks.tied.size() == 2) {
-        quiz.notes.push_back(Fill(
-            Tr("Documents",
-               "right answers are marked both %1 and %2, as many questions each way, and the two "
-               "name other choices in some questions: none is taken. Say which way the teacher "
-               "meant (--marked-by %3 or --marked-by %4)"),
-            {MarkWayWords(marks.tied[0]), MarkWayWords(marks.tied[1]),
-             std::string(MarkWayName(marks.tied[0])), std::string(MarkWayName(marks.tied[1]))}));
+        quiz.notes.push_back(
+            Fill(Tr("Documents",
+                    "right answers are marked both %1 and %2, as many questions each way, and "
+                    "the two name other choices in some questions: none is taken until you say "
+                    "which way you meant"),
+                 {MarkWayWords(marks.tied[0]), MarkWayWords(marks.tied[1])}));
     }
 }
 
