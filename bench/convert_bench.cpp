@@ -1,9 +1,8 @@
 // verakel-convert on hostile and damaged files, as a teacher's machine
 // would meet them: huge exports, a million rows, one endless line, archive
-// bombs, a file cut off; and quiz files, hostile ones read as the game
-// reads them (through verakel-check) and a full one packed and read.
-// Prints the time to the verdict, the peak resident memory and the exit
-// status of each.
+// bombs, a file cut off, documents made to hang a reader; and quiz files, hostile ones read as the
+// game reads them (through verakel-check) and a full one packed and read. Prints the time to the
+// verdict, the peak resident memory and the exit status of each.
 //   convert_bench [SCALE]      (default 1: the full sizes; 0.1 for a tenth)
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -103,6 +102,7 @@ int main(int argc, char* argv[]) {
     const std::string aiken = "What is 2 + 2?\nA. 4\nB. 3\nC. 5\nD. 22\nANSWER: A\n\n";
     const std::string csv = "\"What is 2 + 2?\",\"4\",\"3\",\"5\",\"22\",\"4\"\r\n";
     const std::string hostile = VERAKEL_SOURCE_DIR "/tests/convert/hostile/";
+    const std::string documents = VERAKEL_SOURCE_DIR "/tests/sources/documents/hostile/";
     // The sample quiz grown to 500 questions, each with a picture.
     const std::string big = folder.File("big quiz");
     fs::create_directory(big);
@@ -145,6 +145,20 @@ int main(int argc, char* argv[]) {
          [&](auto p) { fs::copy_file(hostile + "shared-bomb.xlsx", p); }},
         {"a Moodle XML file cut off", ".xml",
          [&](auto p) { fs::copy_file(hostile + "cut-off.xml", p); }},
+        {"a .docx of styles based on each other", ".docx",
+         [&](auto p) { fs::copy_file(documents + "style-cycles.docx", p); }},
+        {"a PDF of a 10^6 x 10^6 image (2 KB)", ".pdf",
+         [&](auto p) { fs::copy_file(documents + "huge-image.pdf", p); }},
+        {"a PDF of a 10^6 x 10^6 inline image", ".pdf",
+         [&](auto p) { fs::copy_file(documents + "huge-inline-image.pdf", p); }},
+        {"a PDF page of 20,000 lines", ".pdf",
+         [&](auto p) { fs::copy_file(documents + "lines-20000.pdf", p); }},
+        {"a PDF page of 100,000 lines", ".pdf",
+         [&](auto p) { fs::copy_file(documents + "lines-100000.pdf", p); }},
+        {"a PDF of 50 pages of 200 x 200 inches", ".pdf",
+         [&](auto p) { fs::copy_file(documents + "huge-pages.pdf", p); }},
+        {"a PDF page tiled by a 0.01 pt pattern", ".pdf",
+         [&](auto p) { fs::copy_file(documents + "tiny-tile.pdf", p); }},
         {"quiz file: 300 MB compression bomb (306 KB)", ".verakel",
          [&](auto p) {
              fs::copy_file(VERAKEL_SOURCE_DIR "/tests/quizfile/hostile/bomb.verakel", p);

@@ -13,7 +13,7 @@ play_packages=(
   # the converter: spreadsheets and pictures (WebP and the like through Qt's plugins)
   libzip-dev libgif-dev libfreexl-dev qt6-image-formats-plugins
   # written tests as PDF
-  libpoppler-cpp-dev
+  libpoppler-private-dev
   # answers compared as the teacher sees them (Unicode's composed form, letter case)
   libutf8proc-dev
   # the teachers' tools in other languages: lupdate, lrelease and their CMake

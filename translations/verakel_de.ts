@@ -1062,6 +1062,14 @@
         <source>right answers are marked both %1 and %2, as many questions each way, and the two name other choices in some questions: none is taken until you say which way you meant</source>
         <translation>richtige Antworten sind sowohl %1 als auch %2 markiert, bei gleich vielen Fragen, und beide nennen in manchen Fragen andere Antwortmöglichkeiten: keine wird übernommen, bis Sie sagen, welche Art Sie meinten</translation>
     </message>
+    <message>
+        <source>the pictures of %1 page(s) are left out: an image on them is larger than any picture needs to be</source>
+        <translation>die Bilder von %1 Seite(n) werden weggelassen: ein Bild darauf ist größer, als ein Bild je sein muss</translation>
+    </message>
+    <message>
+        <source>%1 page(s) hold more text than a test&apos;s page, or took too long to read: only their first part is read</source>
+        <translation>%1 Seite(n) enthalten mehr Text als die Seite einer Klassenarbeit oder brauchten zu lange: nur ihr erster Teil wird gelesen</translation>
+    </message>
 </context>
 <context>
     <name>Editor</name>

@@ -1062,6 +1062,14 @@
         <source>right answers are marked both %1 and %2, as many questions each way, and the two name other choices in some questions: none is taken until you say which way you meant</source>
         <translation>las respuestas correctas están marcadas a la vez %1 y %2, en tantas preguntas una como otra, y ambas nombran otras opciones en algunas preguntas: no se toma ninguna hasta que diga qué forma quería</translation>
     </message>
+    <message>
+        <source>the pictures of %1 page(s) are left out: an image on them is larger than any picture needs to be</source>
+        <translation>se omiten las imágenes de %1 página(s): una imagen en ellas es más grande de lo que ninguna imagen necesita ser</translation>
+    </message>
+    <message>
+        <source>%1 page(s) hold more text than a test&apos;s page, or took too long to read: only their first part is read</source>
+        <translation>%1 página(s) contienen más texto que la página de un examen, o tardaron demasiado: solo se lee su primera parte</translation>
+    </message>
 </context>
 <context>
     <name>Editor</name>

@@ -1062,6 +1062,14 @@
         <source>right answers are marked both %1 and %2, as many questions each way, and the two name other choices in some questions: none is taken until you say which way you meant</source>
         <translation>les bonnes réponses sont marquées à la fois %1 et %2, dans autant de questions, et les deux désignent d&apos;autres choix dans certaines questions : aucune n&apos;est reprise tant que vous n&apos;avez pas dit quelle manière vous vouliez</translation>
     </message>
+    <message>
+        <source>the pictures of %1 page(s) are left out: an image on them is larger than any picture needs to be</source>
+        <translation>les images de %1 page(s) sont laissées de côté : une image y est plus grande qu&apos;aucune image n&apos;a besoin de l&apos;être</translation>
+    </message>
+    <message>
+        <source>%1 page(s) hold more text than a test&apos;s page, or took too long to read: only their first part is read</source>
+        <translation>%1 page(s) contiennent plus de texte qu&apos;une page de contrôle, ou ont pris trop de temps : seule leur première partie est lue</translation>
+    </message>
 </context>
 <context>
     <name>Editor</name>

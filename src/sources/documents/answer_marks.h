@@ -64,5 +64,4 @@ struct MarkReading {
 // (or the one the teacher named, when not Unknown).
 MarkReading ReadMarks(const DocumentLines& lines, const TestLayout& layout, MarkWay named);
 
-
 }  // namespace verakel

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -270,6 +271,80 @@ TEST(WrittenTests, EveryNumberingLetteringMarkingAndLayoutComesOver) {
         }
     }
     EXPECT_GT(documents, 1000);
+}
+
+// Pages as typesetting programs lay them out (make-pdf-layouts.py): two
+// columns read one after the other, choices that every page repeats,
+// pictures beside their question and at the top of the next page.
+TEST(PdfLayouts, ComeOverInTheOrderAReaderReadsThem) {
+    const struct {
+        const char* file;
+        const char* questions;  // their texts and right answers
+        const char* pictures;   // a 1 for each question with a picture
+    } cases[] = {
+        {"two-columns.pdf",
+         "Which river flows through Vienna?=Danube | How many sides has a hexagon?=six | Which gas "
+         "do plants take in?=carbon dioxide | Which is the largest planet?=Jupiter",
+         "0000"},
+        {"shared-choices.pdf",
+         "The Danube flows through Vienna.=True | A hexagon has seven sides.=False | Plants take "
+         "in "
+         "carbon dioxide.=True",
+         "000"},
+        {"picture-beside.pdf",
+         "Which river flows through Vienna?=Danube | How many sides has a hexagon?=six", "10"},
+        {"picture-begins-page.pdf",
+         "Which river flows through Vienna?=Danube | How many sides has a hexagon?=six | Which gas "
+         "do plants take in?=carbon dioxide",
+         "010"},
+    };
+    for (const auto& each : cases) {
+        std::ifstream in(std::string(VERAKEL_PDF_LAYOUTS "/") + each.file, std::ios::binary);
+        const Admission admitted = Admit(
+            QuestionsOfDocument(ReadPdf(std::string{std::istreambuf_iterator<char>(in), {}})));
+        std::string questions;
+        std::string pictures;
+        for (const AdmittedQuestion& question : admitted.questions) {
+            questions += (questions.empty() ? "" : " | ") + question.record.Question + "=" +
+                         question.record.CorrectAnswer;
+            pictures += question.pictureData ? '1' : '0';
+        }
+        EXPECT_EQ(questions, each.questions) << each.file;
+        EXPECT_EQ(pictures, each.pictures) << each.file;
+    }
+}
+
+// Documents made to hang or exhaust a reader end with a verdict, the
+// question they hold read where there is one; what was left out is named.
+// (convert_bench prints their time and memory.)
+TEST(HostileDocuments, EndWithTheirQuestionsAndWhatWasLeftOutNamed) {
+    const struct {
+        const char* file;
+        int questions;
+        const char* note;  // a word of a note the reader gives; empty for none
+    } cases[] = {
+        {"style-cycles.docx", 1, ""},
+        {"huge-image.pdf", 0, "larger than any picture"},
+        {"huge-inline-image.pdf", 0, "larger than any picture"},
+        {"lines-20000.pdf", 0, ""},
+        {"lines-100000.pdf", 0, "more text than a test's page"},
+        {"huge-pages.pdf", 0, ""},
+        {"tiny-tile.pdf", 0, ""},
+    };
+    for (const auto& each : cases) {
+        const std::string path = std::string(VERAKEL_HOSTILE_DOCUMENTS "/") + each.file;
+        std::ifstream in(path, std::ios::binary);
+        const std::string bytes{std::istreambuf_iterator<char>(in), {}};
+        const bool pdf = std::string(each.file).ends_with(".pdf");
+        const SourceQuiz quiz = QuestionsOfDocument(pdf ? ReadPdf(bytes) : ReadDocx(bytes));
+        EXPECT_EQ(quiz.failure, "") << each.file;
+        EXPECT_EQ(static_cast<int>(Admit(quiz).questions.size()), each.questions) << each.file;
+        std::string notes;
+        for (const std::string& note : quiz.notes) {
+            notes += note + "\n";
+        }
+        EXPECT_NE(notes.find(each.note), std::string::npos) << each.file << ": " << notes;
+    }
 }
 
 }  // namespace
