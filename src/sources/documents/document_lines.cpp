@@ -86,6 +86,10 @@ std::uint8_t LookOf(const DocumentRun& run) {
         (run.highlight ? kHighlight : 0) | (run.strike ? kStrike : 0) | (run.code ? kCode : 0));
 }
 
+// The most of a line the recogniser reads: far more than a box of the
+// game shows, or any program shown in a question.
+constexpr qsizetype kLongestLine = 20'000;
+
 // A block's runs as lines, cut at its line breaks.
 std::vector<TextLine> Pieces(const DocumentBlock& block, std::size_t index) {
     std::vector<TextLine> pieces(1);
@@ -98,6 +102,9 @@ std::vector<TextLine> Pieces(const DocumentBlock& block, std::size_t index) {
                 continue;
             }
             TextLine& line = pieces.back();
+            if (line.text.size() >= kLongestLine) {
+                continue;
+            }
             line.text += c == u'\t' || c == QChar(0x00A0) ? c : (c.isSpace() ? QChar(u' ') : c);
             line.looks.push_back(look);
             // Black set by hand looks as the automatic colour does.

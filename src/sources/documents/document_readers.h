@@ -29,13 +29,17 @@ Document ReadDocx(std::string_view bytes);
 // automatic styles and styles.xml.
 Document ReadOdt(std::string_view bytes);
 
-// Pages of a PDF read at most: far more than a test of 500 questions has.
-inline constexpr int kMostPdfPages = 400;
+// Pages of a PDF read at most: far more than a test of 500 questions has,
+// enough to count those past the 500 of a long question bank. Pictures are
+// drawn only as far as the first 500 questions.
+inline constexpr int kMostPdfPages = 1000;
 
-// A PDF's text, line by line in reading order, a bold font marking its
-// runs; the lines that repeat at the top or foot of every page (a school's
-// name, page numbers) left out. A PDF of pages without text is a scan and
-// is named as such, never read.
+// A PDF's text, line by line in reading order (columns one after the
+// other), each word's look as the page shows it; pictures drawn where
+// they stand and given to the line they belong to; the lines that repeat
+// at the top or foot of every page (a school's name, page numbers) left
+// out. A PDF of pages without text is a scan and is named as such, never
+// read.
 Document ReadPdf(std::string_view bytes);
 
 }  // namespace verakel

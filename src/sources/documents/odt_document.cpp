@@ -220,8 +220,10 @@ class OdtBody {
         } else if ((name == QLatin1String("text:p") || name == QLatin1String("text:h")) &&
                    inParagraph_ > 0 && --inParagraph_ == 0) {
             Finish();
-        } else if (name == QLatin1String("text:list") && !lists_.empty()) {
-            lists_.pop_back();
+        } else if (name == QLatin1String("text:list") && listDepth_ > 0) {
+            if (static_cast<std::size_t>(listDepth_--) == lists_.size()) {
+                lists_.pop_back();
+            }
         } else if (name == QLatin1String("table:table")) {
             blocks_.EndTable();
         }
@@ -235,7 +237,11 @@ class OdtBody {
         if (lists_.empty() && !continues) {
             counters_[name] = {};
         }
-        lists_.push_back(name);
+        // Lists nested deeper than any test's are counted, not kept.
+        constexpr int kMostNesting = 16;
+        if (listDepth_++ < kMostNesting) {
+            lists_.push_back(name);
+        }
     }
 
     void ListItem() {
@@ -277,6 +283,7 @@ class OdtBody {
     std::vector<DocumentRun> spans_;
     int inParagraph_ = 0;
     std::vector<QString> lists_;  // the list styles of the lists open, outermost first
+    int listDepth_ = 0;           // how deep the lists open nest
     std::map<QString, std::array<int, 10>> counters_;
     int pendingLevel_ = -1;
     QString pendingLabel_;

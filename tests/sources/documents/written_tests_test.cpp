@@ -273,6 +273,20 @@ TEST(WrittenTests, EveryNumberingLetteringMarkingAndLayoutComesOver) {
     EXPECT_GT(documents, 1000);
 }
 
+// A question bank longer than a quiz: the questions past its 500 are
+// counted whatever their numbers.
+TEST(WrittenTests, QuestionsPastAQuizAreCountedWhateverTheirNumbers) {
+    for (const int count : {1200, 2500}) {
+        std::string text;
+        for (int n = 1; n <= count; ++n) {
+            text += std::to_string(n) + ". Q" + std::to_string(n) + "?\na) x\nb) y *\nc) z\nd) w\n";
+        }
+        const Admission admitted = Admit(QuestionsOfDocument(ReadTextDocument(text, true)));
+        EXPECT_EQ(admitted.questions.size(), 500u) << count;
+        EXPECT_EQ(admitted.leftOut, count - 500) << count;
+    }
+}
+
 // Pages as typesetting programs lay them out (make-pdf-layouts.py): two
 // columns read one after the other, choices that every page repeats,
 // pictures beside their question and at the top of the next page.
