@@ -8,13 +8,15 @@ and Spanish. Run it again only to change them; the files are kept in
 documents/, and expected.tsv says what each must give:
   file <TAB> admitted questions as "text=answer" joined by " | " <TAB> skipped
    tests/sources/make-documents.py
-Needs python3-docx, python3-openpyxl's PIL-free environment and
-libreoffice-writer-nogui.
+Needs python3-docx, python3-openpyxl's PIL-free environment,
+libreoffice-writer-nogui and pandoc; "make-documents.py pandoc" makes
+only the documents pandoc writes.
 """
 import io
 import os
 import shutil
 import subprocess
+import sys
 import tempfile
 
 import docx
@@ -280,7 +282,38 @@ def more_languages():
     return made
 
 
+def pandoc_documents():
+    """Markdown as pandoc writes it into Word and OpenDocument: the
+    questions and their lettered choices as automatic lists, one inside the
+    other; the right choice in bold, or named on an answer line."""
+    for lang in ("en", "de", "fr", "es"):
+        answer_line = lang == "es"
+        lines = [f"# {TITLE[lang]}", ""]
+        for n, (question, choices, right) in enumerate(QUESTIONS[lang], 1):
+            lines += [f"{n}.  {question}", ""]
+            for i, choice in enumerate(choices):
+                shown = choice if answer_line or i != right else f"**{choice}**"
+                lines.append(f"    {'abcd'[i]})  {shown}")
+            lines.append("")
+            if answer_line:
+                lines += ["    " + ANSWER_LINE[lang].format(l="abcd"[right]), ""]
+        for target in ("docx", "odt"):
+            name = f"pandoc-{'answer-lines' if answer_line else 'bold'}-{lang}.{target}"
+            subprocess.run(["pandoc", "-f", "markdown-smart", "-o", os.path.join(HERE, name)],
+                           input="\n".join(lines), text=True, check=True)
+            expect(name, QUESTIONS[lang])
+
+
 def main():
+    if sys.argv[1:] == ["pandoc"]:
+        # Only the documents pandoc writes, beside those kept.
+        with open(os.path.join(HERE, "expected.tsv"), encoding="utf-8") as kept:
+            EXPECTED.extend(line for line in kept.read().splitlines()
+                            if line and not line.startswith("pandoc-"))
+        pandoc_documents()
+        with open(os.path.join(HERE, "expected.tsv"), "w", encoding="utf-8") as out:
+            out.write("\n".join(EXPECTED) + "\n")
+        return
     shutil.rmtree(HERE, ignore_errors=True)
     os.makedirs(HERE)
     formatted_marks("en", "bold", "bold-en.docx", picture=True)
@@ -301,6 +334,7 @@ def main():
     # Every marking style and layout in at least three languages.
     more_languages()
     texts()
+    pandoc_documents()
     for source, questions in (("bold-en.docx", "en"), ("underline-de.docx", "de"),
                               ("highlight-fr.docx", "fr"), ("numbered-de.docx", "de"),
                               ("key-es.docx", "es"), ("layouts-fr.docx", "fr"),
