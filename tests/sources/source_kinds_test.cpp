@@ -221,6 +221,37 @@ TEST(SourceKinds, TheConverterNamesWhatItCannotRead) {
     }
 }
 
+// Text is read as what it holds: a brace or the word "ANSWER:" somewhere
+// makes no GIFT or Aiken file, nor HTML in Markdown an XML file.
+TEST(SourceKinds, TextIsReadAsTheFormatItHolds) {
+    TempDir folder;
+    const std::string test = "1. Which set is {a}?\na) x\nb) y *\nc) z\nd) w\n";
+    const struct {
+        const char* name;
+        std::string text;
+        const char* says;
+    } rows[] = {
+        {"test.txt", test, "read as a written test"},
+        {"test.txt", "Write ANSWER: in capitals.\n" + test, "read as a written test"},
+        {"web.txt", "1. What prints if (x) { y = 1; }?\na) 1\nb) 2 *\nc) 3\nd) 4\n",
+         "read as a written test"},
+        {"test.md", "<ol><li>\n\n" + test + "\n</li></ol>\n", "read as a written test in Markdown"},
+        {"gift.txt", "::Q:: 2 + 2? {=4 ~3 ~5 ~6}\n", "read as GIFT"},
+        {"aiken.txt", "2 + 2?\nA. 4\nB. 3\nC. 5\nD. 6\nANSWER: A\n", "read as Aiken"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        const std::string source = folder.File(row.name);
+        std::ofstream(source, std::ios::binary) << row.text;
+        std::filesystem::remove_all(folder.File("out"));
+        ImportOptions options;
+        options.templateFolder = VERAKEL_TEMPLATE;
+        const ConvertReport report = ImportQuiz(source, folder.File("out"), options);
+        EXPECT_EQ(report.status, 0);
+        EXPECT_TRUE(Has(report.lines, row.says)) << row.says;
+    }
+}
+
 // Text of one byte a letter is read in the encoding whose letters make
 // words, and the report names it.
 TEST(SourceKinds, EightBitTextIsReadAsItsProgramWroteIt) {

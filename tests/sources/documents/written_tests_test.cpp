@@ -147,6 +147,47 @@ TEST(WrittenTests, WordDocumentsKeepTheirChoicesWhole) {
     }
 }
 
+std::string Zipped(const std::vector<std::pair<std::string, std::string>>& members) {
+    testing::TempDir folder;
+    testing::Zip zip(folder.File("made.zip"));
+    for (const auto& [name, bytes] : members) {
+        zip.Add(name, bytes);
+    }
+    zip.Close();
+    std::ifstream in(folder.File("made.zip"), std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+// The look a text has now: a tracked change's earlier look is not read,
+// and underline is read however OpenDocument writes it.
+TEST(WrittenTests, TextsAreReadAsTheyNowLook) {
+    const std::string w =
+        "xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\"";
+    const auto paragraph = [](const std::string& properties, const std::string& text) {
+        return "<w:p><w:r><w:rPr>" + properties + "</w:rPr><w:t>" + text + "</w:t></w:r></w:p>";
+    };
+    const std::string wasBold = "<w:rPrChange w:id=\"1\"><w:rPr><w:b/></w:rPr></w:rPrChange>";
+    const std::string docx = Zipped(
+        {{"word/document.xml",
+          "<w:document " + w + "><w:body>" + paragraph("", "1. Q?") + paragraph(wasBold, "a) x") +
+              paragraph("<w:b/><w:rPrChange w:id=\"2\"><w:rPr/></w:rPrChange>", "b) y") +
+              paragraph(wasBold, "c) z") + paragraph("", "d) w") + "</w:body></w:document>"}});
+    EXPECT_EQ(Read(ReadDocx(docx)).questions, "Q?: x | y | z | w = y");
+
+    const std::string odt = Zipped(
+        {{"content.xml",
+          "<office:document-content "
+          "xmlns:office=\"urn:oasis:names:tc:opendocument:xmlns:office:1.0\" "
+          "xmlns:style=\"urn:oasis:names:tc:opendocument:xmlns:style:1.0\" "
+          "xmlns:text=\"urn:oasis:names:tc:opendocument:xmlns:text:1.0\"><office:automatic-styles>"
+          "<style:style style:name=\"U\" style:family=\"text\"><style:text-properties "
+          "style:text-underline-type=\"single\"/></style:style></office:automatic-styles>"
+          "<office:body><office:text><text:p>1. Q?</text:p><text:p>a) x</text:p><text:p>b) y"
+          "</text:p><text:p>c) <text:span text:style-name=\"U\">z</text:span></text:p>"
+          "<text:p>d) w</text:p></office:text></office:body></office:document-content>"}});
+    EXPECT_EQ(Read(ReadOdt(odt)).questions, "Q?: x | y | z | w = z");
+}
+
 // The generator's three questions: text, four choices, the right one.
 struct Asked {
     const char* text;
