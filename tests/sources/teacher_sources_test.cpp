@@ -62,9 +62,8 @@ TEST(TeacherSources, AWorkbookReadsAsTheSheetShowsIt) {
          "de_DE",
          {"Wann war der Sturm auf die Bastille?: 14.07.1789 | 04.07.1776 | 09.11.1989 | "
           "03.10.1990 -> 14.07.1789",
-          // The built-in percent format, as the spreadsheet program shows it in German.
-          "Wie viel Prozent ist die H\xC3\xA4lfte?: 25\xC2\xA0% | 50\xC2\xA0% | 75\xC2\xA0% | "
-          "100\xC2\xA0% -> 50\xC2\xA0%",
+          // The built-in percent format: no blank before "%" in any language.
+          "Wie viel Prozent ist die H\xC3\xA4lfte?: 25% | 50% | 75% | 100% -> 50%",
           "Was ist 7 : 2?: 3,5 | 3 | 4 | 2,5 -> 3,5",
           "Ein Drittel, gerundet?: 0,33 | 0,50 | 0,25 | 0,20 -> 0,33",
           "Wann beginnt die gro\xC3\x9F"
@@ -160,7 +159,7 @@ TEST(TeacherSources, NumbersShowAsOnEachDesktop) {
         std::vector<std::string> shown;  // in the order of locales
     } rows[] = {
         {0.125, "0.0%", {"12.5%", "12.5%", "12,5%", "12,5%", "12,5%", "12,5%"}},
-        {0.5, "#9", {"50%", "50%", "50" + nbsp + "%", "50 %", "50" + nbsp + "%", "50%"}},
+        {0.5, "#9", {"50%", "50%", "50%", "50%", "50%", "50%"}},
         {3.14159, "0.00", {"3.14", "3.14", "3,14", "3,14", "3,14", "3,14"}},
         {1234.5,
          "#,##0.00",

@@ -398,9 +398,9 @@ std::string BuiltInNumberFormat(int id, const NumberLocale& locale) {
         case 4:
             return "#,##0.00";
         case 9:
-            return "0" + locale.percentSpace + "%";
+            return "0%";
         case 10:
-            return "0.00" + locale.percentSpace + "%";
+            return "0.00%";
         case 11:
             return "0.00E+00";
         case 12:

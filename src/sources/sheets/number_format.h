@@ -14,7 +14,6 @@ struct NumberLocale {
     std::string group = ",";
     std::string shortDate = "m/d/yyyy";  // as a number format code
     std::string dateSeparator = "/";     // what "/" in a date's code shows
-    std::string percentSpace;            // before "%" in the built-in percent formats
     std::array<std::string, 12> months = {"January",   "February", "March",    "April",
                                           "May",       "June",     "July",     "August",
                                           "September", "October",  "November", "December"};

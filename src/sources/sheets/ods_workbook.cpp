@@ -1,7 +1,9 @@
 // OpenDocument spreadsheets (.ods): content.xml holds every sheet, each
-// cell with the text it shows.
+// cell with its value and the text the writing program showed; styles.xml
+// and content.xml's own styles say how numbers show.
 #include <algorithm>
 
+#include "ods_number_styles.h"
 #include "sheet_reading.h"
 #include "translate.h"
 #include "utf8_text.h"
@@ -105,21 +107,36 @@ bool Linked(const QString& href) {
            href.startsWith(QLatin1String("../"));
 }
 
-// A table's columns: which are hidden, counted up to the most a row keeps.
-void ReadColumn(QXmlStreamReader& reader, std::size_t& column, std::set<std::size_t>& hidden) {
+// A table's columns: which are hidden, and the cell style of each, counted
+// up to the most a row keeps.
+void ReadColumn(QXmlStreamReader& reader, std::size_t& column, std::set<std::size_t>& hidden,
+                std::vector<QString>& styles) {
     const long long repeats = Repeats(reader, "table:number-columns-repeated");
     const bool collapsed = Collapsed(reader);
+    const QString style =
+        reader.attributes().value(QLatin1String("table:default-cell-style-name")).toString();
     for (long long i = 0; i < repeats && column < kMostColumns; ++i, ++column) {
         if (collapsed) {
             hidden.insert(column);
         }
+        styles.resize(column + 1);
+        styles[column] = style;
     }
     reader.skipCurrentElement();
 }
 
+// How a sheet's cells show their numbers: the book's number styles, each
+// column's cell style, the desktop's locale.
+struct CellLooks {
+    const OdsNumberStyles& styles;
+    const std::vector<QString>& columns;
+    const NumberLocale& locale;
+};
+
 // A <table:table-row> element, read to its end: its cells, and the first
 // picture anchored in one of them.
-TableRow ReadRow(QXmlStreamReader& reader, int line, bool hidden, ZipArchive& archive) {
+TableRow ReadRow(QXmlStreamReader& reader, int line, bool hidden, ZipArchive& archive,
+                 const CellLooks& looks) {
     TableRow row;
     row.line = line;
     QString picture;
@@ -132,7 +149,13 @@ TableRow ReadRow(QXmlStreamReader& reader, int line, bool hidden, ZipArchive& ar
         const bool error =
             reader.attributes().value(QLatin1String("calcext:value-type")) == u"error";
         const bool uncomputed = UncomputedFormula(reader);
-        const OdsCell cell = CellOf(reader);
+        const QXmlStreamAttributes attributes = reader.attributes();
+        QString style = attributes.value(QLatin1String("table:style-name")).toString();
+        if (style.isEmpty() && row.cells.size() < looks.columns.size()) {
+            style = looks.columns[row.cells.size()];
+        }
+        OdsCell cell = CellOf(reader);
+        cell.text = OdsCellText(attributes, looks.styles.CodeOf(style), looks.locale, cell.text);
         if (picture.isEmpty()) {
             picture = cell.picture;
         }
@@ -163,8 +186,9 @@ TableRow ReadRow(QXmlStreamReader& reader, int line, bool hidden, ZipArchive& ar
 // and hidden state.
 class SheetsReader {
   public:
-    SheetsReader(Workbook& workbook, ZipArchive& archive)
-        : workbook_(workbook), archive_(archive) {}
+    SheetsReader(Workbook& workbook, ZipArchive& archive, OdsNumberStyles& styles,
+                 const NumberLocale& locale)
+        : workbook_(workbook), archive_(archive), styles_(styles), locale_(locale) {}
 
     void Read(QXmlStreamReader& reader) {
         while (!reader.atEnd()) {
@@ -190,6 +214,9 @@ class SheetsReader {
     }
     void Start(QXmlStreamReader& reader) {
         const QStringView name = reader.name();
+        if (!rows_) {
+            styles_.Read(reader);  // the sheets' own number styles, before them
+        }
         if (name == u"style") {
             styleName_ = Attribute(reader, "style:name");
         } else if (name == u"table-properties" && Attribute(reader, "table:display") == u"false") {
@@ -197,7 +224,7 @@ class SheetsReader {
         } else if (name == u"table") {
             StartSheet(reader);
         } else if (rows_ && name == u"table-column") {
-            ReadColumn(reader, column_, hiddenColumns_);
+            ReadColumn(reader, column_, hiddenColumns_, columnStyles_);
             rows_->HideColumns(hiddenColumns_);
         } else if (rows_ && name == u"shapes") {
             // Pictures anchored to the page, not to a cell: no row of their own.
@@ -211,7 +238,8 @@ class SheetsReader {
             const long long repeats = Repeats(reader, "table:number-rows-repeated");
             const bool hidden = Collapsed(reader);
             const auto line = static_cast<int>(std::min<long long>(row_ + 1, 1'000'000'000));
-            rows_->Add(ReadRow(reader, line, hidden, archive_), repeats, hidden);
+            rows_->Add(ReadRow(reader, line, hidden, archive_, {styles_, columnStyles_, locale_}),
+                       repeats, hidden);
             row_ = std::min(row_ + repeats, kMostRepeats);
         }
     }
@@ -227,11 +255,15 @@ class SheetsReader {
         rows_.emplace(workbook_.sheets.back());
         column_ = 0;
         hiddenColumns_.clear();
+        columnStyles_.clear();
         row_ = 0;
     }
 
     Workbook& workbook_;
     ZipArchive& archive_;
+    OdsNumberStyles& styles_;
+    const NumberLocale& locale_;
+    std::vector<QString> columnStyles_;
     std::set<QString> hiddenStyles_;  // of tables that do not show
     QString styleName_;
     std::optional<Rows> rows_;
@@ -242,8 +274,17 @@ class SheetsReader {
 
 }  // namespace
 
-Workbook ReadOdsWorkbook(ZipArchive& archive) {
+Workbook ReadOdsWorkbook(ZipArchive& archive, const NumberLocale& locale) {
     Workbook workbook;
+    OdsNumberStyles styles;
+    if (const std::optional<QByteArray> common = archive.Read("styles.xml", workbook.failure)) {
+        QXmlStreamReader reader(*common);
+        while (!reader.atEnd()) {
+            if (reader.readNext() == QXmlStreamReader::StartElement) {
+                styles.Read(reader);
+            }
+        }
+    }
     const std::optional<QByteArray> content = archive.Read("content.xml", workbook.failure);
     if (!content) {
         if (workbook.failure.empty()) {
@@ -253,7 +294,7 @@ Workbook ReadOdsWorkbook(ZipArchive& archive) {
         return workbook;
     }
     QXmlStreamReader reader(*content);
-    SheetsReader(workbook, archive).Read(reader);
+    SheetsReader(workbook, archive, styles, locale).Read(reader);
     if (reader.hasError()) {
         return {{}, {}, archive.XmlFailure("content.xml", reader)};
     }

@@ -65,7 +65,7 @@ struct Workbook {
     std::vector<bool> hidden;  // by sheet
     std::string failure;
 };
-Workbook ReadOdsWorkbook(ZipArchive& archive);
+Workbook ReadOdsWorkbook(ZipArchive& archive, const NumberLocale& locale);
 Workbook ReadXlsxWorkbook(ZipArchive& archive, const NumberLocale& locale);
 // An Excel 97-2003 workbook, through libfreexl, which reads files only.
 Workbook ReadXlsWorkbook(const std::string& path, const NumberLocale& locale);

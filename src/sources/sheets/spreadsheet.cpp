@@ -66,17 +66,14 @@ void AsTheSpreadsheetShows(const QLocale& locale, NumberLocale& made) {
         case QLocale::German:
             withoutDots(made.shortDays);  // "Do", "Nov"
             withoutDots(made.shortMonths);
-            made.percentSpace = "\u00A0";
             break;
         case QLocale::French:
             made.group = "\u00A0";
-            made.percentSpace = " ";
             break;
         case QLocale::Spanish:
             if (locale.territory() == QLocale::Spain) {
                 made.shortDate = "dd/mm/yyyy";
             }
-            made.percentSpace = "\u00A0";
             break;
         default:
             break;
@@ -130,7 +127,8 @@ std::string SheetList(const std::vector<Table>& sheets) {
 NumberLocale DesktopNumberLocale() {
     // The locale of numbers, as C's functions take it: not Qt's system
     // locale, whose language follows the desktop's language for messages
-    // (LANGUAGE), which may differ.
+    // (LANGUAGE), which may differ. The C locale (or none) shows numbers
+    // as a spreadsheet program there does: in American English.
     for (const char* variable : {"LC_ALL", "LC_NUMERIC", "LANG"}) {
         const char* value = std::getenv(variable);
         if (value == nullptr || *value == '\0') {
@@ -143,7 +141,7 @@ NumberLocale DesktopNumberLocale() {
         }
         break;
     }
-    return Of(QLocale::system());
+    return Of(QLocale(QLocale::English, QLocale::UnitedStates));
 }
 
 NumberLocale NumberLocaleNamed(const std::string& name) {
@@ -234,7 +232,7 @@ SheetResult ReadSpreadsheet(std::string_view bytes, const SheetOptions& options)
             Tr("Converter", "it is a zip archive, but neither an .ods nor an .xlsx spreadsheet")};
     }
     return SheetOf(
-        ods ? sheets::ReadOdsWorkbook(archive) : sheets::ReadXlsxWorkbook(archive, options.locale),
+        ods ? sheets::ReadOdsWorkbook(archive, options.locale) : sheets::ReadXlsxWorkbook(archive, options.locale),
         options,
         ods ? Tr("Converter", "OpenDocument spreadsheet, sheet \"%1\"")
             : Fill(Tr("Converter", "Excel workbook, sheet \"%1\", numbers as on a %2 desktop"),

@@ -2,8 +2,11 @@
 // the workbook's styles say how a number shows; shared texts, pictures and
 // the sheets' names lie in parts of their own, found through the parts'
 // relationships.
+#include <QDate>
 #include <QLocale>
+#include <QRegularExpression>
 #include <algorithm>
+#include <cmath>
 #include <map>
 
 #include "sheet_reading.h"
@@ -65,6 +68,36 @@ std::string PartOfType(const std::map<QString, Relationship>& relationships,
     return usual;
 }
 
+// A text as Excel escapes it in its XML ("_x000D_" for a carriage return,
+// "_x005F_" for an underscore that would otherwise begin one), unescaped;
+// its line breaks as "\n".
+QString Unescaped(const QString& text) {
+    static const QRegularExpression kEscape(QStringLiteral("_x([0-9A-Fa-f]{4})_"));
+    if (!text.contains(QLatin1String("_x"))) {
+        return text;
+    }
+    QString out;
+    qsizetype at = 0;
+    for (QRegularExpressionMatchIterator found = kEscape.globalMatch(text); found.hasNext();) {
+        const QRegularExpressionMatch match = found.next();
+        if (match.capturedStart() < at) {
+            continue;  // within an escaped escape
+        }
+        out += text.mid(at, match.capturedStart() - at);
+        const ushort code = match.captured(1).toUShort(nullptr, 16);
+        at = match.capturedEnd();
+        if (code == 0x5F && kEscape.match(text, at).capturedStart() == at) {
+            out += u'_';  // "_x005F_x000D_" is the text "_x000D_"
+            continue;
+        }
+        out += QChar(code);
+    }
+    out += text.mid(at);
+    out.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    out.replace(u'\r', u'\n');
+    return out;
+}
+
 // The workbook's shared texts; failure set when they cannot all be read.
 // A text in runs of several styles is their texts together.
 std::vector<std::string> SharedStrings(ZipArchive& archive, const std::string& part,
@@ -94,7 +127,7 @@ std::vector<std::string> SharedStrings(ZipArchive& archive, const std::string& p
                                {part, std::to_string(kMostSharedTexts)});
                 return {};
             }
-            strings.push_back(Utf8(current));
+            strings.push_back(Utf8(Unescaped(current)));
             inItem = false;
         }
     }
@@ -237,7 +270,37 @@ struct Shared {
     std::vector<std::string> formats;  // by cell style
     bool date1904 = false;
     const NumberLocale& locale;
+    // The book is recalculated when it opens: the values its formulas
+    // hold are stale, or none at all.
+    bool recalculated = false;
 };
+
+// An ISO date and time ("1989-11-09T00:00:00", as web tools write date
+// cells) as the day number of the book's date system; nothing for any
+// other text.
+std::optional<double> SerialOfIsoDate(const QString& text, bool date1904) {
+    static const QRegularExpression kIso(QStringLiteral(
+        R"(^(\d{4})-(\d{2})-(\d{2})(?:[T ](\d{2}):(\d{2})(?::(\d{2})(?:\.(\d+))?)?)?Z?$)"));
+    const QRegularExpressionMatch found = kIso.match(text.trimmed());
+    if (!found.hasMatch()) {
+        return std::nullopt;
+    }
+    const QDate date(found.captured(1).toInt(), found.captured(2).toInt(), found.captured(3).toInt());
+    if (!date.isValid()) {
+        return std::nullopt;
+    }
+    // Excel counts 1900 as a leap year: from March 1900 on, its days are
+    // one more than the calendar's since the last day of 1899.
+    const QDate origin = date1904 ? QDate(1904, 1, 1)
+                         : date < QDate(1900, 3, 1) ? QDate(1899, 12, 31)
+                                                    : QDate(1899, 12, 30);
+    const double seconds = found.captured(4).toInt() * 3600.0 + found.captured(5).toInt() * 60.0 +
+                           found.captured(6).toDouble() +
+                           (found.capturedLength(7) > 0
+                                ? QString(QStringLiteral("0.") + found.captured(7)).toDouble()
+                                : 0.0);
+    return static_cast<double>(origin.daysTo(date)) + seconds / 86400.0;
+}
 
 // A cell as the sheet holds it.
 struct XlsxCell {
@@ -271,18 +334,52 @@ std::string CellText(const XlsxCell& cell, const Shared& shared, bool& error, st
         error = true;
         return Utf8(value);
     }
-    if (cell.type == u"str" || cell.type == u"inlineStr" || cell.type == u"d" || value.isEmpty()) {
-        return Utf8(value);
+    if (cell.type == u"str" || cell.type == u"inlineStr" || value.isEmpty()) {
+        return Utf8(Unescaped(value));
+    }
+    const auto style = static_cast<std::size_t>(cell.style);
+    const std::string code = style < shared.formats.size() ? shared.formats[style] : std::string();
+    if (cell.type == u"d") {
+        const std::optional<double> serial = SerialOfIsoDate(value, shared.date1904);
+        if (!serial) {
+            return Utf8(value);
+        }
+        // A date cell with no date format shows as the desktop's short date,
+        // with the time of day when it has one.
+        const bool timed = *serial != std::floor(*serial);
+        const std::string shown =
+            code.empty() || code == "General"
+                ? shared.locale.shortDate + (timed ? " hh:mm" : "")
+                : code;
+        return FormatNumber(*serial, shown, shared.locale, shared.date1904);
     }
     bool number = false;
     const double amount = value.toDouble(&number);
     if (!number) {
         return Utf8(value);
     }
-    const auto style = static_cast<std::size_t>(cell.style);
-    const std::string code = style < shared.formats.size() ? shared.formats[style] : std::string();
     return code.empty() ? GeneralNumber(amount, shared.locale)
                         : FormatNumber(amount, code, shared.locale, shared.date1904);
+}
+
+// An inline string's text: its <t> elements' and its runs', not the blanks
+// a generator sets between its tags (Gnumeric indents them).
+QString InlineText(QXmlStreamReader& reader) {
+    QString text;
+    int depth = 1;
+    while (depth > 0 && !reader.atEnd()) {
+        const QXmlStreamReader::TokenType token = reader.readNext();
+        if (token == QXmlStreamReader::StartElement && reader.name() == u"t") {
+            Append(text, reader.readElementText());
+        } else if (token == QXmlStreamReader::StartElement && reader.name() == u"rPh") {
+            reader.skipCurrentElement();  // phonetic hints are not the text
+        } else if (token == QXmlStreamReader::StartElement) {
+            ++depth;
+        } else if (token == QXmlStreamReader::EndElement) {
+            --depth;
+        }
+    }
+    return text;
 }
 
 // A <c> element, read to its end.
@@ -297,7 +394,7 @@ XlsxCell ReadCell(QXmlStreamReader& reader) {
             cell.value = reader.readElementText();
             cell.valued = true;
         } else if (reader.name() == u"is") {
-            cell.value = reader.readElementText(QXmlStreamReader::IncludeChildElements);
+            cell.value = InlineText(reader);
             cell.valued = true;
         } else {
             cell.formula = cell.formula || reader.name() == u"f";
@@ -326,14 +423,18 @@ void ReadRowCells(QXmlStreamReader& reader, const Shared& shared, TableRow& row)
         if (cell.reference.isEmpty()) {
             cell.reference = Q(ColumnName(column) + std::to_string(row.line));
         }
+        // A formula with no value, or one the book recomputes when it
+        // opens, shows nothing that can be taken: it is named.
+        const bool unvalued =
+            cell.formula && (!cell.valued || cell.value.isEmpty() || shared.recalculated);
         bool error = false;
-        std::string text = CellText(cell, shared, error, row.broken);
+        std::string text = unvalued ? std::string() : CellText(cell, shared, error, row.broken);
         row.cells.resize(std::max(row.cells.size(), column + 1));
         row.cells[column] = std::move(text);
         if (error) {
             row.errors[column] = Utf8(cell.reference);
         }
-        if (cell.formula && !cell.valued) {
+        if (unvalued) {
             row.formulas[column] = Utf8(cell.reference);
         }
     }
@@ -402,7 +503,7 @@ struct SheetEntry {
 
 // The sheets a workbook part lists, and its date system.
 std::vector<SheetEntry> SheetEntries(const QByteArray& book, const std::string& part,
-                                     bool& date1904, std::string& failure) {
+                                     bool& date1904, bool& recalculated, std::string& failure) {
     std::vector<SheetEntry> entries;
     QXmlStreamReader reader(book);
     while (!reader.atEnd()) {
@@ -415,6 +516,8 @@ std::vector<SheetEntry> SheetEntries(const QByteArray& book, const std::string& 
                                state == u"hidden" || state == u"veryHidden"});
         } else if (reader.name() == u"workbookPr") {
             date1904 = IsTrue(Attribute(reader, "date1904"));
+        } else if (reader.name() == u"calcPr") {
+            recalculated = IsTrue(Attribute(reader, "fullCalcOnLoad"));
         }
     }
     if (reader.hasError()) {
@@ -443,9 +546,9 @@ Workbook ReadXlsxWorkbook(ZipArchive& archive, const NumberLocale& locale) {
     }
     const std::map<QString, Relationship> targets =
         book ? Relationships(archive, bookPart, failure) : std::map<QString, Relationship>{};
-    Shared shared{{}, {}, false, locale};
+    Shared shared{{}, {}, false, locale, false};
     std::vector<SheetEntry> entries =
-        book ? SheetEntries(*book, bookPart, shared.date1904, failure)
+        book ? SheetEntries(*book, bookPart, shared.date1904, shared.recalculated, failure)
              : std::vector<SheetEntry>{{QStringLiteral("Sheet1"), {}, false}};
     shared.strings = SharedStrings(
         archive, PartOfType(targets, bookPart, u"sharedStrings", "xl/sharedStrings.xml"), failure);
