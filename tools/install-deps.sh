@@ -11,7 +11,7 @@ play_packages=(
   # the window, pictures and sound
   qt6-base-dev libgl-dev libpulse-dev libsndfile1-dev libasound2-dev
   # the converter: spreadsheets and pictures (WebP and the like through Qt's plugins)
-  libzip-dev libgif-dev libfreexl-dev qt6-image-formats-plugins
+  libzip-dev zlib1g-dev libgif-dev libfreexl-dev qt6-image-formats-plugins
   # written tests as PDF
   libpoppler-private-dev
   # answers compared as the teacher sees them (Unicode's composed form, letter case)

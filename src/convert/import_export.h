@@ -27,8 +27,8 @@ struct ConvertReport {
 struct ImportOptions {
     std::string templateFolder;  // the pictures and cues a new quiz starts with
     bool force = false;          // replace the quiz in an existing folder
-    std::string sheet;           // a workbook's sheet, by name or number; empty: the first
-                                 // that holds questions
+    std::string sheet;           // a workbook's sheet, by name or number; empty: the one
+                                 // that holds the most questions
     std::string locale;          // how numbers read ("de_DE"); empty: as on this desktop
     // How a written test marks its right answers, by the name --marked-by
     // takes ("bold", "line"); empty: as the document's own repetition says.

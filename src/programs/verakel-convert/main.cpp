@@ -48,7 +48,7 @@ int main(int argc, char* argv[]) {
         "sheet", "NAME|N",
         verakel::Tr("verakel-convert",
                     "The sheet of a workbook that holds the questions, by its name or "
-                    "number (default: the first that holds questions)."));
+                    "number (default: the one that holds the most questions)."));
     commandLine.AddValue(
         "locale", "LL_CC",
         verakel::Tr("verakel-convert",

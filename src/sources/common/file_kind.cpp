@@ -1,5 +1,7 @@
 #include "file_kind.h"
 
+#include <zlib.h>
+
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -13,6 +15,24 @@
 namespace verakel {
 
 namespace {
+
+// Whether gzip's bytes unpack to a Gnumeric workbook: its first kilobytes
+// name Gnumeric's XML.
+bool IsGnumeric(std::string_view gzip) {
+    z_stream stream{};
+    if (inflateInit2(&stream, 16 + MAX_WBITS) != Z_OK) {
+        return false;
+    }
+    std::string head(4096, '\0');
+    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(gzip.data()));
+    stream.avail_in = static_cast<uInt>(std::min<std::size_t>(gzip.size(), 1u << 20));
+    stream.next_out = reinterpret_cast<Bytef*>(head.data());
+    stream.avail_out = static_cast<uInt>(head.size());
+    inflate(&stream, Z_NO_FLUSH);
+    head.resize(head.size() - stream.avail_out);
+    inflateEnd(&stream);
+    return head.find("gnumeric") != std::string::npos;
+}
 
 constexpr std::size_t kHead = 4096;
 // A zip's end record lies in its last 64 KB and 22 bytes.
@@ -227,6 +247,9 @@ std::optional<FileKindFound> KindOfSignature(std::string_view head, std::uint64_
         {"Rar!\x1A\x07", 0, FileKind::Archive, "RAR"},
         {"{\\rtf", 0, FileKind::Rtf, ""},
     };
+    if (StartsWith(head, "\x1F\x8B\x08") && IsGnumeric(head)) {
+        return FileKindFound{FileKind::Gnumeric, {}};
+    }
     for (const Signature& signature : kSignatures) {
         if (StartsWith(head, signature.bytes, signature.at)) {
             return FileKindFound{signature.kind, signature.detail};
@@ -347,6 +370,8 @@ std::string KindName(const FileKindFound& found) {
         case FileKind::OtherXml:
             return Fill(Tr("FileKinds", "an XML file of another kind (its root element is <%1>)"),
                         {found.detail});
+        case FileKind::Gnumeric:
+            return Tr("FileKinds", "a Gnumeric workbook (.gnumeric)");
         case FileKind::Encrypted:
             return Tr("FileKinds", "an Office file protected with a password");
         case FileKind::OtherZip:
@@ -393,6 +418,12 @@ std::string NoReaderFor(const FileKindFound& found) {
             return Fill(Tr("FileKinds",
                            "it is %1: open it with its password in its program, save it "
                            "without one, and convert that copy"),
+                        {kind});
+        case FileKind::Gnumeric:
+            return Fill(Tr("FileKinds",
+                           "it is %1, which the converter does not read: open it in Gnumeric, "
+                           "save it as an Excel workbook (.xlsx) or an OpenDocument spreadsheet "
+                           "(.ods), and convert that"),
                         {kind});
         case FileKind::OtherXml:
             return Fill(Tr("FileKinds",

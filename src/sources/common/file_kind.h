@@ -29,6 +29,7 @@ enum class FileKind {
     Rtf,          //
     Html,         //
     OtherXml,     // XML of another root element (detail: its name)
+    Gnumeric,     // a Gnumeric workbook (gzip of its XML)
     Encrypted,    // an Office file protected with a password
     OtherZip,     // a zip archive of something else
     OtherOle,     // another compound file of Microsoft Office

@@ -144,6 +144,9 @@ void ReadElements(QXmlStreamReader& reader, QuestionRead& read) {
             const QString format = FormatOf(reader);
             const double fraction = reader.attributes().value(QLatin1String("fraction")).toDouble();
             const std::string text = PlainText(ChildText(reader), format);
+            if (Trimmed(text).empty()) {
+                continue;  // Moodle drops an answer left empty
+            }
             if (fraction >= 99.9) {
                 question.right.push_back(static_cast<int>(question.choices.size()));
             } else if (fraction > 0) {

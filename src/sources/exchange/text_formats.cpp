@@ -176,9 +176,31 @@ std::string NotePartialMarks(const std::vector<std::string>& partial, SourceQues
     return {};
 }
 
+// How many sets of answers in braces a block holds.
+int AnswerSets(std::string_view block) {
+    int sets = 0;
+    for (std::size_t at = FindUnescaped(block, "{"); at != std::string_view::npos;
+         at = FindUnescaped(block, "{", at + 1)) {
+        ++sets;
+        at = FindUnescaped(block, "}", at);
+        if (at == std::string_view::npos) {
+            break;
+        }
+    }
+    return sets;
+}
+
 // One GIFT question, from its text with comments removed, as Moodle's
 // reader of GIFT takes it.
 void ReadGiftQuestion(std::string_view block, int line, SourceQuiz& quiz) {
+    if (const int sets = AnswerSets(block); sets > 1) {
+        // As Moodle, which reads one question up to the next blank line.
+        SkipQuestion(quiz, line,
+                     Tr("Converter", "%n questions follow each other without a blank line "
+                                     "between them, as GIFT needs: put one after each question",
+                        nullptr, sets));
+        return;
+    }
     std::string_view rest = block;
     while (!rest.empty() && (rest.front() == ' ' || rest.front() == '\t')) {
         rest.remove_prefix(1);
@@ -298,6 +320,14 @@ SourceQuiz ReadAiken(std::string_view bytes) {
         } else if (const auto choice = AikenChoice(line);
                    choice && choice->first == static_cast<int>(question.choices.size())) {
             question.choices.push_back(choice->second);
+        } else if (question.choices.empty() && line.size() >= 2 && line[0] >= 'a' &&
+                   line[0] <= 'z' && (line[1] == '.' || line[1] == ')')) {
+            SkipQuestion(quiz, question.line,
+                         Fill(Tr("Converter",
+                                 "line %1 letters a choice in a small letter (\"%2\"): Aiken "
+                                 "letters its choices in capitals (A. B. C. D.)"),
+                              {std::to_string(number), line.substr(0, 2)}));
+            broken = true;
         } else if (question.choices.empty()) {
             question.text += " " + line;  // a question over more than one line
         } else {

@@ -29,22 +29,6 @@ std::string ColumnName(std::size_t column) {
     return letters;
 }
 
-namespace {
-
-// The cells by their place, with a column taken out: those after it move
-// one to the left.
-void WithoutColumn(std::map<std::size_t, std::string>& cells, std::size_t column) {
-    std::map<std::size_t, std::string> kept;
-    for (auto& [at, reference] : cells) {
-        if (at != column) {
-            kept[at > column ? at - 1 : at] = std::move(reference);
-        }
-    }
-    cells = std::move(kept);
-}
-
-}  // namespace
-
 void Rows::Add(TableRow row, long long repeats, bool hidden) {
     const bool content =
         !row.formulas.empty() || std::any_of(row.cells.begin(), row.cells.end(),
@@ -55,16 +39,12 @@ void Rows::Add(TableRow row, long long repeats, bool hidden) {
         }
         return;
     }
-    for (auto column = hiddenColumns_.rbegin(); column != hiddenColumns_.rend(); ++column) {
-        if (*column >= row.cells.size()) {
-            continue;
+    // Hidden columns are kept: one may hold the right answers.
+    for (const std::size_t column : hiddenColumns_) {
+        if (column < row.cells.size() &&
+            (!row.cells[column].empty() || row.formulas.count(column) > 0)) {
+            table_.hidden.insert(column);
         }
-        if (!row.cells[*column].empty() || row.formulas.count(*column) > 0) {
-            hiddenColumnsUsed_.insert(*column);
-        }
-        row.cells.erase(row.cells.begin() + static_cast<std::ptrdiff_t>(*column));
-        WithoutColumn(row.errors, *column);
-        WithoutColumn(row.formulas, *column);
     }
     while (!row.cells.empty() && row.cells.back().empty() &&
            row.formulas.count(row.cells.size() - 1) == 0) {
@@ -99,15 +79,6 @@ void Rows::Finish() {
             names.push_back(std::to_string(row));
         }
         table_.notes.push_back(Fill(Tr("Converter", "hidden in the sheet, left out: row(s) %1",
-                                       nullptr, Count(names.size())),
-                                    {ListInWords(names)}));
-    }
-    if (!hiddenColumnsUsed_.empty()) {
-        std::vector<std::string> names;
-        for (const std::size_t column : hiddenColumnsUsed_) {
-            names.push_back(ColumnName(column));
-        }
-        table_.notes.push_back(Fill(Tr("Converter", "hidden in the sheet, left out: column(s) %1",
                                        nullptr, Count(names.size())),
                                     {ListInWords(names)}));
     }

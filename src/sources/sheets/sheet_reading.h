@@ -35,8 +35,8 @@ void Append(QString& text, QStringView more);
 std::string LinkedPictureNote(const std::string& target);
 
 // Rows as a sheet holds them: kept up to the most a reader keeps, those
-// with content past that only counted; the hidden ones and the cells of
-// hidden columns left out, with a note.
+// with content past that only counted; hidden rows left out, with a note;
+// hidden columns kept, and named in the table (one may hold the answers).
 class Rows {
   public:
     explicit Rows(Table& table) : table_(table) {}
@@ -50,7 +50,6 @@ class Rows {
     Table& table_;
     std::size_t bytes_ = 0;
     std::set<std::size_t> hiddenColumns_;
-    std::set<std::size_t> hiddenColumnsUsed_;
     std::vector<int> hiddenRows_;
 };
 

@@ -150,8 +150,9 @@ NumberLocale NumberLocaleNamed(const std::string& name) {
 
 namespace {
 
-// The sheet a teacher asked for by name or number; else the first that
-// shows and holds questions, else the first that shows. Error says why
+// The sheet a teacher asked for by name or number; else the one that
+// shows and holds the most questions (the first of them), else the first
+// that shows. Error says why
 // none can be taken.
 std::optional<std::size_t> ChosenSheet(const sheets::Workbook& workbook,
                                        const SheetOptions& options, std::vector<std::string>& notes,
@@ -174,14 +175,18 @@ std::optional<std::size_t> ChosenSheet(const sheets::Workbook& workbook,
                      {options.sheet, SheetList(workbook.sheets)});
         return std::nullopt;
     }
+    // The shown sheet that holds the most questions: an instructions sheet
+    // with an example row gives way to the quiz after it.
     std::optional<std::size_t> shown;
     std::optional<std::size_t> asking;
-    for (std::size_t i = 0; i < workbook.sheets.size() && !asking; ++i) {
+    int most = 0;
+    for (std::size_t i = 0; i < workbook.sheets.size(); ++i) {
         if (workbook.hidden[i]) {
             continue;
         }
         shown = shown.value_or(i);
-        if (QuestionsIn(workbook.sheets[i]) > 0) {
+        if (const int questions = QuestionsIn(workbook.sheets[i]); questions > most) {
+            most = questions;
             asking = i;
         }
     }

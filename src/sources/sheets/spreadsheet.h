@@ -11,8 +11,8 @@ namespace verakel {
 
 // Which sheet to read, and how numbers read on the teacher's desktop.
 struct SheetOptions {
-    std::string sheet;  // its name or number (1 for the first); empty: the first that
-                        // holds questions
+    std::string sheet;  // its name or number (1 for the first); empty: the one that
+                        // holds the most questions
     NumberLocale locale;
 };
 

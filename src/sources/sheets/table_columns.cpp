@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdlib>
 #include <optional>
+#include <set>
 
 #include "answer_rule.h"
 #include "report_words.h"
@@ -335,6 +336,36 @@ void NoteOthers(const Columns& columns, std::vector<std::string>& notes) {
 }
 
 // The columns of a table and the rows of its questions, after its header.
+// Whether a row's answer names one of its choices, as the one rule of
+// answers reads it.
+bool AnswerReads(const TableRow& row, const Columns& columns) {
+    if (!columns.answer || Trimmed(Cell(row, *columns.answer)).empty()) {
+        return false;
+    }
+    std::vector<std::string> choices;
+    for (const std::size_t c : columns.choices) {
+        choices.push_back(Trimmed(Cell(row, c)));
+    }
+    return ReadAnswer(Trimmed(Cell(row, *columns.answer)), choices).how !=
+           AnswerReading::How::None;
+}
+
+// Whether the first row names the columns, in a language the tools do not
+// know ("Fråga ... Rätt svar", "質問 ... 正解"): by its shape, unlike the
+// rows under it, whose answers name one of their choices while its own
+// names none.
+bool HeaderByShape(const std::vector<const TableRow*>& rows, const Columns& columns) {
+    constexpr std::size_t kFewestUnder = 2;
+    if (rows.size() < kFewestUnder + 1 || AnswerReads(*rows.front(), columns) ||
+        !columns.answer || Trimmed(Cell(*rows.front(), *columns.answer)).empty()) {
+        return false;
+    }
+    const auto reading = static_cast<std::size_t>(
+        std::count_if(rows.begin() + 1, rows.end(),
+                      [&](const TableRow* row) { return AnswerReads(*row, columns); }));
+    return reading >= kFewestUnder && reading * 3 >= (rows.size() - 1) * 2;
+}
+
 Columns TakeColumns(std::vector<const TableRow*>& rows, std::vector<std::string>& notes) {
     if (std::optional<Header> header = FindHeader(rows)) {
         NoteHeader(rows, *header, notes);
@@ -367,6 +398,14 @@ Columns TakeColumns(std::vector<const TableRow*>& rows, std::vector<std::string>
         columns.answer = 6;
         columns.picture = 7;
     }
+    if (HeaderByShape(rows, columns)) {
+        notes.push_back(Fill(Tr("Converter",
+                                "row %1 is taken as the row that names the columns: unlike the "
+                                "rows under it, its answer (\"%2\") names none of its choices"),
+                             {std::to_string(rows.front()->line),
+                              Trimmed(Cell(*rows.front(), *columns.answer))}));
+        rows.erase(rows.begin());
+    }
     return columns;
 }
 
@@ -385,8 +424,17 @@ std::vector<std::size_t> CountedColumns(const Columns& columns) {
 
 // Why a row cannot be a question as its cells stand: a formula that
 // failed, or one with no value, in a column that counts.
-std::string FormulaFault(const TableRow& row, const std::vector<std::size_t>& counted) {
+std::string FormulaFault(const TableRow& row, const std::vector<std::size_t>& counted,
+                         std::optional<std::size_t> picture) {
     for (const std::size_t c : counted) {
+        if (const auto unseen = row.unseen.find(c);
+            c != picture && unseen != row.unseen.end() && Trimmed(Cell(row, c)).empty()) {
+            return Fill(Tr("Converter",
+                           "cell %1 shows nothing here: an Excel 97-2003 workbook does not give "
+                           "the converter a formula's result, and an empty cell looks the same; "
+                           "save the workbook as .xlsx or .ods and convert that"),
+                        {unseen->second});
+        }
         if (const auto formula = row.formulas.find(c); formula != row.formulas.end()) {
             return Fill(Tr("Converter",
                            "cell %1 holds a formula with no computed value: open and save the "
@@ -445,7 +493,7 @@ void ReadRow(const TableRow& row, const Columns& columns, std::optional<AnswerKe
         return;
     }
     const std::vector<std::size_t> counted = CountedColumns(columns);
-    const std::string fault = FormulaFault(row, counted);
+    const std::string fault = FormulaFault(row, counted, columns.picture);
     const bool empty = fault.empty() && std::all_of(counted.begin(), counted.end(), [&](auto c) {
                            return Trimmed(Cell(row, c)).empty();
                        });
@@ -490,7 +538,11 @@ bool LooksLikeHeader(const std::vector<std::string>& cells) {
     return question && other;
 }
 
-SourceQuiz QuestionsOfTable(const Table& table) {
+namespace {
+
+// A table's questions, its columns as they stand; whether one of them
+// holds the right answers.
+SourceQuiz QuestionsOfColumns(const Table& table, bool& answered) {
     SourceQuiz quiz;
     quiz.notes = table.notes;
     quiz.moreQuestions = table.moreRows;
@@ -499,10 +551,83 @@ SourceQuiz QuestionsOfTable(const Table& table) {
         rows.push_back(&row);
     }
     const Columns columns = TakeColumns(rows, quiz.notes);
+    answered = columns.answer.has_value();
     const std::optional<AnswerKeyKind> keysFirst = KeysOfAnswerColumn(rows, columns, quiz.notes);
     for (const TableRow* row : rows) {
         ReadRow(*row, columns, keysFirst, quiz);
     }
+    return quiz;
+}
+
+std::string ColumnsInWords(const std::set<std::size_t>& columns) {
+    std::vector<std::string> names;
+    for (const std::size_t column : columns) {
+        names.push_back(ColumnLetters(column));
+    }
+    return ListInWords(names);
+}
+
+}  // namespace
+
+Table WithoutColumns(const Table& table, const std::set<std::size_t>& columns) {
+    Table without = table;
+    without.hidden.clear();
+    const auto shift = [&columns](std::map<std::size_t, std::string>& cells) {
+        std::map<std::size_t, std::string> kept;
+        for (auto& [at, reference] : cells) {
+            if (columns.count(at) == 0) {
+                const auto before = static_cast<std::size_t>(
+                    std::distance(columns.begin(), columns.lower_bound(at)));
+                kept[at - before] = std::move(reference);
+            }
+        }
+        cells = std::move(kept);
+    };
+    for (TableRow& row : without.rows) {
+        for (auto column = columns.rbegin(); column != columns.rend(); ++column) {
+            if (*column < row.cells.size()) {
+                row.cells.erase(row.cells.begin() + static_cast<std::ptrdiff_t>(*column));
+            }
+        }
+        shift(row.errors);
+        shift(row.formulas);
+        shift(row.unseen);
+    }
+    return without;
+}
+
+SourceQuiz QuestionsOfTable(const Table& table) {
+    bool answered = false;
+    if (table.hidden.empty()) {
+        return QuestionsOfColumns(table, answered);
+    }
+    SourceQuiz quiz = QuestionsOfColumns(WithoutColumns(table, table.hidden), answered);
+    // Hidden is not absent: a hidden column that holds the right answers,
+    // where none shown does, is read.
+    for (auto column = table.hidden.begin(); !answered && column != table.hidden.end(); ++column) {
+        std::set<std::size_t> others = table.hidden;
+        others.erase(*column);
+        bool found = false;
+        SourceQuiz with = QuestionsOfColumns(WithoutColumns(table, others), found);
+        if (found && Admit(with).questions.size() >= Admit(quiz).questions.size()) {
+            with.notes.push_back(Fill(Tr("Converter",
+                                         "column %1, hidden in the sheet, holds the right "
+                                         "answers: it is read all the same"),
+                                      {ColumnLetters(*column)}));
+            quiz = std::move(with);
+            answered = true;
+            if (!others.empty()) {
+                quiz.notes.push_back(Fill(Tr("Converter",
+                                             "hidden in the sheet, left out: column(s) %1",
+                                             nullptr, Count(others.size())),
+                                          {ColumnsInWords(others)}));
+            }
+            return quiz;
+        }
+    }
+    quiz.notes.push_back(Fill(Tr("Converter", "hidden in the sheet, left out: column(s) %1",
+                                 nullptr, Count(table.hidden.size())),
+                              {ColumnsInWords(table.hidden)}));
     return quiz;
 }
 

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,6 +23,10 @@ struct TableRow {
     // The cells by their place that hold a formula with no computed value
     // (as programs that do not calculate write them): their reference.
     std::map<std::size_t, std::string> formulas;
+    // The cells by their place that show nothing, where the reader cannot
+    // tell an empty cell from a formula's result (an Excel 97-2003
+    // workbook): their reference.
+    std::map<std::size_t, std::string> unseen;
     std::string pictureName;  // a picture pasted into the row, if any
     PictureBytes pictureData;
     std::string pictureWhy;  // why the picture pasted into it is left out, if so
@@ -33,7 +38,13 @@ struct Table {
     int moreRows = 0;                // rows with content past those, counted only
     std::string layout;              // for the report, e.g. "comma-separated, UTF-8"
     std::vector<std::string> notes;  // what the reader noticed, for the report
+    // Columns hidden in the sheet that hold something: left out, but for
+    // one that holds the right answers.
+    std::set<std::size_t> hidden;
 };
+
+// The table without these columns: the cells after each move left.
+Table WithoutColumns(const Table& table, const std::set<std::size_t>& columns);
 
 // A CSV or TSV file: its text decided as SourceText does, then RFC 4180:
 // fields separated by the delimiter that splits the first lines most

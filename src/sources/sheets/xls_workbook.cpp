@@ -113,6 +113,10 @@ Table ReadActiveSheet(const FreeXl& book, const NumberLocale& locale) {
             std::string text = CellText(cell, locale);
             text.resize(std::min(text.size(), kMostTextBytes));
             row.cells.resize(c + 1);
+            if (cell.type == FREEXL_CELL_NULL) {
+                // Empty, or a formula whose result libfreexl does not give.
+                row.unseen[c] = ColumnName(c) + std::to_string(row.line);
+            }
             row.cells[c] = std::move(text);
         }
         rows.Add(std::move(row));
