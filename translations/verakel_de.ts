@@ -920,6 +920,29 @@
         <source>page %1: </source>
         <translation>Seite %1: </translation>
     </message>
+    <message numerus="yes">
+        <source>%n questions follow each other without a blank line between them, as GIFT needs: put one after each question</source>
+        <translation>
+            <numerusform>%n Frage folgt ohne Leerzeile, wie GIFT sie braucht: setzen Sie eine nach jede Frage</numerusform>
+            <numerusform>%n Fragen folgen aufeinander ohne Leerzeile dazwischen, wie GIFT sie braucht: setzen Sie eine nach jede Frage</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>line %1 letters a choice in a small letter (&quot;%2&quot;): Aiken letters its choices in capitals (A. B. C. D.)</source>
+        <translation>Zeile %1 bezeichnet eine Antwortmöglichkeit mit einem Kleinbuchstaben („%2“): Aiken bezeichnet seine Antwortmöglichkeiten mit Großbuchstaben (A. B. C. D.)</translation>
+    </message>
+    <message>
+        <source>row %1 is taken as the row that names the columns: unlike the rows under it, its answer (&quot;%2&quot;) names none of its choices</source>
+        <translation>Zeile %1 wird als die Zeile genommen, die die Spalten benennt: anders als die Zeilen darunter nennt ihre Lösung („%2“) keine ihrer Antwortmöglichkeiten</translation>
+    </message>
+    <message>
+        <source>cell %1 shows nothing here: an Excel 97-2003 workbook does not give the converter a formula&apos;s result, and an empty cell looks the same; save the workbook as .xlsx or .ods and convert that</source>
+        <translation>Zelle %1 zeigt hier nichts: eine Excel-97-2003-Arbeitsmappe gibt dem Konverter das Ergebnis einer Formel nicht, und eine leere Zelle sieht genauso aus; speichern Sie die Arbeitsmappe als .xlsx oder .ods und wandeln Sie diese um</translation>
+    </message>
+    <message>
+        <source>column %1, hidden in the sheet, holds the right answers: it is read all the same</source>
+        <translation>Spalte %1, im Blatt ausgeblendet, enthält die Lösungen: sie wird trotzdem gelesen</translation>
+    </message>
 </context>
 <context>
     <name>Documents</name>
@@ -1299,6 +1322,14 @@
     <message>
         <source>it is %1, not a quiz: the converter reads spreadsheets (.xlsx, .ods, .xls, .csv), Moodle XML, GIFT and Aiken files, and written tests (.docx, .odt, .pdf, .txt, .md)</source>
         <translation>es ist %1, kein Quiz: der Konverter liest Tabellen (.xlsx, .ods, .xls, .csv), Moodle-XML-, GIFT- und Aiken-Dateien sowie Klassenarbeiten (.docx, .odt, .pdf, .txt, .md)</translation>
+    </message>
+    <message>
+        <source>a Gnumeric workbook (.gnumeric)</source>
+        <translation>eine Gnumeric-Arbeitsmappe (.gnumeric)</translation>
+    </message>
+    <message>
+        <source>it is %1, which the converter does not read: open it in Gnumeric, save it as an Excel workbook (.xlsx) or an OpenDocument spreadsheet (.ods), and convert that</source>
+        <translation>es ist %1, die der Konverter nicht liest: öffnen Sie sie in Gnumeric, speichern Sie sie als Excel-Arbeitsmappe (.xlsx) oder OpenDocument-Tabelle (.ods) und wandeln Sie diese um</translation>
     </message>
 </context>
 <context>
@@ -1726,10 +1757,6 @@ Rückgabewert: 0 das Spiel spielt das Quiz wie gedacht; 1 es spielt bis zum Ende
         <translation>Das Quiz, mit dem ein neues beginnt (Standard: die installierte Vorlage).</translation>
     </message>
     <message>
-        <source>The sheet of a workbook that holds the questions, by its name or number (default: the first that holds questions).</source>
-        <translation>Das Blatt einer Arbeitsmappe mit den Fragen, nach Name oder Nummer (Standard: das erste mit Fragen).</translation>
-    </message>
-    <message>
         <source>Read an .xlsx workbook&apos;s numbers, dates and truth values as a desktop in this language shows them, e.g. de_DE (default: this desktop&apos;s).</source>
         <translation>Zahlen, Datumsangaben und Wahrheitswerte einer .xlsx-Arbeitsmappe so lesen, wie ein Desktop in dieser Sprache sie zeigt, z. B. de_DE (Standard: wie dieser Desktop).</translation>
     </message>
@@ -1758,6 +1785,10 @@ Rückgabewert: 0 alle Fragen wurden übernommen; 1 einige nicht (jede wird genan
     <message>
         <source>say how the right answers are marked: %1</source>
         <translation>geben Sie an, wie die richtigen Antworten markiert sind: %1</translation>
+    </message>
+    <message>
+        <source>The sheet of a workbook that holds the questions, by its name or number (default: the one that holds the most questions).</source>
+        <translation>Das Blatt einer Arbeitsmappe, das die Fragen enthält, nach Name oder Nummer (Vorgabe: das mit den meisten Fragen).</translation>
     </message>
 </context>
 <context>

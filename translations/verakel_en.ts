@@ -188,6 +188,13 @@
             <numerusform>%n more lines not read</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%n questions follow each other without a blank line between them, as GIFT needs: put one after each question</source>
+        <translation>
+            <numerusform>%n question follows without a blank line, as GIFT needs: put one after each question</numerusform>
+            <numerusform>%n questions follow each other without a blank line between them, as GIFT needs: put one after each question</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>Documents</name>

@@ -920,6 +920,29 @@
         <source>page %1: </source>
         <translation>página %1: </translation>
     </message>
+    <message numerus="yes">
+        <source>%n questions follow each other without a blank line between them, as GIFT needs: put one after each question</source>
+        <translation>
+            <numerusform>%n pregunta sigue sin línea en blanco, como GIFT necesita: ponga una tras cada pregunta</numerusform>
+            <numerusform>%n preguntas se siguen sin línea en blanco entre ellas, como GIFT necesita: ponga una tras cada pregunta</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>line %1 letters a choice in a small letter (&quot;%2&quot;): Aiken letters its choices in capitals (A. B. C. D.)</source>
+        <translation>la línea %1 señala una opción con una minúscula («%2»): Aiken señala sus opciones con mayúsculas (A. B. C. D.)</translation>
+    </message>
+    <message>
+        <source>row %1 is taken as the row that names the columns: unlike the rows under it, its answer (&quot;%2&quot;) names none of its choices</source>
+        <translation>la fila %1 se toma como la que nombra las columnas: a diferencia de las filas de debajo, su respuesta («%2») no nombra ninguna de sus opciones</translation>
+    </message>
+    <message>
+        <source>cell %1 shows nothing here: an Excel 97-2003 workbook does not give the converter a formula&apos;s result, and an empty cell looks the same; save the workbook as .xlsx or .ods and convert that</source>
+        <translation>la celda %1 no muestra nada aquí: un libro de Excel 97-2003 no da al convertidor el resultado de una fórmula, y una celda vacía se ve igual; guarde el libro como .xlsx u .ods y convierta ese</translation>
+    </message>
+    <message>
+        <source>column %1, hidden in the sheet, holds the right answers: it is read all the same</source>
+        <translation>la columna %1, oculta en la hoja, contiene las respuestas correctas: se lee de todos modos</translation>
+    </message>
 </context>
 <context>
     <name>Documents</name>
@@ -1299,6 +1322,14 @@
     <message>
         <source>it is %1, not a quiz: the converter reads spreadsheets (.xlsx, .ods, .xls, .csv), Moodle XML, GIFT and Aiken files, and written tests (.docx, .odt, .pdf, .txt, .md)</source>
         <translation>es %1, no un cuestionario: el convertidor lee hojas de cálculo (.xlsx, .ods, .xls, .csv), archivos Moodle XML, GIFT y Aiken, y exámenes escritos (.docx, .odt, .pdf, .txt, .md)</translation>
+    </message>
+    <message>
+        <source>a Gnumeric workbook (.gnumeric)</source>
+        <translation>un libro de Gnumeric (.gnumeric)</translation>
+    </message>
+    <message>
+        <source>it is %1, which the converter does not read: open it in Gnumeric, save it as an Excel workbook (.xlsx) or an OpenDocument spreadsheet (.ods), and convert that</source>
+        <translation>es %1, que el convertidor no lee: ábralo en Gnumeric, guárdelo como libro de Excel (.xlsx) u hoja de cálculo OpenDocument (.ods) y convierta ese</translation>
     </message>
 </context>
 <context>
@@ -1726,10 +1757,6 @@ Estado de salida: 0 el juego juega el cuestionario como estaba previsto; 1 lo ju
         <translation>El cuestionario del que parte uno nuevo (por defecto: la plantilla instalada).</translation>
     </message>
     <message>
-        <source>The sheet of a workbook that holds the questions, by its name or number (default: the first that holds questions).</source>
-        <translation>La hoja de un libro que contiene las preguntas, por su nombre o número (por defecto: la primera que contiene preguntas).</translation>
-    </message>
-    <message>
         <source>Read an .xlsx workbook&apos;s numbers, dates and truth values as a desktop in this language shows them, e.g. de_DE (default: this desktop&apos;s).</source>
         <translation>Leer los números, fechas y valores lógicos de un libro .xlsx como los muestra un escritorio en ese idioma, p. ej. es_ES (por defecto: como este escritorio).</translation>
     </message>
@@ -1758,6 +1785,10 @@ Estado de salida: 0 todas las preguntas pasaron; 1 algunas no (cada una se nombr
     <message>
         <source>say how the right answers are marked: %1</source>
         <translation>indique cómo están marcadas las respuestas correctas: %1</translation>
+    </message>
+    <message>
+        <source>The sheet of a workbook that holds the questions, by its name or number (default: the one that holds the most questions).</source>
+        <translation>La hoja de un libro que contiene las preguntas, por su nombre o número (por defecto: la que contiene más preguntas).</translation>
     </message>
 </context>
 <context>

@@ -920,6 +920,29 @@
         <source>page %1: </source>
         <translation>page %1 : </translation>
     </message>
+    <message numerus="yes">
+        <source>%n questions follow each other without a blank line between them, as GIFT needs: put one after each question</source>
+        <translation>
+            <numerusform>%n question suit sans ligne vide, comme GIFT en demande : mettez-en une après chaque question</numerusform>
+            <numerusform>%n questions se suivent sans ligne vide entre elles, comme GIFT en demande : mettez-en une après chaque question</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>line %1 letters a choice in a small letter (&quot;%2&quot;): Aiken letters its choices in capitals (A. B. C. D.)</source>
+        <translation>la ligne %1 désigne un choix par une minuscule (« %2 ») : Aiken désigne ses choix par des majuscules (A. B. C. D.)</translation>
+    </message>
+    <message>
+        <source>row %1 is taken as the row that names the columns: unlike the rows under it, its answer (&quot;%2&quot;) names none of its choices</source>
+        <translation>la ligne %1 est prise pour celle qui nomme les colonnes : contrairement aux lignes en dessous, sa réponse (« %2 ») ne désigne aucun de ses choix</translation>
+    </message>
+    <message>
+        <source>cell %1 shows nothing here: an Excel 97-2003 workbook does not give the converter a formula&apos;s result, and an empty cell looks the same; save the workbook as .xlsx or .ods and convert that</source>
+        <translation>la cellule %1 n&apos;affiche rien ici : un classeur Excel 97-2003 ne donne pas au convertisseur le résultat d&apos;une formule, et une cellule vide y ressemble ; enregistrez le classeur en .xlsx ou .ods et convertissez celui-ci</translation>
+    </message>
+    <message>
+        <source>column %1, hidden in the sheet, holds the right answers: it is read all the same</source>
+        <translation>la colonne %1, masquée dans la feuille, contient les bonnes réponses : elle est lue quand même</translation>
+    </message>
 </context>
 <context>
     <name>Documents</name>
@@ -1299,6 +1322,14 @@
     <message>
         <source>it is %1, not a quiz: the converter reads spreadsheets (.xlsx, .ods, .xls, .csv), Moodle XML, GIFT and Aiken files, and written tests (.docx, .odt, .pdf, .txt, .md)</source>
         <translation>c&apos;est %1, pas un quiz : le convertisseur lit les tableurs (.xlsx, .ods, .xls, .csv), les fichiers Moodle XML, GIFT et Aiken, et les contrôles écrits (.docx, .odt, .pdf, .txt, .md)</translation>
+    </message>
+    <message>
+        <source>a Gnumeric workbook (.gnumeric)</source>
+        <translation>un classeur Gnumeric (.gnumeric)</translation>
+    </message>
+    <message>
+        <source>it is %1, which the converter does not read: open it in Gnumeric, save it as an Excel workbook (.xlsx) or an OpenDocument spreadsheet (.ods), and convert that</source>
+        <translation>c&apos;est %1, que le convertisseur ne lit pas : ouvrez-le dans Gnumeric, enregistrez-le en classeur Excel (.xlsx) ou en classeur OpenDocument (.ods), et convertissez celui-ci</translation>
     </message>
 </context>
 <context>
@@ -1726,10 +1757,6 @@ Code de sortie : 0 le jeu joue le quiz comme prévu ; 1 il le joue jusqu&apos;au
         <translation>Le quiz dont part un nouveau (par défaut : le modèle installé).</translation>
     </message>
     <message>
-        <source>The sheet of a workbook that holds the questions, by its name or number (default: the first that holds questions).</source>
-        <translation>La feuille d&apos;un classeur qui contient les questions, par son nom ou son numéro (par défaut : la première qui contient des questions).</translation>
-    </message>
-    <message>
         <source>Read an .xlsx workbook&apos;s numbers, dates and truth values as a desktop in this language shows them, e.g. de_DE (default: this desktop&apos;s).</source>
         <translation>Lire les nombres, dates et valeurs logiques d&apos;un classeur .xlsx comme les affiche un bureau dans cette langue, par ex. fr_FR (par défaut : comme ce bureau).</translation>
     </message>
@@ -1758,6 +1785,10 @@ Code de sortie : 0 toutes les questions sont passées ; 1 certaines non (chacune
     <message>
         <source>say how the right answers are marked: %1</source>
         <translation>indiquez comment les bonnes réponses sont marquées : %1</translation>
+    </message>
+    <message>
+        <source>The sheet of a workbook that holds the questions, by its name or number (default: the one that holds the most questions).</source>
+        <translation>La feuille d&apos;un classeur qui contient les questions, par son nom ou son numéro (par défaut : celle qui contient le plus de questions).</translation>
     </message>
 </context>
 <context>

@@ -45,9 +45,14 @@ bool Has(const std::vector<std::string>& all, const std::string& part) {
     });
 }
 
+// What the report says besides the questions: notes, and why each question
+// skipped was.
 std::vector<std::string> NotesOf(const SourceQuiz& read, const Admission& admitted) {
     std::vector<std::string> notes = read.notes;
     notes.insert(notes.end(), admitted.notes.begin(), admitted.notes.end());
+    for (const Skipped& skipped : admitted.skipped) {
+        notes.push_back(skipped.why);
+    }
     return notes;
 }
 
@@ -443,6 +448,33 @@ TEST(TeacherSources, MoodleFormatsReadAsMoodleReadsThem) {
          0,
          "part marks for \"B\", \"C\" are dropped"},
         {"GIFT credit split, no full marks", Reader::Gift, "Q?{~%50%A ~%50%B ~C ~D}\n", {}, 1, ""},
+        {"an answer left empty is no choice, as Moodle drops it",
+         Reader::Moodle,
+         "<quiz><question type=\"multichoice\"><questiontext><text>Q?</text></questiontext>"
+         "<answer fraction=\"100\"><text>a</text></answer><answer fraction=\"0\"><text>b</text>"
+         "</answer><answer fraction=\"0\"><text> </text></answer><answer fraction=\"0\"><text>c"
+         "</text></answer><answer fraction=\"0\"><text>d</text></answer></question></quiz>",
+         {"Q?: a | b | c | d -> a"},
+         0,
+         ""},
+        {"GIFT questions run together without a blank line",
+         Reader::Gift,
+         "One?{=a ~b ~c ~d}\nTwo?{=e ~f ~g ~h}\n\nThree?{=i ~j ~k ~l}\n",
+         {"Three?: i | j | k | l -> i"},
+         1,
+         "without a blank line"},
+        {"GIFT with no blank line at all",
+         Reader::Gift,
+         "One?{=a ~b ~c ~d}\nTwo?{=e ~f ~g ~h}\nThree?{T}\n",
+         {},
+         1,
+         "3 questions follow each other"},
+        {"Aiken lettered in small letters",
+         Reader::Aiken,
+         "Red planet?\na. Venus\nb. Mars\nc. Earth\nd. Moon\nANSWER: B\n",
+         {},
+         1,
+         "in a small letter"},
         {"Aiken as Moodle reads it",
          Reader::Aiken,
          "Red planet?\nA)Venus\nB)Mars\nC) Earth\nD. Moon\nANSWER: B) Mars\n\nFive?\nA. a\nB. "

@@ -196,8 +196,9 @@ void ReadGiftQuestion(std::string_view block, int line, SourceQuiz& quiz) {
     if (const int sets = AnswerSets(block); sets > 1) {
         // As Moodle, which reads one question up to the next blank line.
         SkipQuestion(quiz, line,
-                     Tr("Converter", "%n questions follow each other without a blank line "
-                                     "between them, as GIFT needs: put one after each question",
+                     Tr("Converter",
+                        "%n questions follow each other without a blank line "
+                        "between them, as GIFT needs: put one after each question",
                         nullptr, sets));
         return;
     }

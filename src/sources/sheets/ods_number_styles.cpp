@@ -64,7 +64,8 @@ std::string PartCode(QXmlStreamReader& reader, bool percentage) {
     }
     if (name == u"fraction") {
         const QString denominator = AttributeOf(reader, "number:denominator-value");
-        const int places = std::clamp(AttributeOf(reader, "number:min-denominator-digits").toInt(), 1, 4);
+        const int places =
+            std::clamp(AttributeOf(reader, "number:min-denominator-digits").toInt(), 1, 4);
         reader.skipCurrentElement();
         return "# " + std::string(static_cast<std::size_t>(places), '?') + "/" +
                (denominator.isEmpty() ? std::string(static_cast<std::size_t>(places), '?')
@@ -74,9 +75,9 @@ std::string PartCode(QXmlStreamReader& reader, bool percentage) {
         const char16_t* element;
         const char* shortCode;
         const char* longCode;
-    } kDateParts[] = {{u"day", "d", "dd"},          {u"year", "yy", "yyyy"},
-                      {u"day-of-week", "ddd", "dddd"}, {u"hours", "h", "hh"},
-                      {u"minutes", "mm", "mm"},        {u"seconds", "ss", "ss"}};
+    } kDateParts[] = {
+        {u"day", "d", "dd"},   {u"year", "yy", "yyyy"},  {u"day-of-week", "ddd", "dddd"},
+        {u"hours", "h", "hh"}, {u"minutes", "mm", "mm"}, {u"seconds", "ss", "ss"}};
     for (const auto& part : kDateParts) {
         if (name == QStringView(part.element)) {
             const bool isLong = Long(reader);
@@ -115,7 +116,8 @@ std::optional<double> SerialDay(const QString& text) {
     if (!found.hasMatch()) {
         return std::nullopt;
     }
-    const QDate date(found.captured(1).toInt(), found.captured(2).toInt(), found.captured(3).toInt());
+    const QDate date(found.captured(1).toInt(), found.captured(2).toInt(),
+                     found.captured(3).toInt());
     if (!date.isValid()) {
         return std::nullopt;
     }
@@ -126,15 +128,15 @@ std::optional<double> SerialDay(const QString& text) {
 
 // A duration ("PT09H35M00S", "PT36H") as a fraction of a day.
 std::optional<double> DayFraction(const QString& text) {
-    static const QRegularExpression kDuration(QStringLiteral(
-        R"(^-?P(?:(\d+)D)?T?(?:(\d+)H)?(?:(\d+)M)?(?:(\d+(?:\.\d+)?)S)?$)"));
+    static const QRegularExpression kDuration(
+        QStringLiteral(R"(^-?P(?:(\d+)D)?T?(?:(\d+)H)?(?:(\d+)M)?(?:(\d+(?:\.\d+)?)S)?$)"));
     const QRegularExpressionMatch found = kDuration.match(text);
     if (!found.hasMatch()) {
         return std::nullopt;
     }
     const double seconds = found.captured(1).toDouble() * 86400 +
-                           found.captured(2).toDouble() * 3600 +
-                           found.captured(3).toDouble() * 60 + found.captured(4).toDouble();
+                           found.captured(2).toDouble() * 3600 + found.captured(3).toDouble() * 60 +
+                           found.captured(4).toDouble();
     return (text.startsWith(u'-') ? -seconds : seconds) / 86400.0;
 }
 
@@ -225,8 +227,8 @@ std::string OdsCellText(const QXmlStreamAttributes& cell, const std::optional<st
             return shown;
         }
         const bool timed = *day != std::floor(*day);
-        return FormatNumber(*day, format.empty() ? locale.shortDate + (timed ? " hh:mm" : "") : format,
-                            locale);
+        return FormatNumber(
+            *day, format.empty() ? locale.shortDate + (timed ? " hh:mm" : "") : format, locale);
     }
     if (type == u"time") {
         const std::optional<double> fraction =

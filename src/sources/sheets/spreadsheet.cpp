@@ -237,7 +237,8 @@ SheetResult ReadSpreadsheet(std::string_view bytes, const SheetOptions& options)
             Tr("Converter", "it is a zip archive, but neither an .ods nor an .xlsx spreadsheet")};
     }
     return SheetOf(
-        ods ? sheets::ReadOdsWorkbook(archive, options.locale) : sheets::ReadXlsxWorkbook(archive, options.locale),
+        ods ? sheets::ReadOdsWorkbook(archive, options.locale)
+            : sheets::ReadXlsxWorkbook(archive, options.locale),
         options,
         ods ? Tr("Converter", "OpenDocument spreadsheet, sheet \"%1\"")
             : Fill(Tr("Converter", "Excel workbook, sheet \"%1\", numbers as on a %2 desktop"),

@@ -346,8 +346,7 @@ bool AnswerReads(const TableRow& row, const Columns& columns) {
     for (const std::size_t c : columns.choices) {
         choices.push_back(Trimmed(Cell(row, c)));
     }
-    return ReadAnswer(Trimmed(Cell(row, *columns.answer)), choices).how !=
-           AnswerReading::How::None;
+    return ReadAnswer(Trimmed(Cell(row, *columns.answer)), choices).how != AnswerReading::How::None;
 }
 
 // Whether the first row names the columns, in a language the tools do not
@@ -356,8 +355,8 @@ bool AnswerReads(const TableRow& row, const Columns& columns) {
 // names none.
 bool HeaderByShape(const std::vector<const TableRow*>& rows, const Columns& columns) {
     constexpr std::size_t kFewestUnder = 2;
-    if (rows.size() < kFewestUnder + 1 || AnswerReads(*rows.front(), columns) ||
-        !columns.answer || Trimmed(Cell(*rows.front(), *columns.answer)).empty()) {
+    if (rows.size() < kFewestUnder + 1 || AnswerReads(*rows.front(), columns) || !columns.answer ||
+        Trimmed(Cell(*rows.front(), *columns.answer)).empty()) {
         return false;
     }
     const auto reading = static_cast<std::size_t>(
@@ -399,11 +398,11 @@ Columns TakeColumns(std::vector<const TableRow*>& rows, std::vector<std::string>
         columns.picture = 7;
     }
     if (HeaderByShape(rows, columns)) {
-        notes.push_back(Fill(Tr("Converter",
-                                "row %1 is taken as the row that names the columns: unlike the "
-                                "rows under it, its answer (\"%2\") names none of its choices"),
-                             {std::to_string(rows.front()->line),
-                              Trimmed(Cell(*rows.front(), *columns.answer))}));
+        notes.push_back(Fill(
+            Tr("Converter",
+               "row %1 is taken as the row that names the columns: unlike the "
+               "rows under it, its answer (\"%2\") names none of its choices"),
+            {std::to_string(rows.front()->line), Trimmed(Cell(*rows.front(), *columns.answer))}));
         rows.erase(rows.begin());
     }
     return columns;
@@ -617,10 +616,10 @@ SourceQuiz QuestionsOfTable(const Table& table) {
             quiz = std::move(with);
             answered = true;
             if (!others.empty()) {
-                quiz.notes.push_back(Fill(Tr("Converter",
-                                             "hidden in the sheet, left out: column(s) %1",
-                                             nullptr, Count(others.size())),
-                                          {ColumnsInWords(others)}));
+                quiz.notes.push_back(
+                    Fill(Tr("Converter", "hidden in the sheet, left out: column(s) %1", nullptr,
+                            Count(others.size())),
+                         {ColumnsInWords(others)}));
             }
             return quiz;
         }

@@ -280,25 +280,29 @@ struct Shared {
 // other text.
 std::optional<double> SerialOfIsoDate(const QString& text, bool date1904) {
     static const QRegularExpression kIso(QStringLiteral(
-        R"(^(\d{4})-(\d{2})-(\d{2})(?:[T ](\d{2}):(\d{2})(?::(\d{2})(?:\.(\d+))?)?)?Z?$)"));
+        R"(^(?:(\d{4})-(\d{2})-(\d{2}))?(?:(?:^|[T ])(\d{2}):(\d{2})(?::(\d{2})(?:\.(\d+))?)?)?Z?$)"));
     const QRegularExpressionMatch found = kIso.match(text.trimmed());
-    if (!found.hasMatch()) {
+    if (!found.hasMatch() || text.trimmed().isEmpty()) {
         return std::nullopt;
     }
-    const QDate date(found.captured(1).toInt(), found.captured(2).toInt(), found.captured(3).toInt());
+    // A time of day alone is a time on the book's first day.
+    const QDate date = found.capturedLength(1) == 0
+                           ? (date1904 ? QDate(1904, 1, 1) : QDate(1899, 12, 31))
+                           : QDate(found.captured(1).toInt(), found.captured(2).toInt(),
+                                   found.captured(3).toInt());
     if (!date.isValid()) {
         return std::nullopt;
     }
     // Excel counts 1900 as a leap year: from March 1900 on, its days are
     // one more than the calendar's since the last day of 1899.
-    const QDate origin = date1904 ? QDate(1904, 1, 1)
+    const QDate origin = date1904                   ? QDate(1904, 1, 1)
                          : date < QDate(1900, 3, 1) ? QDate(1899, 12, 31)
                                                     : QDate(1899, 12, 30);
-    const double seconds = found.captured(4).toInt() * 3600.0 + found.captured(5).toInt() * 60.0 +
-                           found.captured(6).toDouble() +
-                           (found.capturedLength(7) > 0
-                                ? QString(QStringLiteral("0.") + found.captured(7)).toDouble()
-                                : 0.0);
+    const double seconds =
+        found.captured(4).toInt() * 3600.0 + found.captured(5).toInt() * 60.0 +
+        found.captured(6).toDouble() +
+        (found.capturedLength(7) > 0 ? QString(QStringLiteral("0.") + found.captured(7)).toDouble()
+                                     : 0.0);
     return static_cast<double>(origin.daysTo(date)) + seconds / 86400.0;
 }
 
@@ -347,10 +351,9 @@ std::string CellText(const XlsxCell& cell, const Shared& shared, bool& error, st
         // A date cell with no date format shows as the desktop's short date,
         // with the time of day when it has one.
         const bool timed = *serial != std::floor(*serial);
-        const std::string shown =
-            code.empty() || code == "General"
-                ? shared.locale.shortDate + (timed ? " hh:mm" : "")
-                : code;
+        const std::string shown = code.empty() || code == "General"
+                                      ? shared.locale.shortDate + (timed ? " hh:mm" : "")
+                                      : code;
         return FormatNumber(*serial, shown, shared.locale, shared.date1904);
     }
     bool number = false;
