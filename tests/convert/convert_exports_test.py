@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""verakel-convert as a teacher runs it: each real export (../sources/exports/) becomes
+"""verakel-convert as a teacher runs it: each real export (../sources/sheets/exports/) becomes
 a quiz folder that verakel-check passes with exit 0 and that holds the same
 questions; a quiz folder goes out to every format and comes back the same;
 an existing folder is never written into without --force.
@@ -15,7 +15,7 @@ import tempfile
 import unittest
 
 CONVERT = CHECK = SAMPLE = None
-EXPORTS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "sources", "exports")
+EXPORTS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "sources", "sheets", "exports")
 SPREADSHEET = [
     ("Who was the first president of the USA?", "George Washington"),
     ("Who said \u201cEureka\u201d?", "Archimedes"),

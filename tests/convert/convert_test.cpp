@@ -1,5 +1,5 @@
 // The converter on real exports (made by the programs that write them: see
-// tests/sources/make-exports.py), and the round trip out and back in.
+// tests/sources/sheets/make-exports.py), and the round trip out and back in.
 #include <gtest/gtest.h>
 
 #include <QBuffer>

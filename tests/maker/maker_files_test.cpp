@@ -307,7 +307,7 @@ class MakerFilesTest : public MakerFixture {
     // A written test is shown before it joins: the ticked questions come in
     // as one step, into the open quiz or a new one; a cancel changes nothing.
     void anImportIsReviewedBeforeItJoins() {
-        const QString documents = QStringLiteral(VERAKEL_SOURCE_DIR "/tests/sources/documents/");
+        const QString documents = QStringLiteral(VERAKEL_SOURCE_DIR "/tests/sources/documents/corpus/");
         QVERIFY(MakerWindow::Importable(documents + QStringLiteral("bold-en.pdf")));
         auto maker = Maker();
         const QString joined = Quiz(QStringLiteral("joined"), "Q1,a,b,c,d,a\r\n");

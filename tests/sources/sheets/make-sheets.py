@@ -5,8 +5,8 @@ control characters), openpyxl (ISO date cells, formulas with no value in a
 book recalculated on load, a hidden column, an instructions sheet before
 the quiz), Gnumeric's ssconvert (its .ods, .xlsx and .gnumeric of one
 workbook) and LibreOffice (its .ods of a workbook with a hidden answer
-column). Run it again only to change them; the files are kept in sheets/.
-   tests/sources/make-sheets.py
+column). Run it again only to change them; the files are kept in workbooks/.
+   tests/sources/sheets/make-sheets.py
 Needs python3-xlsxwriter, python3-openpyxl, gnumeric and
 libreoffice-calc-nogui.
 """
@@ -19,7 +19,7 @@ import tempfile
 import openpyxl
 import xlsxwriter
 
-HERE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "sheets")
+HERE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "workbooks")
 HEADER = ["Frage", "A", "B", "C", "D", "Lösung"]
 
 
@@ -125,6 +125,21 @@ def gnumeric():
                            capture_output=True)
 
 
+def excel95_formulas():
+    """An Excel 95 workbook (Gnumeric's BIFF7) whose choices are formulas:
+    libfreexl gives none of their results."""
+    book = openpyxl.Workbook()
+    sheet = book.active
+    sheet.append(["Question", "A", "B", "C", "D", "Answer"])
+    sheet.append(["How much is 1 + 1?", "=1+1", "=2+1", "=3+1", "=4+1", "A"])
+    sheet.append(["Which is a colour?", "red", "run", "rain", "road", "A"])
+    with tempfile.TemporaryDirectory() as folder:
+        source = os.path.join(folder, "source.xlsx")
+        book.save(source)
+        subprocess.run(["ssconvert", "-T", "Gnumeric_Excel:excel_biff7", source,
+                        os.path.join(HERE, "excel95-formulas.xls")], check=True, capture_output=True)
+
+
 def writer(source, target_format, name):
     with tempfile.TemporaryDirectory() as profile, tempfile.TemporaryDirectory() as out:
         subprocess.run(["soffice", f"-env:UserInstallation=file://{profile}", "--headless",
@@ -142,6 +157,7 @@ def main():
     hidden_answer()
     foreign_headers()
     gnumeric()
+    excel95_formulas()
 
 
 if __name__ == "__main__":

@@ -3,7 +3,7 @@
 that write them: python's csv module as Excel writes CSV, openpyxl for
 .xlsx, LibreOffice (headless) for .ods and its own CSV. Run it again only to
 change them; the files are kept in exports/.
-   tests/sources/make-exports.py
+   tests/sources/sheets/make-exports.py
 Needs python3-openpyxl and libreoffice-calc-nogui.
 """
 import csv

@@ -5,9 +5,9 @@ stores marks, numbering, tables, pictures, headers and footers), the word
 processor (LibreOffice, headless) for .odt, its own .docx and PDF export,
 and text and Markdown files. Each marking style in German, English, French
 and Spanish. Run it again only to change them; the files are kept in
-documents/, and expected.tsv says what each must give:
+corpus/, and expected.tsv says what each must give:
   file <TAB> admitted questions as "text=answer" joined by " | " <TAB> skipped
-   tests/sources/make-documents.py
+   tests/sources/documents/make-documents.py
 Needs python3-docx, python3-openpyxl's PIL-free environment,
 libreoffice-writer-nogui and pandoc; "make-documents.py pandoc" makes
 only the documents pandoc writes.
@@ -25,8 +25,8 @@ from docx.oxml import OxmlElement
 from docx.oxml.ns import qn
 from docx.shared import RGBColor
 
-HERE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "documents")
-PICTURE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "media", "data",
+HERE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "corpus")
+PICTURE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "media", "data",
                        "quadrants-8x6.gif")
 
 # (question, four choices, index of the right one), by language.
