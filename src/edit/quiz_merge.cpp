@@ -209,6 +209,11 @@ void InsertAfterItsPredecessor(Id id, const std::vector<Id>& side, std::vector<I
 
 }  // namespace
 
+std::vector<std::uint64_t> MatchToBase(const std::vector<MakerQuestion>& base,
+                                       const std::vector<MakerQuestion>& theirs) {
+    return MatchTheirs(base, theirs);
+}
+
 ReloadResult MergeQuizStates(const QuizState& base, const QuizState& ours,
                              const QuizState& theirs) {
     std::map<Id, const MakerQuestion*> inBase, inOurs, inTheirs;

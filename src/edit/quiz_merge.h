@@ -13,4 +13,10 @@ namespace verakel {
 // the other changed it is kept, with the other's change, and named.
 ReloadResult MergeQuizStates(const QuizState& base, const QuizState& ours, const QuizState& theirs);
 
+// For each question of theirs, the identity of the question of base it is
+// (the same question wherever it stands, else the most alike), or a new
+// one: how the merge matches a quiz read anew to the one it was made from.
+std::vector<std::uint64_t> MatchToBase(const std::vector<MakerQuestion>& base,
+                                       const std::vector<MakerQuestion>& theirs);
+
 }  // namespace verakel

@@ -287,9 +287,9 @@ class Reader {
         const std::string name = saved.at("file").get<std::string>();
         std::shared_ptr<const std::string> bytes;
         try {
+            // A folder's file, or a member of a quiz file where it lies.
             bytes = std::make_shared<const std::string>(
-                ReadQuizFile(document_.Folder().PathOf(name), QuizDocument::kMostPictureBytes)
-                    .bytes);
+                document_.Folder().Read(name, QuizDocument::kMostPictureBytes).bytes);
         } catch (const QuizError&) {
         }
         const bool same = bytes && saved.value("size", std::size_t{0}) == bytes->size() &&
@@ -313,6 +313,24 @@ class Reader {
     std::map<std::string, std::shared_ptr<const std::string>> pictures_;
     std::vector<std::string> notes_;
 };
+
+// The recovered questions under the identities of the quiz as opened, for
+// those that are questions of it: a later merge with another maker's
+// changes then knows them, and no question comes twice.
+void TakeIdentities(const QuizState& opened, QuizState& base, QuizState& edited) {
+    const std::vector<std::uint64_t> matched = MatchToBase(base.questions, opened.questions);
+    std::map<std::uint64_t, std::uint64_t> identity;
+    for (std::size_t j = 0; j < matched.size(); ++j) {
+        identity[matched[j]] = opened.questions[j].id;
+    }
+    for (QuizState* state : {&base, &edited}) {
+        for (MakerQuestion& question : state->questions) {
+            if (const auto known = identity.find(question.id); known != identity.end()) {
+                question.id = known->second;
+            }
+        }
+    }
+}
 
 // What the recovered quiz differs in from the quiz on disk.
 void Differences(const QuizState& disk, Recovery& recovery) {
@@ -366,8 +384,9 @@ std::optional<Recovery> FindRecovery(const QuizDocument& document) {
         const std::optional<json> state = StateOf(archive);
         if (state && !WriterRunning(state->value("writer", json::object()))) {
             Reader reader(document, archive);
-            const QuizState base = reader.State(state->at("base"));
-            const QuizState edited = reader.State(state->at("edited"));
+            QuizState base = reader.State(state->at("base"));
+            QuizState edited = reader.State(state->at("edited"));
+            TakeIdentities(document.SavedState(), base, edited);
             recovery.emplace();
             recovery->merged = MergeQuizStates(base, edited, document.SavedState());
             recovery->notes = std::move(reader.Notes());
