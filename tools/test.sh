@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds the game twice (a normal build and one
 # with AddressSanitizer and UndefinedBehaviorSanitizer), runs every test in
-# both, then runs each fuzz target for a minute. Exits non-zero when
+# both, then runs each fuzz target for 20 s (FUZZ_SECONDS). Exits non-zero when
 # anything fails.
 set -euo pipefail
 cd "$(dirname "$0")/.."

@@ -2425,22 +2425,11 @@ Rückgabewert: 0 alle Fragen wurden übernommen; 1 einige nicht (jede wird genan
         <translation>Unterschiede zeigen</translation>
     </message>
     <message numerus="yes">
-        <source>Question(s) %1 differ from the quiz as saved, or are new.</source>
-        <translation>
-            <numerusform>Frage %1 unterscheidet sich vom gespeicherten Quiz oder ist neu.</numerusform>
-            <numerusform>Die Fragen %1 unterscheiden sich vom gespeicherten Quiz oder sind neu.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>%n question(s) of the quiz as saved were deleted.</source>
         <translation>
             <numerusform>%n Frage des gespeicherten Quiz wurde gelöscht.</numerusform>
             <numerusform>%n Fragen des gespeicherten Quiz wurden gelöscht.</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>Only the pictures and sounds of the quiz differ.</source>
-        <translation>Nur die Bilder und Töne des Quiz unterscheiden sich.</translation>
     </message>
     <message>
         <source>Recover the edits, or discard them?</source>
@@ -2507,6 +2496,31 @@ Rückgabewert: 0 alle Fragen wurden übernommen; 1 einige nicht (jede wird genan
             <numerusform>%n Frage hatte keinen Platz mehr: ein Quiz fasst 500.</numerusform>
             <numerusform>%n Fragen hatten keinen Platz mehr: ein Quiz fasst 500.</numerusform>
         </translation>
+    </message>
+    <message numerus="yes">
+        <source>… and %n more like these.</source>
+        <translation>
+            <numerusform>… und %n weitere dieser Art.</numerusform>
+            <numerusform>… und %n weitere dieser Art.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Question(s) %1 differ from the quiz as saved.</source>
+        <translation>
+            <numerusform>Frage %1 weicht vom gespeicherten Quiz ab.</numerusform>
+            <numerusform>Die Fragen %1 weichen vom gespeicherten Quiz ab.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Question(s) %1 are new.</source>
+        <translation>
+            <numerusform>Frage %1 ist neu.</numerusform>
+            <numerusform>Die Fragen %1 sind neu.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The order of the questions, or the quiz&apos;s own pictures and sounds, differ.</source>
+        <translation>Die Reihenfolge der Fragen oder die eigenen Bilder und Klänge des Quiz weichen ab.</translation>
     </message>
 </context>
 <context>

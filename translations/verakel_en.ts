@@ -371,13 +371,6 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>Question(s) %1 differ from the quiz as saved, or are new.</source>
-        <translation>
-            <numerusform>Question %1 differs from the quiz as saved, or is new.</numerusform>
-            <numerusform>Questions %1 differ from the quiz as saved, or are new.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>%n question(s) of the quiz as saved were deleted.</source>
         <translation>
             <numerusform>%n question of the quiz as saved was deleted.</numerusform>
@@ -396,6 +389,27 @@
         <translation>
             <numerusform>%n question had no room: a quiz holds 500.</numerusform>
             <numerusform>%n questions had no room: a quiz holds 500.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>… and %n more like these.</source>
+        <translation>
+            <numerusform>… and %n more like this.</numerusform>
+            <numerusform>… and %n more like these.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Question(s) %1 differ from the quiz as saved.</source>
+        <translation>
+            <numerusform>Question %1 differs from the quiz as saved.</numerusform>
+            <numerusform>Questions %1 differ from the quiz as saved.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Question(s) %1 are new.</source>
+        <translation>
+            <numerusform>Question %1 is new.</numerusform>
+            <numerusform>Questions %1 are new.</numerusform>
         </translation>
     </message>
 </context>

@@ -2425,22 +2425,11 @@ Estado de salida: 0 todas las preguntas pasaron; 1 algunas no (cada una se nombr
         <translation>Mostrar las diferencias</translation>
     </message>
     <message numerus="yes">
-        <source>Question(s) %1 differ from the quiz as saved, or are new.</source>
-        <translation>
-            <numerusform>La pregunta %1 difiere del cuestionario guardado, o es nueva.</numerusform>
-            <numerusform>Las preguntas %1 difieren del cuestionario guardado, o son nuevas.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>%n question(s) of the quiz as saved were deleted.</source>
         <translation>
             <numerusform>Se borró %n pregunta del cuestionario guardado.</numerusform>
             <numerusform>Se borraron %n preguntas del cuestionario guardado.</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>Only the pictures and sounds of the quiz differ.</source>
-        <translation>Solo difieren las imágenes y los sonidos del cuestionario.</translation>
     </message>
     <message>
         <source>Recover the edits, or discard them?</source>
@@ -2507,6 +2496,31 @@ Estado de salida: 0 todas las preguntas pasaron; 1 algunas no (cada una se nombr
             <numerusform>%n pregunta no cabía: un cuestionario admite 500.</numerusform>
             <numerusform>%n preguntas no cabían: un cuestionario admite 500.</numerusform>
         </translation>
+    </message>
+    <message numerus="yes">
+        <source>… and %n more like these.</source>
+        <translation>
+            <numerusform>… y %n más como estos.</numerusform>
+            <numerusform>… y %n más como estos.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Question(s) %1 differ from the quiz as saved.</source>
+        <translation>
+            <numerusform>La pregunta %1 difiere del cuestionario guardado.</numerusform>
+            <numerusform>Las preguntas %1 difieren del cuestionario guardado.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Question(s) %1 are new.</source>
+        <translation>
+            <numerusform>La pregunta %1 es nueva.</numerusform>
+            <numerusform>Las preguntas %1 son nuevas.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The order of the questions, or the quiz&apos;s own pictures and sounds, differ.</source>
+        <translation>Difieren el orden de las preguntas o las imágenes y sonidos propios del cuestionario.</translation>
     </message>
 </context>
 <context>

@@ -2425,22 +2425,11 @@ Code de sortie : 0 toutes les questions sont passées ; 1 certaines non (chacune
         <translation>Montrer les différences</translation>
     </message>
     <message numerus="yes">
-        <source>Question(s) %1 differ from the quiz as saved, or are new.</source>
-        <translation>
-            <numerusform>La question %1 diffère du quiz enregistré, ou est nouvelle.</numerusform>
-            <numerusform>Les questions %1 diffèrent du quiz enregistré, ou sont nouvelles.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>%n question(s) of the quiz as saved were deleted.</source>
         <translation>
             <numerusform>%n question du quiz enregistré a été supprimée.</numerusform>
             <numerusform>%n questions du quiz enregistré ont été supprimées.</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>Only the pictures and sounds of the quiz differ.</source>
-        <translation>Seules les images et les sons du quiz diffèrent.</translation>
     </message>
     <message>
         <source>Recover the edits, or discard them?</source>
@@ -2507,6 +2496,31 @@ Code de sortie : 0 toutes les questions sont passées ; 1 certaines non (chacune
             <numerusform>%n question n&apos;avait plus de place : un quiz en contient 500.</numerusform>
             <numerusform>%n questions n&apos;avaient plus de place : un quiz en contient 500.</numerusform>
         </translation>
+    </message>
+    <message numerus="yes">
+        <source>… and %n more like these.</source>
+        <translation>
+            <numerusform>… et %n autre du même genre.</numerusform>
+            <numerusform>… et %n autres du même genre.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Question(s) %1 differ from the quiz as saved.</source>
+        <translation>
+            <numerusform>La question %1 diffère du quiz enregistré.</numerusform>
+            <numerusform>Les questions %1 diffèrent du quiz enregistré.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Question(s) %1 are new.</source>
+        <translation>
+            <numerusform>La question %1 est nouvelle.</numerusform>
+            <numerusform>Les questions %1 sont nouvelles.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The order of the questions, or the quiz&apos;s own pictures and sounds, differ.</source>
+        <translation>L’ordre des questions, ou les images et sons propres au quiz, diffèrent.</translation>
     </message>
 </context>
 <context>

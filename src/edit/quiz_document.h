@@ -159,6 +159,9 @@ class QuizDocument {
     QuizFolder read_{""};  // the file's members as last read
     std::unique_ptr<UnpackedQuiz> unpacked_;
     std::optional<FileStamp> quizFileStamp_;
+    // What an interrupted save of the quiz file left beside it, too young
+    // to clear when it was opened: the next save clears it.
+    std::vector<std::string> leftPacks_;
     QuizState state_;
     QuizState saved_;
     // What the files hold, as last loaded or saved: by file name.

@@ -63,6 +63,9 @@ std::unique_ptr<QuizDocument> QuizDocument::OpenQuizFile(const std::string& file
                     "cleared away; the quiz file is as it was last saved whole"),
                  {ListInWords(left.cleared)}));
     }
+    for (const std::string& name : left.young) {
+        document->leftPacks_.push_back((fs::path(file).parent_path() / name).string());
+    }
     if (!left.young.empty()) {
         document->notes_.push_back(
             Fill(Tr("Editor",
@@ -103,6 +106,11 @@ bool QuizDocument::Pack(std::string& why) {
         return false;
     }
     quizFileStamp_ = StampOf(quizFile_);
+    for (const std::string& left : leftPacks_) {
+        std::error_code ignored;
+        fs::remove(left, ignored);
+    }
+    leftPacks_.clear();
     return true;
 }
 

@@ -69,9 +69,34 @@ std::optional<double> Likeness(const MakerQuestion& base, const MakerQuestion& o
     return 3 * text + fields;
 }
 
+// A question of theirs matched to none of the base, that is the same as one
+// of ours whose base question is matched to none of theirs: both sides
+// changed that question alike, past what the likeness sees (a rewording).
+void MatchSameChange(const std::vector<MakerQuestion>& base, std::vector<bool>& taken,
+                     const std::vector<MakerQuestion>& ours,
+                     const std::vector<MakerQuestion>& theirs, std::vector<Id>& ids) {
+    std::map<Id, std::size_t> free;
+    for (std::size_t i = 0; i < base.size(); ++i) {
+        if (!taken[i]) {
+            free[base[i].id] = i;
+        }
+    }
+    for (std::size_t j = 0; j < theirs.size() && !free.empty(); ++j) {
+        for (const MakerQuestion& our : ours) {
+            const auto at = free.find(our.id);
+            if (ids[j] == 0 && at != free.end() && our.SameAs(theirs[j])) {
+                taken[at->second] = true;
+                ids[j] = our.id;
+                free.erase(at);
+            }
+        }
+    }
+}
+
 // The identity each question on disk had in the base, or a new one.
 std::vector<Id> MatchTheirs(const std::vector<MakerQuestion>& base,
-                            const std::vector<MakerQuestion>& theirs) {
+                            const std::vector<MakerQuestion>& theirs,
+                            const std::vector<MakerQuestion>& ours) {
     std::vector<Id> ids(theirs.size(), 0);
     std::vector<bool> taken(base.size(), false);
     // The same question wherever it stands: in order, the first unmatched.
@@ -109,6 +134,7 @@ std::vector<Id> MatchTheirs(const std::vector<MakerQuestion>& base,
             ids[candidate.theirs] = base[candidate.base].id;
         }
     }
+    MatchSameChange(base, taken, ours, theirs, ids);
     for (Id& id : ids) {
         id = id != 0 ? id : NewQuestionId();
     }
@@ -210,8 +236,9 @@ void InsertAfterItsPredecessor(Id id, const std::vector<Id>& side, std::vector<I
 }  // namespace
 
 std::vector<std::uint64_t> MatchToBase(const std::vector<MakerQuestion>& base,
-                                       const std::vector<MakerQuestion>& theirs) {
-    return MatchTheirs(base, theirs);
+                                       const std::vector<MakerQuestion>& theirs,
+                                       const std::vector<MakerQuestion>& ours) {
+    return MatchTheirs(base, theirs, ours);
 }
 
 ReloadResult MergeQuizStates(const QuizState& base, const QuizState& ours,
@@ -226,7 +253,7 @@ ReloadResult MergeQuizStates(const QuizState& base, const QuizState& ours,
         inOurs[q.id] = &q;
         ourOrder.push_back(q.id);
     }
-    theirOrder = MatchTheirs(base.questions, theirs.questions);
+    theirOrder = MatchTheirs(base.questions, theirs.questions, ours.questions);
     for (std::size_t j = 0; j < theirs.questions.size(); ++j) {
         inTheirs[theirOrder[j]] = &theirs.questions[j];
     }
@@ -266,7 +293,8 @@ ReloadResult MergeQuizStates(const QuizState& base, const QuizState& ours,
         if (here && there) {
             MakerQuestion version = *(oursChanged || !theirsChanged ? our->second : their->second);
             version.id = id;
-            if (oursChanged && theirsChanged && inBase.count(id) > 0) {
+            if (oursChanged && theirsChanged && inBase.count(id) > 0 &&
+                !our->second->SameAs(*their->second)) {
                 result.clashes.push_back(number);
             }
             result.merged.questions.push_back(std::move(version));

@@ -14,9 +14,11 @@ namespace verakel {
 ReloadResult MergeQuizStates(const QuizState& base, const QuizState& ours, const QuizState& theirs);
 
 // For each question of theirs, the identity of the question of base it is
-// (the same question wherever it stands, else the most alike), or a new
-// one: how the merge matches a quiz read anew to the one it was made from.
+// (the same question wherever it stands, else the most alike, else the
+// question ours changed just as theirs did), or a new one: how the merge
+// matches a quiz read anew to the one it was made from.
 std::vector<std::uint64_t> MatchToBase(const std::vector<MakerQuestion>& base,
-                                       const std::vector<MakerQuestion>& theirs);
+                                       const std::vector<MakerQuestion>& theirs,
+                                       const std::vector<MakerQuestion>& ours);
 
 }  // namespace verakel

@@ -1,6 +1,7 @@
 #include "quiz_recovery.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 #include <zip.h>
 
@@ -14,8 +15,10 @@
 #include <list>
 #include <map>
 #include <nlohmann/json.hpp>
+#include <set>
 #include <sstream>
 
+#include "folder_entries.h"
 #include "quiz_error.h"
 #include "quiz_merge.h"
 #include "translate.h"
@@ -68,12 +71,14 @@ bool WriterRunning(const json& writer) {
 // The members of a recovery file: the state as JSON, and pictures.
 class Members {
   public:
-    // A picture: by its file on disk when it is one, else its bytes.
-    json Picture(const QuizDocument& document, const PictureSource& picture) {
+    explicit Members(const RecoverySnapshot& snapshot) : snapshot_(snapshot) {}
+
+    // A picture: by its file in the quiz when it is one, else its bytes.
+    json Picture(const PictureSource& picture) {
         if (picture.Empty()) {
             return nullptr;
         }
-        if (const std::optional<std::string> file = document.FileOf(picture)) {
+        if (const std::string* file = FileOf(picture)) {
             json ref = {{"file", *file}};
             if (picture.bytes) {
                 ref["size"] = picture.bytes->size();
@@ -91,19 +96,19 @@ class Members {
         }
         return {{"member", at->second}};
     }
-    json Question(const QuizDocument& document, const MakerQuestion& question) {
+    json Question(const MakerQuestion& question) {
         return {{"id", question.id},           {"text", question.text},
                 {"choices", question.choices}, {"right", question.right},
-                {"answer", question.answer},   {"picture", Picture(document, question.picture)}};
+                {"answer", question.answer},   {"picture", Picture(question.picture)}};
     }
-    json State(const QuizDocument& document, const QuizState& state) {
+    json State(const QuizState& state) {
         json questions = json::array();
         for (const MakerQuestion& question : state.questions) {
-            questions.push_back(Question(document, question));
+            questions.push_back(Question(question));
         }
         json fixed = json::object();
         for (const auto& [name, bytes] : state.fixedFiles) {
-            fixed[name] = bytes ? Picture(document, {bytes, nullptr}) : json(nullptr);
+            fixed[name] = bytes ? Picture({bytes, nullptr}) : json(nullptr);
         }
         return {{"questions", questions}, {"fixed", fixed}};
     }
@@ -112,6 +117,18 @@ class Members {
     }
 
   private:
+    const std::string* FileOf(const PictureSource& picture) const {
+        for (const void* key : {static_cast<const void*>(picture.bytes.get()),
+                                static_cast<const void*>(picture.kept.get())}) {
+            if (const auto found = snapshot_.files.find(key);
+                key != nullptr && found != snapshot_.files.end()) {
+                return &found->second;
+            }
+        }
+        return nullptr;
+    }
+
+    const RecoverySnapshot& snapshot_;
     std::map<const std::string*, std::string> names_;
     std::vector<std::pair<std::string, std::shared_ptr<const std::string>>> bytes_;
 };
@@ -120,49 +137,131 @@ class Members {
     throw QuizError(ErrorCode::PathFileAccessError, path, 0, why);
 }
 
-// The recovery file's bytes as a zip archive, written to path.
-void WriteArchive(const std::string& path, const std::string& state, const Members& members) {
-    int code = 0;
-    zip_t* archive = zip_open(path.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &code);
+// The recovery file's bytes, a zip archive made in memory: nothing of it
+// is on disk before it is whole. Pictures are stored as they are (they
+// are compressed already).
+std::string ArchiveBytes(const std::string& path, const std::string& state,
+                         const Members& members) {
+    zip_error_t error;
+    zip_error_init(&error);
+    zip_source_t* buffer = zip_source_buffer_create(nullptr, 0, 0, &error);
+    zip_t* archive =
+        buffer == nullptr ? nullptr : zip_open_from_source(buffer, ZIP_TRUNCATE, &error);
     if (archive == nullptr) {
-        CannotWrite(path, "cannot be made");
+        zip_source_free(buffer);
+        const std::string why = zip_error_strerror(&error);
+        zip_error_fini(&error);
+        CannotWrite(path, why);
     }
-    auto add = [archive](const std::string& name, std::string_view bytes) {
+    zip_source_keep(buffer);
+    auto add = [archive](const std::string& name, std::string_view bytes, bool store) {
         zip_source_t* source = zip_source_buffer(archive, bytes.data(), bytes.size(), 0);
-        if (source == nullptr ||
-            zip_file_add(archive, name.c_str(), source, ZIP_FL_ENC_UTF_8) < 0) {
+        const zip_int64_t at =
+            source == nullptr ? -1 : zip_file_add(archive, name.c_str(), source, ZIP_FL_ENC_UTF_8);
+        if (at < 0) {
             zip_source_free(source);
             return false;
         }
-        return true;
+        return !store || zip_set_file_compression(archive, static_cast<zip_uint64_t>(at),
+                                                  ZIP_CM_STORE, 0) == 0;
     };
-    bool added = add("state.json", state);
+    bool added = add("state.json", state, false);
     for (const auto& [name, bytes] : members.Bytes()) {
-        added = added && add(name, *bytes);
+        added = added && add(name, *bytes, true);
     }
     if (!added || zip_close(archive) != 0) {
         const std::string why = zip_strerror(archive);
         zip_discard(archive);
+        zip_source_free(buffer);
         CannotWrite(path, why);
+    }
+    std::string bytes;
+    zip_stat_t stat;
+    zip_stat_init(&stat);
+    if (zip_source_stat(buffer, &stat) == 0 && zip_source_open(buffer) == 0) {
+        bytes.resize(static_cast<std::size_t>(stat.size));
+        const zip_int64_t read = zip_source_read(buffer, bytes.data(), stat.size);
+        zip_source_close(buffer);
+        bytes.resize(read < 0 ? 0 : static_cast<std::size_t>(read));
+    }
+    zip_source_free(buffer);
+    if (bytes.empty()) {
+        CannotWrite(path, "cannot be made");
+    }
+    return bytes;
+}
+
+bool WriteAll(int fd, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t wrote = ::write(fd, bytes.data(), bytes.size());
+        if (wrote < 0 && errno == EINTR) {
+            continue;
+        }
+        if (wrote <= 0) {
+            return false;
+        }
+        bytes.remove_prefix(static_cast<std::size_t>(wrote));
+    }
+    return ::fsync(fd) == 0;
+}
+
+constexpr std::string_view kWriting = ".writing";
+
+// The bytes synced, then put in place by a rename. The file is written
+// without a name where the file system allows (it is named only for the
+// moment before the rename), so a kill leaves nothing half-written.
+void PutInPlace(const std::string& path, std::string_view bytes) {
+    const std::string folder = fs::path(path).parent_path().string();
+    std::string named = path + std::string(kWriting) + ".XXXXXX";
+    int fd = ::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
+    const bool unnamed = fd >= 0;
+    if (!unnamed) {
+        fd = ::mkostemp(named.data(), O_CLOEXEC);
+    }
+    if (fd < 0) {
+        CannotWrite(path, std::strerror(errno));
+    }
+    ::flock(fd, LOCK_EX);  // this writer's, until it is in place
+    bool done = WriteAll(fd, bytes);
+    if (done && unnamed) {
+        // A name of its own, for the rename: /proc lets any user link it.
+        const std::string self = "/proc/self/fd/" + std::to_string(fd);
+        const int reserved = ::mkostemp(named.data(), O_CLOEXEC);
+        done = reserved >= 0 && ::close(reserved) == 0 && ::unlink(named.c_str()) == 0 &&
+               ::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, named.c_str(), AT_SYMLINK_FOLLOW) == 0;
+    }
+    const int why = errno;
+    ::close(fd);
+    if (!done || ::rename(named.c_str(), path.c_str()) != 0) {
+        ::unlink(named.c_str());
+        CannotWrite(path, std::strerror(done ? errno : why));
+    }
+    try {
+        entries::SyncFolder(folder);
+    } catch (const QuizError&) {
+        // In place; only its entry may wait for the disk a moment longer.
     }
 }
 
-void SyncAndRename(const std::string& from, const std::string& to) {
-    const int fd = ::open(from.c_str(), O_RDONLY | O_CLOEXEC);
-    const bool synced = fd >= 0 && ::fsync(fd) == 0;
-    if (fd >= 0) {
-        ::close(fd);
-    }
-    if (!synced || ::rename(from.c_str(), to.c_str()) != 0) {
-        const int why = errno;
-        ::unlink(from.c_str());
-        CannotWrite(to, std::strerror(why));
-    }
-    const int folder =
-        ::open(fs::path(to).parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (folder >= 0) {
-        ::fsync(folder);
-        ::close(folder);
+// What writes cut short by a kill left beside the recovery file: those no
+// writer holds locked (a writer holds its file locked until it is in
+// place, and a killed one holds nothing).
+void ClearUnfinishedWrites(const std::string& path) {
+    const fs::path file(path);
+    const std::string prefix = file.filename().string() + std::string(kWriting);
+    std::error_code error;
+    for (fs::directory_iterator it(file.parent_path(), error), end; !error && it != end;
+         it.increment(error)) {
+        if (it->path().filename().string().rfind(prefix, 0) != 0) {
+            continue;
+        }
+        const int fd = ::open(it->path().c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+        if (fd >= 0 && ::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+            ::unlink(it->path().c_str());
+        }
+        if (fd >= 0) {
+            ::close(fd);
+        }
     }
 }
 
@@ -190,20 +289,49 @@ std::string RecoveryFileOf(const QuizDocument& document) {
 }
 
 void RemoveRecovery(const QuizDocument& document) {
-    ::unlink(RecoveryFileOf(document).c_str());
+    const std::string path = RecoveryFileOf(document);
+    ::unlink(path.c_str());
+    ClearUnfinishedWrites(path);
 }
 
-void WriteRecovery(const QuizDocument& document) {
-    if (!document.Modified()) {
-        RemoveRecovery(document);
+RecoverySnapshot SnapshotForRecovery(const QuizDocument& document, const QuizState& edited) {
+    RecoverySnapshot snapshot;
+    snapshot.path = RecoveryFileOf(document);
+    snapshot.place = document.Place();
+    snapshot.base = document.SavedState();
+    snapshot.edited = edited;
+    snapshot.unsaved = !(edited == snapshot.base);
+    const auto name = [&](const PictureSource& picture) {
+        if (picture.Empty()) {
+            return;
+        }
+        if (const std::optional<std::string> file = document.FileOf(picture)) {
+            snapshot.files[picture.bytes ? static_cast<const void*>(picture.bytes.get())
+                                         : static_cast<const void*>(picture.kept.get())] = *file;
+        }
+    };
+    for (const QuizState* state : {&snapshot.base, &snapshot.edited}) {
+        for (const MakerQuestion& question : state->questions) {
+            name(question.picture);
+        }
+        for (const auto& [file, bytes] : state->fixedFiles) {
+            name({bytes, nullptr});
+        }
+    }
+    return snapshot;
+}
+
+void WriteRecovery(const RecoverySnapshot& snapshot) {
+    ClearUnfinishedWrites(snapshot.path);
+    if (!snapshot.unsaved) {
+        ::unlink(snapshot.path.c_str());
         return;
     }
-    const std::string path = RecoveryFileOf(document);
     std::error_code error;
-    fs::create_directories(fs::path(path).parent_path(), error);
-    Members members;
+    fs::create_directories(fs::path(snapshot.path).parent_path(), error);
+    Members members(snapshot);
     const json state = {{"format", kFormat},
-                        {"place", document.Place()},
+                        {"place", snapshot.place},
                         {"written", std::chrono::duration_cast<std::chrono::seconds>(
                                         std::chrono::system_clock::now().time_since_epoch())
                                         .count()},
@@ -211,11 +339,15 @@ void WriteRecovery(const QuizDocument& document) {
                          {{"process", static_cast<long>(::getpid())},
                           {"boot", BootId()},
                           {"program", ProgramOf(static_cast<long>(::getpid()))}}},
-                        {"base", members.State(document, document.SavedState())},
-                        {"edited", members.State(document, document.State())}};
-    const std::string temporary = path + ".writing";
-    WriteArchive(temporary, state.dump(-1, ' ', false, json::error_handler_t::replace), members);
-    SyncAndRename(temporary, path);
+                        {"base", members.State(snapshot.base)},
+                        {"edited", members.State(snapshot.edited)}};
+    PutInPlace(snapshot.path,
+               ArchiveBytes(snapshot.path,
+                            state.dump(-1, ' ', false, json::error_handler_t::replace), members));
+}
+
+void WriteRecovery(const QuizDocument& document) {
+    WriteRecovery(SnapshotForRecovery(document, document.State()));
 }
 
 namespace {
@@ -318,7 +450,8 @@ class Reader {
 // those that are questions of it: a later merge with another maker's
 // changes then knows them, and no question comes twice.
 void TakeIdentities(const QuizState& opened, QuizState& base, QuizState& edited) {
-    const std::vector<std::uint64_t> matched = MatchToBase(base.questions, opened.questions);
+    const std::vector<std::uint64_t> matched =
+        MatchToBase(base.questions, opened.questions, edited.questions);
     std::map<std::uint64_t, std::uint64_t> identity;
     for (std::size_t j = 0; j < matched.size(); ++j) {
         identity[matched[j]] = opened.questions[j].id;
@@ -332,21 +465,41 @@ void TakeIdentities(const QuizState& opened, QuizState& base, QuizState& edited)
     }
 }
 
-// What the recovered quiz differs in from the quiz on disk.
+// What the recovered quiz differs in from the quiz on disk, question by
+// question: a question reworded is changed, not deleted and added.
 void Differences(const QuizState& disk, Recovery& recovery) {
     const auto& merged = recovery.merged.merged.questions;
-    auto in = [](const std::vector<MakerQuestion>& questions, const MakerQuestion& question) {
-        return std::any_of(questions.begin(), questions.end(),
-                           [&question](const MakerQuestion& q) { return q.SameAs(question); });
-    };
+    std::map<std::uint64_t, const MakerQuestion*> onDisk;
+    for (const MakerQuestion& question : disk.questions) {
+        onDisk[question.id] = &question;
+    }
+    std::set<std::uint64_t> kept;
     for (std::size_t i = 0; i < merged.size(); ++i) {
-        if (!in(disk.questions, merged[i])) {
+        const auto there = onDisk.find(merged[i].id);
+        if (there == onDisk.end()) {
+            recovery.added.push_back(static_cast<int>(i) + 1);
+            continue;
+        }
+        kept.insert(merged[i].id);
+        if (!there->second->SameAs(merged[i])) {
             recovery.changed.push_back(static_cast<int>(i) + 1);
         }
     }
-    for (const MakerQuestion& question : disk.questions) {
-        recovery.removed += in(merged, question) ? 0 : 1;
-    }
+    recovery.removed = static_cast<int>(onDisk.size() - kept.size());
+}
+
+// Whether two states hold the same quiz, question by question, whatever
+// their identities and wherever their bytes lie.
+bool SameQuiz(const QuizState& a, const QuizState& b) {
+    const auto sameBytes = [](const auto& x, const auto& y) {
+        return x.first == y.first &&
+               (x.second && y.second ? *x.second == *y.second : !x.second && !y.second);
+    };
+    return std::equal(a.questions.begin(), a.questions.end(), b.questions.begin(),
+                      b.questions.end(),
+                      [](const MakerQuestion& x, const MakerQuestion& y) { return x.SameAs(y); }) &&
+           std::equal(a.fixedFiles.begin(), a.fixedFiles.end(), b.fixedFiles.begin(),
+                      b.fixedFiles.end(), sameBytes);
 }
 
 // The recovery file's state, when it is one this program reads.
@@ -392,6 +545,10 @@ std::optional<Recovery> FindRecovery(const QuizDocument& document) {
             recovery->notes = std::move(reader.Notes());
             recovery->written = state->value("written", std::int64_t{0});
             Differences(document.SavedState(), *recovery);
+            if (SameQuiz(recovery->merged.merged, document.SavedState())) {
+                recovery.reset();  // saved whole before the maker ended
+                ::unlink(path.c_str());
+            }
         }
     } catch (const json::exception&) {
         recovery.reset();  // not a recovery file this program wrote

@@ -128,6 +128,10 @@ bool MakerWindow::Save() {
     if (mended > 0) {
         model_->Change(std::move(fitted), tr("fit the texts to the quiz file"));
     }
+    // Kept aside as it is saved: should the maker be killed after the save
+    // but before the file is removed, the next open finds nothing new in
+    // it, and removes it without asking.
+    KeepAside(true);
     const SaveResult result = document_->Save();
     WatchDisk();
     QStringList notes;
@@ -193,31 +197,7 @@ bool MakerWindow::TakeInDiskChanges() {
     diskWatch_->Look();
     RecheckFile();
     UpdateTitle();
-    const auto numbers = [](const std::vector<int>& questions) {
-        std::vector<std::string> words;
-        for (const int question : questions) {
-            words.push_back(std::to_string(question));
-        }
-        return Q(ListInWords(words));
-    };
-    QStringList said;
-    if (!reloaded.clashes.empty()) {
-        said << tr("Both here and on disk, question(s) %1 were changed: your version is kept.",
-                   nullptr, static_cast<int>(reloaded.clashes.size()))
-                    .arg(numbers(reloaded.clashes));
-    }
-    if (!reloaded.keptHere.empty()) {
-        said << tr("Question(s) %1, which you changed, were deleted on disk: your version is "
-                   "kept.",
-                   nullptr, static_cast<int>(reloaded.keptHere.size()))
-                    .arg(numbers(reloaded.keptHere));
-    }
-    if (!reloaded.keptThere.empty()) {
-        said << tr("Question(s) %1, which you deleted, were changed on disk: they are back, as "
-                   "changed there.",
-                   nullptr, static_cast<int>(reloaded.keptThere.size()))
-                    .arg(numbers(reloaded.keptThere));
-    }
+    const QStringList said = MergeNotes(reloaded);
     if (!said.isEmpty()) {
         Say(tr("The changes on disk are taken in.") + u' ' + said.join(u' ') + u' ' +
             tr("Undo takes the changes out again."));
@@ -343,7 +323,7 @@ bool MakerWindow::AskToSave() {
         case 0:
             return Save();
         case 1:
-            RemoveRecovery(*document_);
+            DiscardRecovery();
             return true;
         default:
             return false;

@@ -132,7 +132,16 @@ MakerWindow::MakerWindow(MakerPaths paths, QWidget* parent)
     autosave_.setSingleShot(true);
     autosave_.setInterval(kAutosaveMs);
     connect(&autosave_, &QTimer::timeout, this,
-            [this] { Guarded([this] { WriteRecoveryNow(); })(); });
+            [this] { Guarded([this] { KeepAside(false); })(); });
+    connect(table_, &QuestionTable::Typed, this, [this] { autosave_.start(); });
+    recoveryWriter_ = std::make_unique<RecoveryWriter>([this](std::optional<std::string> failure) {
+        std::optional<QString> why;
+        if (failure) {
+            why = Q(*failure);
+        }
+        QMetaObject::invokeMethod(
+            this, [this, why] { RecoveryWritten(why); }, Qt::QueuedConnection);
+    });
     recheck_.setSingleShot(true);
     recheck_.setInterval(kRecheckPauseMs);
     connect(&recheck_, &QTimer::timeout, this, [this] { Guarded([this] { FreshReport(); })(); });
@@ -473,6 +482,9 @@ void MakerWindow::dropEvent(QDropEvent* event) {
 }
 
 void MakerWindow::Say(const QString& message) {
+    if (ending_) {
+        return;  // told to end: no box waits for an answer
+    }
     if (tell) {
         tell(message);
     } else {
@@ -481,6 +493,9 @@ void MakerWindow::Say(const QString& message) {
 }
 
 void MakerWindow::SayFailure(const QString& message) {
+    if (ending_) {
+        return;  // told to end: no box waits for an answer
+    }
     if (tell) {
         tell(message);
     } else {

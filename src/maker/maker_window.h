@@ -28,7 +28,9 @@
 #include "quiz_document.h"
 #include "quiz_mends.h"
 #include "quiz_preview.h"
+#include "quiz_recovery.h"
 #include "recent_quizzes.h"
+#include "recovery_writer.h"
 #include "start_page.h"
 
 namespace verakel {
@@ -157,6 +159,16 @@ class MakerWindow : public QMainWindow {
     void Adopt(std::unique_ptr<QuizDocument> document);
     // Offers back the unsaved edits a crash left for the quiz just opened.
     void OfferRecovery();
+    int AskAboutRecovery(const Recovery& recovery);
+    // Keeps the unsaved edits aside, with the text being typed, on the
+    // recovery writer's thread; wait: until they are on disk.
+    void KeepAside(bool wait);
+    void RecoveryWritten(const std::optional<QString>& failure);
+    void DiscardRecovery();
+    // What a merge kept of either side, in words; and lines to show in a
+    // box, the many counted.
+    static QStringList MergeNotes(const ReloadResult& merged);
+    static QString FewLines(const QStringList& lines);
     void ShowPreview();
     // Watches the quiz on disk for changes by other programs.
     void WatchDisk();
@@ -211,9 +223,10 @@ class MakerWindow : public QMainWindow {
     std::unique_ptr<QuestionModel> model_;
     QuizReport report_;
     bool reportStale_ = false;
-    QTimer recheck_;               // a pause after an edit, then the checker looks again
-    QTimer autosave_;              // a moment after an edit, the unsaved edits are kept aside
-    bool recoveryFailed_ = false;  // said once
+    QTimer recheck_;                // a pause after an edit, then the checker looks again
+    QTimer autosave_;               // a moment after an edit, the unsaved edits are kept aside
+    bool recoveryFailed_ = false;   // said once
+    bool recoveryOnOffer_ = false;  // a crash's edits wait for the teacher's word
     bool ending_ = false;
     GridChecker gridChecker_;
     // The findings of the file's own form, as opened or last saved; nothing
@@ -243,6 +256,8 @@ class MakerWindow : public QMainWindow {
     // of its own.
     std::unique_ptr<QTemporaryDir> cueFolder_;
     std::unique_ptr<CuePlayer> cues_;
+    // Last, so that it finishes writing before the window is taken apart.
+    std::unique_ptr<RecoveryWriter> recoveryWriter_;
 };
 
 }  // namespace verakel

@@ -196,27 +196,29 @@ Qt::ItemFlags QuestionModel::flags(const QModelIndex& index) const {
     return flags;
 }
 
-bool QuestionModel::setData(const QModelIndex& index, const QVariant& value, int role) {
-    if (!index.isValid() || role != Qt::EditRole) {
-        return false;
-    }
+QuizState QuestionModel::StateWith(const QModelIndex& index, const QVariant& value) const {
     QuizState state = document_.State();
+    if (!index.isValid() || static_cast<std::size_t>(index.row()) >= state.questions.size()) {
+        return state;
+    }
     MakerQuestion& question = state.questions[static_cast<std::size_t>(index.row())];
     const int column = index.column();
     if (column == Question) {
         question.text = Utf8(value.toString());
     } else if (column >= ChoiceA && column <= ChoiceD) {
         question.choices[static_cast<std::size_t>(column - ChoiceA)] = Utf8(value.toString());
-    } else if (column == Answer) {
-        const int right = value.toInt();
-        if (right < 0 || right > 3) {
-            return false;
-        }
-        question.right = right;
+    } else if (column == Answer && value.toInt() >= 0 && value.toInt() <= 3) {
+        question.right = value.toInt();
         question.answer.clear();
-    } else {
+    }
+    return state;
+}
+
+bool QuestionModel::setData(const QModelIndex& index, const QVariant& value, int role) {
+    if (!index.isValid() || role != Qt::EditRole) {
         return false;
     }
+    QuizState state = StateWith(index, value);
     if (state == document_.State()) {
         return false;
     }

@@ -34,6 +34,9 @@ class QuestionModel : public QAbstractTableModel {
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
     bool setData(const QModelIndex& index, const QVariant& value, int role) override;
+    // The quiz as it would be with that value in that cell (an edit, or
+    // the text being typed), not yet a step of its own.
+    QuizState StateWith(const QModelIndex& index, const QVariant& value) const;
 
     // Makes a change undoable: the quiz's state after it, and its name.
     void Change(QuizState state, const QString& what);

@@ -4,6 +4,7 @@
 #include <QHeaderView>
 #include <QHelpEvent>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QTextDocument>
 #include <QToolTip>
 
@@ -52,18 +53,36 @@ QuestionTable::QuestionTable(QWidget* parent) : QTableView(parent) {
 }
 
 void QuestionTable::CommitEdit() {
-    if (state() != QAbstractItemView::EditingState || !model()) {
-        return;
+    if (QWidget* editor = indexWidget(EditedCell())) {
+        commitData(editor);
+        closeEditor(editor, QAbstractItemDelegate::NoHint);
     }
+}
+
+QModelIndex QuestionTable::EditedCell() const {
     const QModelIndex current = currentIndex();
-    for (int column = 0; column < model()->columnCount(); ++column) {
-        const QModelIndex cell = current.siblingAtColumn(column);
-        if (QWidget* editor = indexWidget(cell)) {
-            commitData(editor);
-            closeEditor(editor, QAbstractItemDelegate::NoHint);
-            return;
+    for (int column = 0; Editing() && model() && column < model()->columnCount(); ++column) {
+        if (indexWidget(current.siblingAtColumn(column)) != nullptr) {
+            return current.siblingAtColumn(column);
         }
     }
+    return {};
+}
+
+std::optional<std::pair<QModelIndex, QString>> QuestionTable::Typing() const {
+    const QModelIndex cell = EditedCell();
+    if (const auto* line = qobject_cast<const QLineEdit*>(indexWidget(cell))) {
+        return std::pair(cell, line->text());
+    }
+    return std::nullopt;
+}
+
+bool QuestionTable::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) {
+    const bool opened = QTableView::edit(index, trigger, event);
+    if (auto* line = qobject_cast<QLineEdit*>(indexWidget(index)); opened && line != nullptr) {
+        connect(line, &QLineEdit::textEdited, this, &QuestionTable::Typed, Qt::UniqueConnection);
+    }
+    return opened;
 }
 
 void QuestionTable::keyPressEvent(QKeyEvent* event) {

@@ -2,6 +2,8 @@
 
 #include <QStyledItemDelegate>
 #include <QTableView>
+#include <optional>
+#include <utility>
 
 namespace verakel {
 
@@ -17,11 +19,15 @@ class QuestionTable : public QTableView {
 
   public:
     explicit QuestionTable(QWidget* parent = nullptr);
+    using QTableView::edit;
 
     // Puts an open cell editor's text or choice into the quiz and closes it.
     void CommitEdit();
     // Whether a cell's editor is open.
     bool Editing() const { return state() == QAbstractItemView::EditingState; }
+    // The cell whose text is being typed, and the text so far, while an
+    // editor of text is open.
+    std::optional<std::pair<QModelIndex, QString>> Typing() const;
     // Shares the width among the columns (again after a new model).
     void ShareWidth();
 
@@ -30,10 +36,17 @@ class QuestionTable : public QTableView {
     void PickAnswer(int row, int choice);
     // Delete on a cell that is not being edited.
     void ClearCell(const QModelIndex& cell);
+    // The text of an open editor changed as the teacher typed.
+    void Typed();
 
   protected:
+    bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+
+  private:
+    // The cell whose editor is open, if any.
+    QModelIndex EditedCell() const;
 };
 
 // The texts of the grid: a text cut off at its cell's edge shows whole in

@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QSocketNotifier>
+#include <QTimer>
 #include <csignal>
 #include <cstdio>
 #include <optional>
@@ -48,6 +49,8 @@ std::unique_ptr<QGuiApplication> StartWithoutScreen(int& argc, char** argv) {
 namespace {
 
 int terminationPipe[2] = {-1, -1};
+// How often the loops are told again to end, once the program must.
+constexpr int kEndAgainMs = 50;
 
 void OnTermination(int) {
     const char byte = 1;
@@ -65,12 +68,22 @@ void QuitOnTermination(std::function<void()> beforeEnd) {
     QObject::connect(notifier, &QSocketNotifier::activated, qApp, [beforeEnd] {
         char byte = 0;
         [[maybe_unused]] const ssize_t got = ::read(terminationPipe[0], &byte, 1);
+        static bool ending = false;
+        if (ending) {
+            return;
+        }
+        ending = true;
         if (beforeEnd) {
             beforeEnd();
         }
         // Every loop ends: a box's or a dialog's as well as the main one,
-        // which no window is asked about first.
+        // which no window is asked about first; and so does any loop begun
+        // after, as the code a box returned to goes on, or before the main
+        // loop began.
         QCoreApplication::exit(0);
+        auto* again = new QTimer(qApp);
+        QObject::connect(again, &QTimer::timeout, qApp, [] { QCoreApplication::exit(0); });
+        again->start(kEndAgainMs);
     });
     struct sigaction action {};
     action.sa_handler = OnTermination;

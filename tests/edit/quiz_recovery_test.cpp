@@ -88,6 +88,10 @@ TEST_P(Recovery, BringsBackEveryEditOfAQuiz) {
     ASSERT_TRUE(questions[2].picture.bytes);
     EXPECT_EQ(*questions[2].picture.bytes, Gif(1));  // its picture came with it
     EXPECT_TRUE(found->notes.empty()) << found->notes.front();
+    // Told question by question: a reworded question is changed, not gone.
+    EXPECT_EQ(found->changed, (std::vector<int>{2, 3}));
+    EXPECT_TRUE(found->added.empty());
+    EXPECT_EQ(found->removed, 1);
 
     // A colleague's save meanwhile comes in on top, each question once.
     reopened->SetState(found->merged.merged);
@@ -103,6 +107,25 @@ TEST_P(Recovery, BringsBackEveryEditOfAQuiz) {
     EXPECT_EQ(taken.merged.questions[0].text, "Q4");
     EXPECT_EQ(taken.merged.questions[0].choices[1], "their b");
     EXPECT_TRUE(taken.keptThere.empty() && taken.keptHere.empty());
+}
+
+// The maker killed after its save, before it removed what it had kept
+// aside: the next open finds nothing new, asks nothing and clears it.
+TEST_P(Recovery, EditsSavedAlreadyAreNotOfferedAgain) {
+    testing::TempDir scratch;
+    const std::string place = MakeQuiz(scratch, std::get<0>(GetParam()));
+    {
+        std::unique_ptr<QuizDocument> document = Open(place);
+        QuizState state = document->State();
+        state.questions[0].text = "Q1 reworded";
+        std::swap(state.questions[1], state.questions[2]);
+        document->SetState(state);
+        WriteRecovery(*document);
+        ASSERT_EQ(document->Save().outcome, SaveResult::Outcome::Saved);
+    }
+    std::unique_ptr<QuizDocument> reopened = Open(place);
+    EXPECT_FALSE(FindRecovery(*reopened));
+    EXPECT_FALSE(fs::exists(RecoveryFileOf(*reopened)));
 }
 
 INSTANTIATE_TEST_SUITE_P(FolderAndQuizFile, Recovery,

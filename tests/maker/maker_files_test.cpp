@@ -3,7 +3,9 @@
 // saves.
 #include "maker_fixture.h"
 
+#include <QElapsedTimer>
 #include <QProcess>
+#include <QThread>
 #include <QTreeWidget>
 #include <chrono>
 #include <filesystem>
@@ -257,49 +259,179 @@ class MakerFilesTest : public MakerFixture {
         QCOMPARE(GameReads(folder).front().Question, std::string("New?"));
     }
 
-    // A maker killed outright (kill -9) after typing into two quizzes, and
-    // one told to end (SIGTERM) while a box shows: the typed edits come
-    // back as each quiz opens again, and go once saved.
+    // Runs the maker helper on the quizzes until it is ready, then sends it
+    // the signal; what it said, once it has ended.
+    static QByteArray RunHelper(const QString& mode, const QStringList& quizzes, int signal,
+                                int delayMs = 0) {
+        QProcess helper;
+        helper.start(QStringLiteral(VERAKEL_MAKER_HELPER), QStringList{mode} + quizzes);
+        [&] { QVERIFY(helper.waitForStarted()); }();
+        QByteArray said;
+        [&] {
+            QTRY_VERIFY2_WITH_TIMEOUT((said += helper.readAllStandardOutput()).contains("ready"),
+                                      qPrintable(said + helper.readAllStandardError()), 15000);
+        }();
+        QThread::msleep(static_cast<unsigned long>(delayMs));
+        QElapsedTimer ended;
+        ended.start();
+        ::kill(static_cast<pid_t>(helper.processId()), signal);
+        [&] { QVERIFY(helper.waitForFinished(10000)); }();
+        if (signal != SIGKILL) {
+            [&] { QCOMPARE(helper.exitStatus(), QProcess::NormalExit); }();
+            qInfo("%s: ended %lld ms after signal %d", qPrintable(mode), ended.elapsed(), signal);
+        }
+        return said + helper.readAllStandardOutput();
+    }
+
+    // Quizzes to kill a maker over: folders, or quiz files.
+    QStringList Quizzes(const QString& name, bool packed, int count) {
+        QStringList quizzes;
+        for (int i = 1; i <= count; ++i) {
+            const QString folder = Quiz(QStringLiteral("%1 %2").arg(name).arg(i));
+            quizzes << (packed ? folder + QStringLiteral(".verakel") : folder);
+            if (packed) {
+                verakel::PackQuizFile(Local(folder), Local(quizzes.back()));
+            }
+        }
+        return quizzes;
+    }
+
+    // What writes and saves cut short left beside the quizzes.
+    QStringList Leftovers() const {
+        return QDir(scratch_.path())
+            .entryList({QStringLiteral("*.writing*"), QStringLiteral("*.saving*")},
+                       QDir::AllEntries | QDir::Hidden | QDir::System);
+    }
+
+    // The edit the quiz holds once it is opened and its crash's edits are
+    // recovered (whether the maker asked, in answers), and then saved.
+    QString Recovered(const QString& quiz, QStringList* answers = nullptr) {
+        auto maker = Maker();
+        maker->ask = [answers](const QString&, const QStringList& offered) {
+            if (answers != nullptr) {
+                *answers = offered;
+            }
+            return 0;  // recover
+        };
+        [&] { QVERIFY(maker->OpenQuiz(quiz)); }();
+        const QString text = maker->Model()->index(0, QuestionModel::Question).data().toString();
+        [&] { QVERIFY(maker->Save()); }();
+        [&] {
+            QVERIFY(!QFileInfo::exists(
+                QString::fromStdString(verakel::RecoveryFileOf(*maker->Document()))));
+        }();
+        return text;
+    }
+
+    // A maker killed outright (kill -9) after typing into two quizzes or
+    // while a cell is being typed into, and one told to end (a logout,
+    // Ctrl+C) while a box shows or while it asks whether to recover an
+    // earlier crash's edits: the typed edits come back as each quiz opens
+    // again, and go once saved; nothing half-written is left.
     void typedWorkSurvivesAKillAndALogout_data() {
         QTest::addColumn<QString>("mode");
         QTest::addColumn<int>("signal");
-        QTest::newRow("kill -9, two quizzes") << "autosave" << int(SIGKILL);
-        QTest::newRow("SIGTERM in a box") << "term" << int(SIGTERM);
+        QTest::addColumn<bool>("packed");
+        QTest::newRow("kill -9, two quizzes") << "autosave" << int(SIGKILL) << false;
+        QTest::newRow("kill -9, two quiz files") << "autosave" << int(SIGKILL) << true;
+        QTest::newRow("kill -9 while typing in a cell") << "typing" << int(SIGKILL) << true;
+        QTest::newRow("SIGTERM in a box") << "term" << int(SIGTERM) << false;
+        QTest::newRow("SIGINT in a box, quiz files") << "term" << int(SIGINT) << true;
+        QTest::newRow("SIGTERM in an import's review") << "import" << int(SIGTERM) << true;
+        QTest::newRow("SIGTERM while asked to recover") << "recovering" << int(SIGTERM) << false;
+        QTest::newRow("SIGINT while asked to recover, quiz files")
+            << "recovering" << int(SIGINT) << true;
     }
 
     void typedWorkSurvivesAKillAndALogout() {
         QFETCH(QString, mode);
         QFETCH(int, signal);
-        const QStringList quizzes = {Quiz(mode + QStringLiteral(" one")),
-                                     Quiz(mode + QStringLiteral(" two"))};
-        QProcess helper;
-        helper.start(QStringLiteral(VERAKEL_MAKER_HELPER), QStringList{mode} + quizzes);
-        QVERIFY(helper.waitForStarted());
-        QByteArray said;
-        QTRY_VERIFY2_WITH_TIMEOUT((said += helper.readAllStandardOutput()).contains("ready"),
-                                  qPrintable(said + helper.readAllStandardError()), 15000);
-        ::kill(static_cast<pid_t>(helper.processId()), signal);
-        QVERIFY(helper.waitForFinished(10000));
-        if (signal == SIGTERM) {
-            QCOMPARE(helper.exitStatus(), QProcess::NormalExit);
+        QFETCH(bool, packed);
+        const QStringList quizzes = Quizzes(QTest::currentDataTag(), packed, 2);
+        if (mode == u"recovering") {
+            RunHelper(QStringLiteral("autosave"), quizzes, SIGKILL);
         }
+        const QString document =
+            QStringLiteral(VERAKEL_SOURCE_DIR "/tests/sources/documents/corpus/bold-en.docx");
+        RunHelper(mode, mode == u"import" ? quizzes + QStringList{document} : quizzes, signal);
         for (int i = 0; i < quizzes.size(); ++i) {
-            auto maker = Maker();
             QStringList offered;
-            maker->ask = [&offered](const QString&, const QStringList& answers) {
-                offered = answers;
-                return 0;  // recover
-            };
-            QVERIFY(maker->OpenQuiz(quizzes[i]));
-            QCOMPARE(offered.size(), 3);
-            QCOMPARE(maker->Model()->index(0, QuestionModel::Question).data().toString(),
+            QCOMPARE(Recovered(quizzes[i], &offered),
                      QStringLiteral("Typed before the end %1").arg(i + 1));
-            QVERIFY(maker->Save());
-            QCOMPARE(GameReads(quizzes[i]).front().Question,
+            QCOMPARE(offered.size(), 3);
+            const verakel::QuizAt saved(Local(quizzes[i]));
+            QCOMPARE(GameReads(saved.Folder()).front().Question,
                      QStringLiteral("Typed before the end %1").arg(i + 1).toStdString());
-            QVERIFY(!QFileInfo::exists(
-                QString::fromStdString(verakel::RecoveryFileOf(*maker->Document()))));
         }
+        QCOMPARE(Leftovers(), QStringList());
+    }
+
+    // kill -9 at many instants of a maker that keeps its edits aside and
+    // saves, edit after edit: every edit it had kept comes back, the quiz
+    // is whole, and nothing is left once it is saved again.
+    void aKillAtAnyInstantLosesNoEdit_data() {
+        QTest::addColumn<bool>("packed");
+        QTest::newRow("quiz folder") << false;
+        QTest::newRow("quiz file") << true;
+    }
+
+    void aKillAtAnyInstantLosesNoEdit() {
+        QFETCH(bool, packed);
+        constexpr int kKills = 8;
+        int recovered = 0;
+        for (int kill = 0; kill < kKills; ++kill) {
+            const QString quiz =
+                Quizzes(QStringLiteral("hammered %1 %2").arg(packed).arg(kill), packed, 1).front();
+            const QByteArray said = RunHelper(QStringLiteral("hammer"), {quiz}, SIGKILL, kill * 3);
+            const qsizetype last = said.lastIndexOf("kept ");
+            const int kept = last < 0 ? 0 : said.mid(last + 5).trimmed().toInt();
+            const QString text = Recovered(quiz);
+            const int found = text.section(u' ', -1).toInt();
+            QVERIFY2(found >= kept, qPrintable(QStringLiteral("kill %1: edit %2 kept, %3 found")
+                                                   .arg(kill)
+                                                   .arg(kept)
+                                                   .arg(text)));
+            recovered += found >= kept ? 1 : 0;
+        }
+        qInfo("%d of %d kills: every edit kept came back", recovered, kKills);
+        QVERIFY2(Leftovers().isEmpty(), qPrintable(Leftovers().join(u' ')));
+    }
+
+    // Edits kept aside, then a colleague's save and pictures deleted on
+    // disk before the quiz opens again: the recovery says what clashed and
+    // what could not come back, in a few lines however many there are.
+    void aRecoverySaysWhatItCouldNotBringBackInAFewLines() {
+        QByteArray bank;
+        for (int i = 1; i <= 12; ++i) {
+            bank += QStringLiteral("Which is question number %1?,a,b,c,d,a\r\n").arg(i).toUtf8();
+        }
+        const QString folder = Quiz(QStringLiteral("pictures gone"), bank);
+        for (int i = 1; i <= 12; ++i) {
+            QFile::copy(folder + QStringLiteral("/not.gif"),
+                        folder + QStringLiteral("/%1.gif").arg(100 + i));
+        }
+        {
+            auto crashed = Maker();
+            QVERIFY(crashed->OpenQuiz(folder));
+            for (int row = 0; row < 12; ++row) {
+                Type(*crashed, row, QuestionModel::Question,
+                     QStringLiteral("Mine %1").arg(row + 1));
+            }
+            crashed->WriteRecoveryNow();
+        }
+        // A colleague rewords question 1 on disk.
+        Write(folder + QStringLiteral("/data.txt"),
+              Contents(folder + QStringLiteral("/data.txt")).replace("number 1?", "number 1 now?"));
+        for (int i = 3; i <= 12; ++i) {
+            QFile::remove(folder + QStringLiteral("/%1.gif").arg(100 + i));
+        }
+        said_.clear();
+        QCOMPARE(Recovered(folder), QStringLiteral("Mine 1"));
+        const QStringList lines = said_.join(u'\n').split(u'\n');
+        QVERIFY2(lines.size() <= 8, qPrintable(said_.join(u'\n')));
+        QVERIFY2(lines.front().contains(QStringLiteral("Both here and on disk")),
+                 qPrintable(said_.join(u"/")));
+        QVERIFY(lines.back().contains(QStringLiteral("more")));
     }
 
     // A disk that fills up half way through a save: writes past a few
@@ -307,7 +439,8 @@ class MakerFilesTest : public MakerFixture {
     // A written test is shown before it joins: the ticked questions come in
     // as one step, into the open quiz or a new one; a cancel changes nothing.
     void anImportIsReviewedBeforeItJoins() {
-        const QString documents = QStringLiteral(VERAKEL_SOURCE_DIR "/tests/sources/documents/corpus/");
+        const QString documents =
+            QStringLiteral(VERAKEL_SOURCE_DIR "/tests/sources/documents/corpus/");
         QVERIFY(MakerWindow::Importable(documents + QStringLiteral("bold-en.pdf")));
         auto maker = Maker();
         const QString joined = Quiz(QStringLiteral("joined"), "Q1,a,b,c,d,a\r\n");

@@ -180,7 +180,7 @@ class PackageTest(unittest.TestCase):
 
     def test_a_spreadsheet_becomes_a_quiz_from_the_installed_template(self):
         usr = os.path.join(self.root, "usr")
-        exports = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "sources", "exports")
+        exports = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "sources", "sheets", "exports")
         folder = os.path.join(self.scratch, "from-excel")
         converted = subprocess.run([os.path.join(usr, "games/verakel-convert"),
                                     os.path.join(exports, "letters.xlsx"), folder], capture_output=True, text=True)
