@@ -1,7 +1,8 @@
 // The quiz maker with a full quiz: 500 questions, each with its picture.
 // Prints the time from opening the quiz to the grid painted, the time an
-// edit takes to show (its row's findings and the preview, repainted), and
-// the resident memory with the quiz open.
+// edit takes to show (its row's findings and the preview, repainted), the
+// cost of keeping the edits aside, and the resident memory with the quiz
+// open.
 //   maker_bench [EDITS] [no-pictures]    (default 50; offscreen unless QT_QPA_PLATFORM is set)
 // With no-pictures, the same quiz without its question pictures: run both
 // to compare.
@@ -16,6 +17,7 @@
 
 #include "bench_support.h"
 #include "maker_window.h"
+#include "quiz_recovery.h"
 
 int main(int argc, char* argv[]) {
     const int edits = argc > 1 ? std::atoi(argv[1]) : 50;
@@ -69,6 +71,15 @@ int main(int argc, char* argv[]) {
         window.repaint();
         editMs.push_back(static_cast<double>(clock.nsecsElapsed()) / 1e6);
     }
+    // Keeping the edits aside: what the window's thread does (a snapshot),
+    // and what the writer's thread does (the file, synced).
+    clock.restart();
+    const verakel::RecoverySnapshot snapshot =
+        verakel::SnapshotForRecovery(*window.Document(), window.Document()->State());
+    const double snapshotMs = static_cast<double>(clock.nsecsElapsed()) / 1e6;
+    clock.restart();
+    verakel::WriteRecovery(snapshot);
+    const double writeMs = static_cast<double>(clock.nsecsElapsed()) / 1e6;
     // Let the thumbnails come in, then measure the memory.
     for (int i = 0; i < 50; ++i) {
         QApplication::processEvents();
@@ -82,6 +93,10 @@ int main(int argc, char* argv[]) {
         "an edit to its row's findings and the preview repainted: median %.2f ms, "
         "slowest %.2f ms (%d edits)\n",
         editMs[editMs.size() / 2], editMs.back(), edits);
+    std::printf(
+        "edits kept aside against a crash: %.2f ms on the window's thread, %.1f ms on the "
+        "writer's\n",
+        snapshotMs, writeMs);
     std::printf(
         "resident memory with the quiz open: %.1f MB (%.1f MB before opening), peak %.1f MB\n",
         static_cast<double>(verakel::bench::StatusKb("VmRSS")) / 1024,

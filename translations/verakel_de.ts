@@ -943,6 +943,14 @@
         <source>column %1, hidden in the sheet, holds the right answers: it is read all the same</source>
         <translation>Spalte %1, im Blatt ausgeblendet, enthält die Lösungen: sie wird trotzdem gelesen</translation>
     </message>
+    <message>
+        <source>it is %1 that is damaged or cut off: its parts cannot be found, so nothing of it can be read. Open it in its program and save it again, or take an earlier copy</source>
+        <translation>es ist %1, das beschädigt oder abgeschnitten ist: seine Teile sind nicht zu finden, daher kann nichts davon gelesen werden. Öffnen Sie es in seinem Programm und speichern Sie es erneut, oder nehmen Sie eine frühere Kopie</translation>
+    </message>
+    <message>
+        <source>of the question</source>
+        <translation>der Frage</translation>
+    </message>
 </context>
 <context>
     <name>Documents</name>
@@ -2682,6 +2690,10 @@ Rückgabewert: 0 alle Fragen wurden übernommen; 1 einige nicht (jede wird genan
     <message>
         <source>A quiz file (.verakel), a quiz folder, or its data.txt.</source>
         <translation>Eine Quiz-Datei (.verakel), ein Quiz-Ordner oder seine data.txt.</translation>
+    </message>
+    <message>
+        <source> — with edits never saved, to recover</source>
+        <translation> — mit nie gespeicherten Änderungen, wiederherstellbar</translation>
     </message>
 </context>
 </TS>

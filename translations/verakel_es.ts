@@ -943,6 +943,14 @@
         <source>column %1, hidden in the sheet, holds the right answers: it is read all the same</source>
         <translation>la columna %1, oculta en la hoja, contiene las respuestas correctas: se lee de todos modos</translation>
     </message>
+    <message>
+        <source>it is %1 that is damaged or cut off: its parts cannot be found, so nothing of it can be read. Open it in its program and save it again, or take an earlier copy</source>
+        <translation>es %1 dañado o cortado: no se encuentran sus partes, así que no se puede leer nada de él. Ábralo en su programa y guárdelo de nuevo, o tome una copia anterior</translation>
+    </message>
+    <message>
+        <source>of the question</source>
+        <translation>de la pregunta</translation>
+    </message>
 </context>
 <context>
     <name>Documents</name>
@@ -2682,6 +2690,10 @@ Estado de salida: 0 todas las preguntas pasaron; 1 algunas no (cada una se nombr
     <message>
         <source>A quiz file (.verakel), a quiz folder, or its data.txt.</source>
         <translation>Un archivo de cuestionario (.verakel), una carpeta de cuestionario o su data.txt.</translation>
+    </message>
+    <message>
+        <source> — with edits never saved, to recover</source>
+        <translation> — con cambios nunca guardados, para recuperar</translation>
     </message>
 </context>
 </TS>

@@ -943,6 +943,14 @@
         <source>column %1, hidden in the sheet, holds the right answers: it is read all the same</source>
         <translation>la colonne %1, masquée dans la feuille, contient les bonnes réponses : elle est lue quand même</translation>
     </message>
+    <message>
+        <source>it is %1 that is damaged or cut off: its parts cannot be found, so nothing of it can be read. Open it in its program and save it again, or take an earlier copy</source>
+        <translation>c’est %1 endommagé ou tronqué : ses parties sont introuvables, rien ne peut donc en être lu. Ouvrez-le dans son programme et enregistrez-le de nouveau, ou prenez une copie antérieure</translation>
+    </message>
+    <message>
+        <source>of the question</source>
+        <translation>de la question</translation>
+    </message>
 </context>
 <context>
     <name>Documents</name>
@@ -2682,6 +2690,10 @@ Code de sortie : 0 toutes les questions sont passées ; 1 certaines non (chacune
     <message>
         <source>A quiz file (.verakel), a quiz folder, or its data.txt.</source>
         <translation>Un fichier de quiz (.verakel), un dossier de quiz ou son data.txt.</translation>
+    </message>
+    <message>
+        <source> — with edits never saved, to recover</source>
+        <translation> — avec des modifications jamais enregistrées, à récupérer</translation>
     </message>
 </context>
 </TS>

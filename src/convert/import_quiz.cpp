@@ -157,6 +157,12 @@ bool IsDocument(FileKind kind) {
     return kind == FileKind::Docx || kind == FileKind::Odt || kind == FileKind::Pdf;
 }
 
+// The kinds that are zip archives of parts.
+bool IsPackedKind(FileKind kind) {
+    return kind == FileKind::Xlsx || kind == FileKind::Ods || kind == FileKind::Docx ||
+           kind == FileKind::Odt;
+}
+
 // The kind a file's name says it is, where a reader takes it.
 std::optional<FileKind> KindNamed(const std::string& path) {
     const std::string extension = Extension(path);
@@ -218,10 +224,18 @@ SourceQuiz ReadSourceFile(const std::string& source, const ImportOptions& option
     const bool readable = kind.kind == FileKind::Text || kind.kind == FileKind::MoodleXml ||
                           kind.kind == FileKind::Xlsx || kind.kind == FileKind::Ods ||
                           kind.kind == FileKind::Xls || IsDocument(kind.kind);
+    const std::optional<FileKind> named = KindNamed(source);
+    if (kind.kind == FileKind::OtherZip && named && IsPackedKind(*named)) {
+        return Failed(source + ": " +
+                      Fill(Tr("Converter",
+                              "it is %1 that is damaged or cut off: its parts cannot be found, "
+                              "so nothing of it can be read. Open it in its program and save it "
+                              "again, or take an earlier copy"),
+                           {KindName({*named, {}})}));
+    }
     if (!readable) {
         return Failed(source + ": " + NoReaderFor(kind));
     }
-    const std::optional<FileKind> named = KindNamed(source);
     std::error_code error;
     if (named && *named != kind.kind && fs::is_regular_file(source, error)) {
         report.push_back(Fill(Tr("Converter", "%1 is named %2, but it is %3: read as such"),
@@ -296,9 +310,13 @@ std::optional<std::string> PictureOf(const AdmittedQuestion& question,
     std::string bytes = question.pictureData ? *question.pictureData : std::string();
     // A name as a teacher reads it in a line: no longer than a line.
     constexpr std::size_t kLongestName = 80;
-    const std::string name = question.pictureFile.size() <= kLongestName
-                                 ? question.pictureFile
-                                 : DecodeForDisplay(question.pictureFile, TextEncoding::Utf8, 60);
+    // A picture drawn in a document has no name of its own: "its picture".
+    const std::string name =
+        question.pictureFile.empty()
+            ? Tr("Converter", "of the question")
+            : (question.pictureFile.size() <= kLongestName
+                   ? question.pictureFile
+                   : DecodeForDisplay(question.pictureFile, TextEncoding::Utf8, 60));
     if (!question.pictureData && !LiesWithin(sourceFolder, question.pictureFile)) {
         report.push_back(where +
                          Fill(Tr("Converter",

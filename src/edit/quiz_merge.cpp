@@ -13,6 +13,7 @@
 #include <optional>
 #include <set>
 #include <string_view>
+#include <tuple>
 #include <utility>
 
 namespace verakel {
@@ -139,6 +140,35 @@ std::vector<Id> MatchTheirs(const std::vector<MakerQuestion>& base,
         id = id != 0 ? id : NewQuestionId();
     }
     return ids;
+}
+
+// A question both sides changed, part by part: ours holds the teacher's
+// version, and takes each part (the text, a choice, the right answer, the
+// picture) that only theirs changed. False when both changed one part
+// differently: the teacher's stays.
+bool MergeFields(const MakerQuestion& base, const MakerQuestion& theirs, MakerQuestion& ours) {
+    bool merged = true;
+    const auto part = [&merged](const auto& was, const auto& their, auto& our, auto same) {
+        if (same(our, was)) {
+            our = their;
+        } else if (!same(their, was) && !same(our, their)) {
+            merged = false;
+        }
+    };
+    const auto equal = [](const auto& a, const auto& b) { return a == b; };
+    part(base.text, theirs.text, ours.text, equal);
+    for (std::size_t i = 0; i < ours.choices.size(); ++i) {
+        part(base.choices[i], theirs.choices[i], ours.choices[i], equal);
+    }
+    const auto answer = [](const MakerQuestion& q) { return std::pair(q.right, q.answer); };
+    std::pair<int, std::string> right = answer(ours);
+    part(answer(base), answer(theirs), right, equal);
+    std::tie(ours.right, ours.answer) = right;
+    part(base.picture, theirs.picture, ours.picture,
+         [](const PictureSource& a, const PictureSource& b) {
+             return a.bytes && b.bytes ? *a.bytes == *b.bytes : a == b;
+         });
+    return merged;
 }
 
 // For each place of base, the place of the same identity in side, or -1:
@@ -292,11 +322,12 @@ ReloadResult MergeQuizStates(const QuizState& base, const QuizState& ours,
         const int number = static_cast<int>(result.merged.questions.size()) + 1;
         if (here && there) {
             MakerQuestion version = *(oursChanged || !theirsChanged ? our->second : their->second);
-            version.id = id;
             if (oursChanged && theirsChanged && inBase.count(id) > 0 &&
-                !our->second->SameAs(*their->second)) {
+                !our->second->SameAs(*their->second) &&
+                !MergeFields(*inBase.at(id), *their->second, version)) {
                 result.clashes.push_back(number);
             }
+            version.id = id;
             result.merged.questions.push_back(std::move(version));
         } else if (here && (oursChanged || inBase.count(id) == 0)) {
             if (inBase.count(id) > 0) {

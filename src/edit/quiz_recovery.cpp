@@ -268,7 +268,11 @@ void ClearUnfinishedWrites(const std::string& path) {
 }  // namespace
 
 std::string RecoveryFileOf(const QuizDocument& document) {
-    const fs::path place = fs::absolute(document.Place()).lexically_normal();
+    return RecoveryFileOf(document.Place());
+}
+
+std::string RecoveryFileOf(const std::string& quiz) {
+    const fs::path place = fs::absolute(quiz).lexically_normal();
     const fs::path beside =
         place.parent_path() / ("." + place.filename().string() + std::string(kRecoverySuffix));
     if (::access(place.parent_path().c_str(), W_OK) == 0) {

@@ -21,6 +21,7 @@ namespace verakel {
 // user's state folder ($XDG_STATE_HOME/verakel/unsaved, or
 // ~/.local/state/...) when the quiz's own folder cannot be written.
 std::string RecoveryFileOf(const QuizDocument& document);
+std::string RecoveryFileOf(const std::string& place);
 
 // What a recovery file is to hold, taken from the document at one moment
 // (cheaply: the questions share their pictures' bytes), so that it can be

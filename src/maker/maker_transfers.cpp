@@ -98,10 +98,14 @@ bool MakerWindow::Import(const QString& source, const QString& newFolder) {
         options.markedBy = markedBy;
         const ConvertReport report = ImportQuiz(Local(source), Local(imported), options);
         QStringList lines;
+        const QString notMade = QStringLiteral(": ") + Q(AsItWas(Local(imported), false));
         for (const std::string& line : report.lines) {
-            // Where the scratch copy went is nothing the teacher needs.
-            if (!Q(line).contains(imported)) {
-                lines << Q(line);
+            // Where the scratch copy went is nothing the teacher needs;
+            // why nothing came is.
+            QString said = Q(line);
+            said.remove(notMade);
+            if (!said.contains(imported)) {
+                lines << said;
             }
         }
         if (report.status == 2 && report.markWays.empty()) {

@@ -360,7 +360,7 @@ bool MakerWindow::AcceptPicture(const GifResult& gif, const QString& file) {
                     .arg(gif.height);
     }
     return doubt.isEmpty() || Ask(doubt + u' ' + tr("Use it all the same?"),
-                                  {tr("Use it all the same"), tr("Cancel")}) == 0;
+                                  {tr("Use it all the same"), tr("Cancel")}, 1) == 0;
 }
 
 bool MakerWindow::SetPictureFromFile(int row, const QString& file) {
@@ -503,7 +503,7 @@ void MakerWindow::SayFailure(const QString& message) {
     }
 }
 
-int MakerWindow::Ask(const QString& question, const QStringList& answers) {
+int MakerWindow::Ask(const QString& question, const QStringList& answers, int safe) {
     if (ending_) {
         return -1;  // told to end: nothing more is asked
     }
@@ -523,7 +523,7 @@ int MakerWindow::Ask(const QString& question, const QStringList& answers) {
             answers[i], last ? QMessageBox::RejectRole
                              : (i == 0 ? QMessageBox::AcceptRole : QMessageBox::ActionRole)));
     }
-    box.setDefaultButton(static_cast<QPushButton*>(buttons.front()));
+    box.setDefaultButton(static_cast<QPushButton*>(buttons.at(static_cast<std::size_t>(safe))));
     box.exec();
     const auto chosen = std::find(buttons.begin(), buttons.end(), box.clickedButton());
     return chosen == buttons.end() ? -1 : static_cast<int>(chosen - buttons.begin());

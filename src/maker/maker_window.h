@@ -185,7 +185,8 @@ class MakerWindow : public QMainWindow {
     bool AcceptPicture(const GifResult& gif, const QString& file);
     void Say(const QString& message);
     void SayFailure(const QString& message);
-    int Ask(const QString& question, const QStringList& answers);
+    // A question in a box; the answer Enter gives is the first, or safe.
+    int Ask(const QString& question, const QStringList& answers, int safe = 0);
     // What to do about a quiz changed on disk, asked when a save finds it.
     bool DecideAboutDiskChanges(const QString& why);
     bool ChooseCopyFolder();

@@ -11,6 +11,7 @@
 #include "quiz_error.h"
 #include "quiz_file.h"
 #include "quiz_formats.h"
+#include "quiz_recovery.h"
 
 namespace verakel {
 
@@ -117,8 +118,11 @@ StartPage::StartPage(QWidget* parent) : QWidget(parent) {
 void StartPage::ShowRecent(const QStringList& folders) {
     recent_->clear();
     for (const QString& folder : folders) {
-        auto* item = new QListWidgetItem(
-            tr("%1 — %2").arg(QFileInfo(folder).fileName(), QuestionsIn(folder)), recent_);
+        QString shown = tr("%1 — %2").arg(QFileInfo(folder).fileName(), QuestionsIn(folder));
+        if (QFileInfo::exists(Q(RecoveryFileOf(Local(folder))))) {
+            shown += tr(" — with edits never saved, to recover");
+        }
+        auto* item = new QListWidgetItem(shown, recent_);
         item->setData(Qt::UserRole, folder);
         item->setToolTip(QDir::toNativeSeparators(folder));
     }

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -133,6 +134,50 @@ void CopySynced(const std::string& from, const std::string& to) {
 
 // The same file under a second name; a copy where the file system has no
 // hard links.
+namespace {
+
+constexpr const char* kAccessList = "system.posix_acl_access";
+constexpr const char* kDefaultList = "system.posix_acl_default";
+
+void CopyList(const std::string& from, const std::string& to, const char* list) {
+    constexpr std::size_t kMostListBytes = 64 * 1024;
+    std::string bytes(kMostListBytes, '\0');
+    const ssize_t size = ::lgetxattr(from.c_str(), list, bytes.data(), bytes.size());
+    if (size >= 0) {
+        ::lsetxattr(to.c_str(), list, bytes.data(), static_cast<std::size_t>(size), 0);
+    } else if (errno == ENODATA) {
+        ::lremovexattr(to.c_str(), list);
+    }
+}
+
+}  // namespace
+
+void KeepSharing(const std::string& from, const std::string& to) {
+    struct stat status {};
+    if (::lstat(from.c_str(), &status) != 0 || S_ISLNK(status.st_mode)) {
+        return;
+    }
+    // The group first: changing it may clear the set-id bits, which the
+    // mode then gives back.
+    [[maybe_unused]] const int grouped = ::chown(to.c_str(), static_cast<uid_t>(-1), status.st_gid);
+    ::chmod(to.c_str(), status.st_mode & 07777);
+    CopyList(from, to, kAccessList);
+    if (S_ISDIR(status.st_mode)) {
+        CopyList(from, to, kDefaultList);
+    }
+}
+
+void InheritLike(const std::string& from, const std::string& to) {
+    struct stat status {};
+    if (::stat(from.c_str(), &status) != 0 || (status.st_mode & S_ISGID) == 0) {
+        CopyList(from, to, kDefaultList);
+        return;
+    }
+    [[maybe_unused]] const int grouped = ::chown(to.c_str(), static_cast<uid_t>(-1), status.st_gid);
+    ::chmod(to.c_str(), S_IRWXU | S_ISGID);
+    CopyList(from, to, kDefaultList);
+}
+
 void LinkOrCopy(const std::string& from, const std::string& to) {
     if (::link(from.c_str(), to.c_str()) == 0) {
         return;

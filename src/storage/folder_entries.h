@@ -45,6 +45,15 @@ std::string In(const std::string& folder, const std::string& name);
 // A file copied whole and synced, with its permissions; raises when it
 // cannot, leaving no copy.
 void CopySynced(const std::string& from, const std::string& to);
+// What sharing an entry with others rests on, given from one to another:
+// its group, its permission bits and its access control lists (a
+// folder's default list too). What cannot be given (a group the user is
+// not in, lists the file system lacks) stays as it is.
+void KeepSharing(const std::string& from, const std::string& to);
+// A folder being made to take the place of from, made so that what is
+// created in it inherits as it would in from: its group, where from's new
+// entries take from's group, and its default access control list.
+void InheritLike(const std::string& from, const std::string& to);
 // The same file under a second name; a copy where the file system has no
 // hard links.
 void LinkOrCopy(const std::string& from, const std::string& to);

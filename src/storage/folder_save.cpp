@@ -254,11 +254,17 @@ class FolderSaver {
     // the folder, the marker; synced and checked once more. False when the
     // folder changed meanwhile.
     bool Build() {
+        if (exists_) {
+            InheritLike(at_.folder, at_.saving);
+        }
         for (const auto& [name, file] : save_.files) {
             Step("put " + name);
             const std::string to = In(at_.saving, name);
             if (file.bytes) {
                 WriteSyncedFile(to, *file.bytes);
+                if (exists_) {
+                    KeepSharing(In(at_.folder, name), to);  // as the file it replaces
+                }
             } else if (std::error_code error;
                        fs::equivalent(fs::path(file.from).parent_path(), at_.folder, error)) {
                 LinkOrCopy(file.from, to);
@@ -271,9 +277,13 @@ class FolderSaver {
         }
         Step("mark");
         WriteSyncedFile(In(at_.saving, std::string(kSaveMarker)), "");
-        const mode_t mask = ::umask(0);
-        ::umask(mask);
-        ::chmod(at_.saving.c_str(), exists_ ? folderStatus_->st_mode & 07777 : 0777 & ~mask);
+        if (exists_) {
+            KeepSharing(at_.folder, at_.saving);
+        } else {
+            const mode_t mask = ::umask(0);
+            ::umask(mask);
+            ::chmod(at_.saving.c_str(), 0777 & ~mask);
+        }
         SyncFolder(at_.saving);
         Step("check again");
         return !ChangedSince();
@@ -282,10 +292,9 @@ class FolderSaver {
     void CarryOver() {
         int carried = 0;
         for (const std::string& name : EntryNames(at_.folder)) {
-            const bool replaced =
-                std::any_of(save_.files.begin(), save_.files.end(), [&name](const auto& file) {
-                    return EqualIgnoringAsciiCase(file.first, name);
-                });
+            const bool replaced = std::any_of(
+                save_.files.begin(), save_.files.end(),
+                [&name](const auto& file) { return EqualIgnoringAsciiCase(file.first, name); });
             if (replaced || RoleOf(name) == QuizFileRole::Temporary ||
                 (save_.leaveOut && save_.leaveOut(name))) {
                 continue;

@@ -181,6 +181,35 @@ TEST(QuizMerge, EditsGoOnTopOfTheQuizOnDisk) {
     }
 }
 
+// A question both sides changed in different parts takes both: the
+// teacher's new wording, the colleague's new picture and choice; where
+// both changed one part, the teacher's stays and the question is named.
+TEST(QuizMerge, BothSidesChangesOfAQuestionMeetPartByPart) {
+    QuizState base;
+    base.questions = {Question("Which river flows through it?")};
+    QuizState ours = base;
+    ours.questions[0].text = "Which river flows through Paris?";
+    QuizState theirs = base;
+    theirs.questions[0].id = NewQuestionId();
+    theirs.questions[0].picture.bytes = std::make_shared<const std::string>("GIF89a seine");
+    theirs.questions[0].choices[2] = "Seine";
+    const ReloadResult merged = MergeQuizStates(base, ours, theirs);
+    ASSERT_EQ(merged.merged.questions.size(), 1u);
+    const MakerQuestion& question = merged.merged.questions[0];
+    EXPECT_EQ(question.text, "Which river flows through Paris?");
+    EXPECT_EQ(question.choices[2], "Seine");
+    ASSERT_TRUE(question.picture.bytes);
+    EXPECT_EQ(*question.picture.bytes, "GIF89a seine");
+    EXPECT_TRUE(merged.clashes.empty());
+
+    theirs.questions[0].text = "Which river flows through Lyon?";
+    const ReloadResult clashed = MergeQuizStates(base, ours, theirs);
+    ASSERT_EQ(clashed.merged.questions.size(), 1u);
+    EXPECT_EQ(clashed.merged.questions[0].text, "Which river flows through Paris?");
+    EXPECT_EQ(clashed.merged.questions[0].choices[2], "Seine");
+    EXPECT_EQ(clashed.clashes, std::vector<int>{1});
+}
+
 // Random edits on both sides: every edit of the teacher's is in the
 // result; every edit on disk is in it too, or its question is named as
 // one both sides changed; what neither side touched stays, and what one
@@ -270,20 +299,53 @@ TEST(QuizMerge, NoEditIsEverDropped) {
             return std::count_if(result.merged.questions.begin(), result.merged.questions.end(),
                                  [&](const MakerQuestion& q) { return q.SameAs(version); });
         };
+        // Each side's version of a question by identity, and its parts.
+        const auto byId = [](const std::vector<MakerQuestion>& questions, std::uint64_t id) {
+            const auto at = std::find_if(questions.begin(), questions.end(),
+                                         [id](const MakerQuestion& q) { return q.id == id; });
+            return at == questions.end() ? nullptr : &*at;
+        };
+        const auto parts = [](const MakerQuestion& q) {
+            std::vector<std::string> all = {q.text,       q.choices[0],
+                                            q.choices[1], q.choices[2],
+                                            q.choices[3], std::to_string(q.right) + q.answer};
+            return all;
+        };
         std::set<std::uint64_t> inOurs;
         for (const MakerQuestion& q : ours.questions) {
             inOurs.insert(q.id);
-            if (oursChanged.count(q.id) > 0) {
+            const MakerQuestion* was = byId(base.questions, q.id);
+            const MakerQuestion* now = byId(result.merged.questions, q.id);
+            if (oursChanged.count(q.id) == 0) {
+                continue;
+            }
+            if (was == nullptr || now == nullptr) {
                 EXPECT_GE(inMerged(q), 1) << "ours: " << q.text;
+                continue;
+            }
+            // Every part the teacher changed is in the merged question.
+            for (std::size_t i = 0; i < parts(q).size(); ++i) {
+                if (parts(q)[i] != parts(*was)[i]) {
+                    EXPECT_EQ(parts(*now)[i], parts(q)[i]) << "ours: " << q.text;
+                }
             }
         }
         const std::size_t named = result.clashes.size();
         for (const MakerQuestion& q : theirs.questions) {
-            if (theirsChanged.count(q.id) > 0 && inMerged(q) == 0) {
-                // Only where the teacher changed it too, and then named.
-                EXPECT_TRUE(oursChanged.count(q.id) > 0 && inOurs.count(q.id) > 0)
-                    << "theirs: " << q.text;
-                EXPECT_GT(named, 0u);
+            const MakerQuestion* was = byId(base.questions, q.id);
+            const MakerQuestion* now = byId(result.merged.questions, q.id);
+            const MakerQuestion* our = byId(ours.questions, q.id);
+            if (theirsChanged.count(q.id) == 0 || inMerged(q) > 0) {
+                continue;
+            }
+            // A part of theirs is missing only where the teacher changed
+            // that part too, and then the question is named.
+            ASSERT_TRUE(was != nullptr && now != nullptr && our != nullptr) << "theirs: " << q.text;
+            for (std::size_t i = 0; i < parts(q).size(); ++i) {
+                if (parts(q)[i] != parts(*was)[i] && parts(*now)[i] != parts(q)[i]) {
+                    EXPECT_NE(parts(*our)[i], parts(*was)[i]) << "theirs: " << q.text;
+                    EXPECT_GT(named, 0u);
+                }
             }
         }
         for (const MakerQuestion& q : base.questions) {

@@ -90,6 +90,11 @@ class MakerFilesTest : public MakerFixture {
             QCOMPARE(records[2].Question, std::string("Theirs"));
             // The changes taken in are one step, which can be undone.
             QCOMPARE(mine->Undo().undoText(), QStringLiteral("take in the changes made on disk"));
+            // The next save asks nothing.
+            asked.clear();
+            Type(*mine, 1, QuestionModel::Question, QStringLiteral("Mine again"));
+            QVERIFY(mine->Save());
+            QVERIFY(asked.isEmpty());
         } else {
             QVERIFY(!saved);
             QCOMPARE(Contents(folder + QStringLiteral("/data.txt")), theirBank);
@@ -473,6 +478,14 @@ class MakerFilesTest : public MakerFixture {
         QCOMPARE(fresh->Model()->rowCount(), 3);  // the examples gave way
         QVERIFY(fresh->Save());
         QCOMPARE(GameReads(folder).size(), std::size_t{3});
+
+        // A document that cannot be read is refused with why.
+        const QString cut = scratch_.filePath(QStringLiteral("cut.docx"));
+        Write(cut, QByteArray("PK\x03\x04 and no more"));
+        said_.clear();
+        QVERIFY(!maker->Import(cut));
+        QVERIFY2(said_.join(u' ').contains(QStringLiteral("Word document (.docx) that is damaged")),
+                 qPrintable(said_.join(u' ')));
     }
 
     // The review numbers questions as the document does, says how right

@@ -2,6 +2,8 @@
 // grid, its edits and mends, the preview, the keyboard, the screen and the
 // language; what it leaves on disk read back by the game's own readers.
 #include "maker_fixture.h"
+
+#include <QMessageBox>
 #include "translate.h"
 
 #include <QBuffer>
@@ -416,6 +418,19 @@ class MakerTest : public MakerFixture {
         QCOMPARE(taken, !asked && !refused);
         QCOMPARE(!said_.isEmpty(), refused);
         QCOMPARE(maker->Document()->State().questions[0].picture.Empty(), !taken);
+        if (asked) {
+            // In the real box, Enter keeps the picture out.
+            maker->ask = nullptr;
+            maker->tell = nullptr;
+            QTimer enter;
+            connect(&enter, &QTimer::timeout, [] {
+                if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                    QTest::keyClick(box, Qt::Key_Return);
+                }
+            });
+            enter.start(20);
+            QVERIFY(!maker->SetPictureFromFile(0, file));
+        }
     }
 
     // A quiz holds 500 questions: at 500 the grid adds none and says so.
@@ -461,6 +476,17 @@ class MakerTest : public MakerFixture {
         QVERIFY(start->Recent()->item(0)->text().contains(QStringLiteral("2 question")));
         emit start->Recent()->itemActivated(start->Recent()->item(0));
         QCOMPARE(pages->currentIndex(), 1);
+        QVERIFY(!start->Recent()->item(0)->text().contains(QStringLiteral("never saved")));
+        // A quiz a crash left edits for is marked.
+        {
+            auto crashed = Maker();
+            QVERIFY(crashed->OpenQuiz(folder));
+            Type(*crashed, 0, QuestionModel::Question, QStringLiteral("Typed, never saved"));
+            crashed->WriteRecoveryNow();
+        }
+        auto next = Maker();
+        const auto* recent = next->findChild<verakel::StartPage*>()->Recent();
+        QVERIFY(recent->item(0)->text().contains(QStringLiteral("never saved")));
     }
 
     // The keyboard: a new question's text takes the typing, Delete empties

@@ -4,7 +4,9 @@
 #include "folder_save.h"
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -249,6 +251,66 @@ TEST(SaveFolder, AQuizChangedByAnotherProgramIsNotOverwritten) {
     plan.expected->at("data.txt") = *StampOf((same.folder / "data.txt").string(), "old bank");
     Put(same.folder / "data.txt", "old bank");
     EXPECT_EQ(SaveFolder(plan).outcome, FolderSaveResult::Outcome::Saved);
+}
+
+// An access control list in the kernel's form: the owner, one more user,
+// the group, the mask and others.
+std::string AccessList(std::uint32_t user) {
+    std::string list;
+    const auto add = [&list](std::uint32_t word, std::size_t size) {
+        for (std::size_t i = 0; i < size; ++i) {
+            list.push_back(static_cast<char>(word >> (8 * i)));
+        }
+    };
+    add(2, 4);  // version
+    const std::uint32_t entries[][3] = {{0x01, 7, 0xFFFFFFFF},
+                                        {0x02, 5, user},
+                                        {0x04, 5, 0xFFFFFFFF},
+                                        {0x10, 7, 0xFFFFFFFF},
+                                        {0x20, 0, 0xFFFFFFFF}};
+    for (const auto& entry : entries) {
+        add(entry[0], 2);
+        add(entry[1], 2);
+        add(entry[2], 4);
+    }
+    return list;
+}
+
+std::string ListOf(const fs::path& path, const char* name) {
+    std::string bytes(4096, '\0');
+    const ssize_t size = ::getxattr(path.c_str(), name, bytes.data(), bytes.size());
+    return size < 0 ? std::string() : bytes.substr(0, static_cast<std::size_t>(size));
+}
+
+// A quiz shared with pupils or colleagues through its group or an access
+// control list is shared as before once saved: the folder and the files a
+// save rewrites keep their group, bits and lists.
+TEST(SaveFolder, ASharedQuizStaysSharedAfterASave) {
+    Quiz quiz;
+    const gid_t group = 4321;
+    const std::string list = AccessList(1234);
+    if (::chown(quiz.folder.c_str(), static_cast<uid_t>(-1), group) != 0 ||
+        ::setxattr(quiz.folder.c_str(), "system.posix_acl_access", list.data(), list.size(), 0) !=
+            0) {
+        GTEST_SKIP() << "needs root and a file system with access control lists";
+    }
+    ::setxattr(quiz.folder.c_str(), "system.posix_acl_default", list.data(), list.size(), 0);
+    ::chmod(quiz.folder.c_str(), 02770);
+    const fs::path bank = quiz.folder / "data.txt";
+    ASSERT_EQ(::chown(bank.c_str(), static_cast<uid_t>(-1), group), 0);
+    ASSERT_EQ(::setxattr(bank.c_str(), "system.posix_acl_access", list.data(), list.size(), 0), 0);
+    ASSERT_EQ(SaveFolder(quiz.Plan()).outcome, FolderSaveResult::Outcome::Saved);
+    struct stat folder {};
+    struct stat saved {};
+    ASSERT_EQ(::stat(quiz.folder.c_str(), &folder), 0);
+    ASSERT_EQ(::stat(bank.c_str(), &saved), 0);
+    EXPECT_EQ(Read(bank), "new bank");
+    EXPECT_EQ(folder.st_gid, group);
+    EXPECT_EQ(folder.st_mode & 07777, 02770u);
+    EXPECT_EQ(ListOf(quiz.folder, "system.posix_acl_access"), list);
+    EXPECT_EQ(ListOf(quiz.folder, "system.posix_acl_default"), list);
+    EXPECT_EQ(saved.st_gid, group);
+    EXPECT_EQ(ListOf(bank, "system.posix_acl_access"), list);
 }
 
 TEST(SaveFolder, AFullDiskLeavesTheQuizAsItWas) {
