@@ -348,7 +348,7 @@ QString LetterOf(Family family, int value, bool upper) {
     if (value < 1 || static_cast<std::size_t>(value) > alphabet.size()) {
         return {};
     }
-    const QString letter(QChar(alphabet[static_cast<std::size_t>(value - 1)]));
+    const QString letter = QString(QChar(alphabet[static_cast<std::size_t>(value - 1)]));
     return upper ? letter.toUpper() : letter;
 }
 
