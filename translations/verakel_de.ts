@@ -203,7 +203,7 @@
     </message>
     <message>
         <source>This cannot be mended here: in question %1 a comma inside typographic quotes has split a text in two. Import the quiz file instead (Quiz &gt; Import), which reads such quotes as quotes.</source>
-        <translation>Das kann hier nicht behoben werden: in Frage %1 hat ein Komma in typografischen Anführungszeichen einen Text in zwei geteilt. Importieren Sie die Quiz-Datei stattdessen (Quiz &gt; Importieren), das solche Anführungszeichen als Anführungszeichen liest.</translation>
+        <translation>Das kann hier nicht behoben werden: in Frage %1 hat ein Komma in typografischen Anführungszeichen einen Text in zwei geteilt. Importieren Sie die Quizdatei stattdessen (Quiz &gt; Importieren), das solche Anführungszeichen als Anführungszeichen liest.</translation>
     </message>
     <message>
         <source>NEXT</source>
@@ -263,17 +263,17 @@
     </message>
     <message>
         <source>the quiz file could not be written: %1</source>
-        <translation>die Quiz-Datei konnte nicht geschrieben werden: %1</translation>
+        <translation>die Quizdatei konnte nicht geschrieben werden: %1</translation>
     </message>
     <message>
         <source>a quiz whose data.txt the game cannot read went into the quiz file %1</source>
-        <translation>ein Quiz, dessen data.txt das Spiel nicht lesen kann, kam in die Quiz-Datei %1</translation>
+        <translation>ein Quiz, dessen data.txt das Spiel nicht lesen kann, kam in die Quizdatei %1</translation>
     </message>
     <message numerus="yes">
         <source>%n question(s) went into the quiz file %1</source>
         <translation>
-            <numerusform>%n Frage kam in die Quiz-Datei %1</numerusform>
-            <numerusform>%n Fragen kamen in die Quiz-Datei %1</numerusform>
+            <numerusform>%n Frage kam in die Quizdatei %1</numerusform>
+            <numerusform>%n Fragen kamen in die Quizdatei %1</numerusform>
         </translation>
     </message>
     <message>
@@ -305,7 +305,7 @@
     </message>
     <message>
         <source>%1: name the file .verakel (a quiz file), .xml (Moodle XML), .gift, .aiken, .txt (Aiken), .csv or .tsv</source>
-        <translation>%1: nennen Sie die Datei .verakel (eine Quiz-Datei), .xml (Moodle XML), .gift, .aiken, .txt (Aiken), .csv oder .tsv</translation>
+        <translation>%1: nennen Sie die Datei .verakel (eine Quizdatei), .xml (Moodle XML), .gift, .aiken, .txt (Aiken), .csv oder .tsv</translation>
     </message>
     <message>
         <source>it is a question of the kind &quot;%1&quot;, not multiple choice</source>
@@ -381,7 +381,7 @@
     </message>
     <message>
         <source>%1 is larger than %2 MB, more than any quiz file</source>
-        <translation>%1 ist größer als %2 MB, mehr als jede Quiz-Datei</translation>
+        <translation>%1 ist größer als %2 MB, mehr als jede Quizdatei</translation>
     </message>
     <message>
         <source>%1 cannot be read: %2</source>
@@ -443,10 +443,6 @@
     <message>
         <source>no question came over: %1</source>
         <translation>keine Frage kam herüber: %1</translation>
-    </message>
-    <message>
-        <source>%1: its straight double quotes became typographic ones (“ ”), which the quiz file can hold</source>
-        <translation>%1: seine geraden doppelten Anführungszeichen wurden zu typografischen (“ ”), die die Quiz-Datei fassen kann</translation>
     </message>
     <message>
         <source>%1: its line breaks became blanks, as a box shows one line</source>
@@ -723,8 +719,8 @@
     <message numerus="yes">
         <source>it has %n choice(s), and the game asks exactly 4</source>
         <translation>
-            <numerusform>sie hat %n Antwortmöglichkeit, und das Spiel stellt genau 4</numerusform>
-            <numerusform>sie hat %n Antwortmöglichkeiten, und das Spiel stellt genau 4</numerusform>
+            <numerusform>sie hat %n Antwortmöglichkeit, und das Spiel zeigt genau 4</numerusform>
+            <numerusform>sie hat %n Antwortmöglichkeiten, und das Spiel zeigt genau 4</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -951,6 +947,10 @@
         <source>of the question</source>
         <translation>der Frage</translation>
     </message>
+    <message>
+        <source>%1: its straight double quotes became typographic ones (“ ”), which data.txt can hold</source>
+        <translation>%1: seine geraden doppelten Anführungszeichen wurden zu typografischen (“ ”), die data.txt fassen kann</translation>
+    </message>
 </context>
 <context>
     <name>Documents</name>
@@ -1110,7 +1110,7 @@
     </message>
     <message>
         <source>a save of this quiz file was interrupted and left %1 beside it; the quiz file is as it was last saved whole, and the next save removes what was left</source>
-        <translation>ein Speichern dieser Quiz-Datei wurde unterbrochen und hat %1 daneben hinterlassen; die Quiz-Datei ist, wie sie zuletzt vollständig gespeichert wurde, und das nächste Speichern entfernt den Rest</translation>
+        <translation>ein Speichern dieser Quizdatei wurde unterbrochen und hat %1 daneben hinterlassen; die Quizdatei ist, wie sie zuletzt vollständig gespeichert wurde, und das nächste Speichern entfernt den Rest</translation>
     </message>
     <message>
         <source>Nothing was saved: another program has changed %1 since it was opened</source>
@@ -1134,7 +1134,7 @@
     </message>
     <message>
         <source>Nothing was saved, and the quiz file is as it was: %1</source>
-        <translation>Nichts wurde gespeichert, und die Quiz-Datei ist wie zuvor: %1</translation>
+        <translation>Nichts wurde gespeichert, und die Quizdatei ist wie zuvor: %1</translation>
     </message>
     <message>
         <source>Nothing was saved: %1 is not empty; choose a new folder for the copy</source>
@@ -1389,7 +1389,7 @@
     </message>
     <message>
         <source>Quiz files (*.verakel *.VERAKEL)</source>
-        <translation>Quiz-Dateien (*.verakel *.VERAKEL)</translation>
+        <translation>Quizdateien (*.verakel *.VERAKEL)</translation>
     </message>
 </context>
 <context>
@@ -1618,10 +1618,6 @@
         <translation>%1. Ohne Desktop starten Sie es auf einem virtuellen Bildschirm: xvfb-run -a %2</translation>
     </message>
     <message>
-        <source>FOLDER</source>
-        <translation>ORDNER</translation>
-    </message>
-    <message>
         <source>Usage: %1 [options] %2</source>
         <translation>Aufruf: %1 [Optionen] %2</translation>
     </message>
@@ -1637,6 +1633,10 @@
         <source>%1 is neither a quiz folder nor a file</source>
         <translation>%1 ist weder ein Quiz-Ordner noch eine Datei</translation>
     </message>
+    <message>
+        <source>QUIZ</source>
+        <translation>QUIZ</translation>
+    </message>
 </context>
 <context>
     <name>verakel</name>
@@ -1646,7 +1646,7 @@
     </message>
     <message>
         <source>Quizzes: quiz files and quiz folders&apos; data.txt (*.verakel data.txt DATA.TXT)</source>
-        <translation>Quizze: Quiz-Dateien und die data.txt von Quiz-Ordnern (*.verakel data.txt DATA.TXT)</translation>
+        <translation>Quizze: Quizdateien und die data.txt von Quiz-Ordnern (*.verakel data.txt DATA.TXT)</translation>
     </message>
     <message>
         <source>Plays a multiple-choice quiz: its data.txt, pictures and sound cues.</source>
@@ -1654,7 +1654,7 @@
     </message>
     <message>
         <source>The quiz: a quiz file (.verakel), a quiz folder, or its data.txt (default: the folder the game lies in).</source>
-        <translation>Das Quiz: eine Quiz-Datei (.verakel), ein Quiz-Ordner oder seine data.txt (Standard: der Ordner, in dem das Spiel liegt).</translation>
+        <translation>Das Quiz: eine Quizdatei (.verakel), ein Quiz-Ordner oder seine data.txt (Standard: der Ordner, in dem das Spiel liegt).</translation>
     </message>
     <message>
         <source>Asks for the quiz to play first (the desktop&apos;s &quot;Play a quiz&quot;).</source>
@@ -1663,13 +1663,6 @@
 </context>
 <context>
     <name>verakel-check</name>
-    <message numerus="yes">
-        <source>%n fault(s) that pupils will get wrong</source>
-        <translation>
-            <numerusform>%n Mangel, den Schüler falsch machen werden</numerusform>
-            <numerusform>%n Mängel, die Schüler falsch machen werden</numerusform>
-        </translation>
-    </message>
     <message numerus="yes">
         <source>%n warning(s) (a text cut off or a picture cropped, say)</source>
         <translation>
@@ -1727,7 +1720,7 @@ Rückgabewert: 0 das Spiel spielt das Quiz wie gedacht; 1 es spielt bis zum Ende
     </message>
     <message>
         <source>The quiz: a quiz file (.verakel), a quiz folder, or its data.txt (default: the current folder).</source>
-        <translation>Das Quiz: eine Quiz-Datei (.verakel), ein Quiz-Ordner oder seine data.txt (Standard: der aktuelle Ordner).</translation>
+        <translation>Das Quiz: eine Quizdatei (.verakel), ein Quiz-Ordner oder seine data.txt (Standard: der aktuelle Ordner).</translation>
     </message>
     <message>
         <source>Print the questions and findings as JSON.</source>
@@ -1745,12 +1738,19 @@ Rückgabewert: 0 das Spiel spielt das Quiz wie gedacht; 1 es spielt bis zum Ende
         <source>The game cannot open this quiz: %1</source>
         <translation>Das Spiel kann dieses Quiz nicht öffnen: %1</translation>
     </message>
+    <message numerus="yes">
+        <source>%n fault(s) in what pupils see or can answer</source>
+        <translation>
+            <numerusform>%n Mangel in dem, was Schüler sehen oder beantworten können</numerusform>
+            <numerusform>%n Mängel in dem, was Schüler sehen oder beantworten können</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>verakel-convert</name>
     <message>
         <source>The file to convert, or a quiz to write out: a quiz folder (or its data.txt) or a quiz file.</source>
-        <translation>Die umzuwandelnde Datei, oder ein Quiz zum Ausgeben: ein Quiz-Ordner (oder seine data.txt) oder eine Quiz-Datei.</translation>
+        <translation>Die umzuwandelnde Datei, oder ein Quiz zum Ausgeben: ein Quiz-Ordner (oder seine data.txt) oder eine Quizdatei.</translation>
     </message>
     <message>
         <source>The new quiz folder, or the file to write (.verakel, .xml, .gift, .aiken, .txt, .csv, .tsv).</source>
@@ -1779,7 +1779,7 @@ Rückgabewert: 0 das Spiel spielt das Quiz wie gedacht; 1 es spielt bis zum Ende
     <message>
         <source>Converts a quiz from a spreadsheet (CSV, TSV, .ods, .xlsx, .xls), Moodle XML, GIFT, Aiken, or a written test (a Word or OpenDocument text, a PDF, plain text or Markdown) into a new quiz folder or quiz file (.verakel) for the Verakel game, a quiz out to a spreadsheet, Moodle XML, GIFT or Aiken, and a quiz folder into a quiz file and back.
 Exit status: 0 every question came over; 1 some did not (each is named); 2 none did.</source>
-        <translation>Wandelt ein Quiz aus einer Tabelle (CSV, TSV, .ods, .xlsx, .xls), Moodle XML, GIFT, Aiken oder einer Klassenarbeit (ein Word- oder OpenDocument-Text, ein PDF, einfacher Text oder Markdown) in einen neuen Quiz-Ordner oder eine Quiz-Datei (.verakel) für das Verakel-Spiel um, ein Quiz in eine Tabelle, Moodle XML, GIFT oder Aiken, und einen Quiz-Ordner in eine Quiz-Datei und zurück.
+        <translation>Wandelt ein Quiz aus einer Tabelle (CSV, TSV, .ods, .xlsx, .xls), Moodle XML, GIFT, Aiken oder einer Klassenarbeit (ein Word- oder OpenDocument-Text, ein PDF, einfacher Text oder Markdown) in einen neuen Quiz-Ordner oder eine Quizdatei (.verakel) für das Verakel-Spiel um, ein Quiz in eine Tabelle, Moodle XML, GIFT oder Aiken, und einen Quiz-Ordner in eine Quizdatei und zurück.
 Rückgabewert: 0 alle Fragen wurden übernommen; 1 einige nicht (jede wird genannt); 2 keine.</translation>
     </message>
     <message>
@@ -1807,7 +1807,7 @@ Rückgabewert: 0 alle Fragen wurden übernommen; 1 einige nicht (jede wird genan
     </message>
     <message>
         <source>The quiz to open: a quiz file (.verakel), a quiz folder, or its data.txt.</source>
-        <translation>Das zu öffnende Quiz: eine Quiz-Datei (.verakel), ein Quiz-Ordner oder seine data.txt.</translation>
+        <translation>Das zu öffnende Quiz: eine Quizdatei (.verakel), ein Quiz-Ordner oder seine data.txt.</translation>
     </message>
 </context>
 <context>
@@ -1922,7 +1922,7 @@ Rückgabewert: 0 alle Fragen wurden übernommen; 1 einige nicht (jede wird genan
     </message>
     <message>
         <source>Open a quiz file, or the data.txt of a quiz folder</source>
-        <translation>Eine Quiz-Datei öffnen, oder die data.txt eines Quiz-Ordners</translation>
+        <translation>Eine Quizdatei öffnen, oder die data.txt eines Quiz-Ordners</translation>
     </message>
     <message>
         <source>Quizzes (*.verakel *.VERAKEL data.txt DATA.TXT Data.txt);;%1</source>
@@ -1951,10 +1951,6 @@ Rückgabewert: 0 alle Fragen wurden übernommen; 1 einige nicht (jede wird genan
     <message>
         <source>C&amp;lose the quiz</source>
         <translation>Quiz sch&amp;ließen</translation>
-    </message>
-    <message>
-        <source>&amp;Import a spreadsheet or Moodle quiz…</source>
-        <translation>Tabelle oder Moodle-Quiz &amp;importieren…</translation>
     </message>
     <message>
         <source>Ctrl+I</source>
@@ -2143,13 +2139,6 @@ Rückgabewert: 0 alle Fragen wurden übernommen; 1 einige nicht (jede wird genan
         <source>Save a copy…</source>
         <translation>Eine Kopie speichern…</translation>
     </message>
-    <message numerus="yes">
-        <source>. %n text(s) were mended to fit the quiz file: straight double quotes became typographic ones, line breaks blanks.</source>
-        <translation>
-            <numerusform>. %n Text wurde für die Quiz-Datei angepasst: gerade doppelte Anführungszeichen wurden typografisch, Zeilenumbrüche Leerzeichen.</numerusform>
-            <numerusform>. %n Texte wurden für die Quiz-Datei angepasst: gerade doppelte Anführungszeichen wurden typografisch, Zeilenumbrüche Leerzeichen.</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Take the changes in (your edits go on top of them, and the step can be undone), or save your version as a copy in another folder?</source>
         <translation>Die Änderungen übernehmen (Ihre Änderungen kommen darüber, und der Schritt lässt sich rückgängig machen), oder Ihre Fassung als Kopie in einem anderen Ordner speichern?</translation>
@@ -2211,7 +2200,7 @@ Rückgabewert: 0 alle Fragen wurden übernommen; 1 einige nicht (jede wird genan
     </message>
     <message>
         <source>The quiz file could not be written: %1</source>
-        <translation>Die Quiz-Datei konnte nicht geschrieben werden: %1</translation>
+        <translation>Die Quizdatei konnte nicht geschrieben werden: %1</translation>
     </message>
     <message>
         <source>Shared as %1: pupils play it with a double-click.</source>
@@ -2260,10 +2249,6 @@ Rückgabewert: 0 alle Fragen wurden übernommen; 1 einige nicht (jede wird genan
     <message>
         <source>This quiz cannot be saved where it is: its folder, or the folder above it, is read-only. It can be looked at and played, and saved as a copy elsewhere (Save a copy…).</source>
         <translation>Dieses Quiz kann hier nicht gespeichert werden: sein Ordner oder der Ordner darüber ist schreibgeschützt. Es kann angesehen und gespielt und als Kopie woanders gespeichert werden (Eine Kopie speichern…).</translation>
-    </message>
-    <message>
-        <source>What the checker &amp;finds in the saved quiz:</source>
-        <translation>Was die Prüfung im gespeicherten Quiz &amp;findet:</translation>
     </message>
     <message>
         <source>Findings</source>
@@ -2363,10 +2348,6 @@ Rückgabewert: 0 alle Fragen wurden übernommen; 1 einige nicht (jede wird genan
         <source>Play it all the same</source>
         <translation>Trotzdem spielen</translation>
     </message>
-    <message>
-        <source>fit the texts to the quiz file</source>
-        <translation>die Texte an die Quizdatei anpassen</translation>
-    </message>
     <message numerus="yes">
         <source>Both here and on disk, question(s) %1 were changed: your version is kept.</source>
         <translation>
@@ -2418,7 +2399,7 @@ Rückgabewert: 0 alle Fragen wurden übernommen; 1 einige nicht (jede wird genan
     </message>
     <message>
         <source>This quiz has edits that were never saved: the maker ended without saving them on %1. Recover them, or discard them?</source>
-        <translation>Dieses Quiz hat Änderungen, die nie gespeichert wurden: Der Quiz-Editor wurde am %1 beendet, ohne sie zu speichern. Wiederherstellen oder verwerfen?</translation>
+        <translation>Dieses Quiz hat Änderungen, die nie gespeichert wurden: Der Quiz-Maker wurde am %1 beendet, ohne sie zu speichern. Wiederherstellen oder verwerfen?</translation>
     </message>
     <message>
         <source>Recover the edits</source>
@@ -2530,6 +2511,25 @@ Rückgabewert: 0 alle Fragen wurden übernommen; 1 einige nicht (jede wird genan
         <source>The order of the questions, or the quiz&apos;s own pictures and sounds, differ.</source>
         <translation>Die Reihenfolge der Fragen oder die eigenen Bilder und Klänge des Quiz weichen ab.</translation>
     </message>
+    <message>
+        <source>&amp;Import a test, spreadsheet or Moodle quiz…</source>
+        <translation>Klassenarbeit, Tabelle oder Moodle-Quiz &amp;importieren…</translation>
+    </message>
+    <message>
+        <source>fit the texts to data.txt</source>
+        <translation>die Texte an data.txt anpassen</translation>
+    </message>
+    <message numerus="yes">
+        <source>. %n text(s) were mended to fit data.txt: straight double quotes became typographic ones, line breaks blanks.</source>
+        <translation>
+            <numerusform>. %n Text wurde für data.txt angepasst: gerade doppelte Anführungszeichen wurden typografisch, Zeilenumbrüche Leerzeichen.</numerusform>
+            <numerusform>. %n Texte wurden für data.txt angepasst: gerade doppelte Anführungszeichen wurden typografisch, Zeilenumbrüche Leerzeichen.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>What the checker &amp;finds:</source>
+        <translation>Was die Prüfung &amp;findet:</translation>
+    </message>
 </context>
 <context>
     <name>verakel::QuestionModel</name>
@@ -2555,19 +2555,19 @@ Rückgabewert: 0 alle Fragen wurden übernommen; 1 einige nicht (jede wird genan
     </message>
     <message>
         <source>Choice A</source>
-        <translation>Auswahl A</translation>
+        <translation>Antwortmöglichkeit A</translation>
     </message>
     <message>
         <source>Choice B</source>
-        <translation>Auswahl B</translation>
+        <translation>Antwortmöglichkeit B</translation>
     </message>
     <message>
         <source>Choice C</source>
-        <translation>Auswahl C</translation>
+        <translation>Antwortmöglichkeit C</translation>
     </message>
     <message>
         <source>Choice D</source>
-        <translation>Auswahl D</translation>
+        <translation>Antwortmöglichkeit D</translation>
     </message>
     <message>
         <source>Right answer</source>
@@ -2660,10 +2660,6 @@ Rückgabewert: 0 alle Fragen wurden übernommen; 1 einige nicht (jede wird genan
         <translation>Ein Quiz ö&amp;ffnen…</translation>
     </message>
     <message>
-        <source>&amp;Import a spreadsheet or Moodle file…</source>
-        <translation>Tabelle oder Moodle-Datei &amp;importieren…</translation>
-    </message>
-    <message>
         <source>Made in another program: %1.</source>
         <translation>In einem anderen Programm erstellt: %1.</translation>
     </message>
@@ -2689,11 +2685,15 @@ Rückgabewert: 0 alle Fragen wurden übernommen; 1 einige nicht (jede wird genan
     </message>
     <message>
         <source>A quiz file (.verakel), a quiz folder, or its data.txt.</source>
-        <translation>Eine Quiz-Datei (.verakel), ein Quiz-Ordner oder seine data.txt.</translation>
+        <translation>Eine Quizdatei (.verakel), ein Quiz-Ordner oder seine data.txt.</translation>
     </message>
     <message>
         <source> — with edits never saved, to recover</source>
         <translation> — mit nie gespeicherten Änderungen, wiederherstellbar</translation>
+    </message>
+    <message>
+        <source>&amp;Import a test, spreadsheet or Moodle file…</source>
+        <translation>Klassenarbeit, Tabelle oder Moodle-Datei &amp;importieren…</translation>
     </message>
 </context>
 </TS>

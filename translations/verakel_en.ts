@@ -253,13 +253,6 @@
 <context>
     <name>verakel-check</name>
     <message numerus="yes">
-        <source>%n fault(s) that pupils will get wrong</source>
-        <translation>
-            <numerusform>%n fault that pupils will get wrong</numerusform>
-            <numerusform>%n faults that pupils will get wrong</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>%n warning(s) (a text cut off or a picture cropped, say)</source>
         <translation>
             <numerusform>%n warning (a text cut off or a picture cropped, say)</numerusform>
@@ -278,6 +271,13 @@
         <translation>
             <numerusform>%1: %n question, read as %2</numerusform>
             <numerusform>%1: %n questions, read as %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n fault(s) in what pupils see or can answer</source>
+        <translation>
+            <numerusform>%n fault in what pupils see or can answer</numerusform>
+            <numerusform>%n faults in what pupils see or can answer</numerusform>
         </translation>
     </message>
 </context>
@@ -319,13 +319,6 @@
         <translation>
             <numerusform>%n question pasted</numerusform>
             <numerusform>%n questions pasted</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>. %n text(s) were mended to fit the quiz file: straight double quotes became typographic ones, line breaks blanks.</source>
-        <translation>
-            <numerusform>. %n text were mended to fit the quiz file: straight double quotes became typographic ones, line breaks blanks.</numerusform>
-            <numerusform>. %n texts were mended to fit the quiz file: straight double quotes became typographic ones, line breaks blanks.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -410,6 +403,13 @@
         <translation>
             <numerusform>Question %1 is new.</numerusform>
             <numerusform>Questions %1 are new.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>. %n text(s) were mended to fit data.txt: straight double quotes became typographic ones, line breaks blanks.</source>
+        <translation>
+            <numerusform>. %n text was mended to fit data.txt: straight double quotes became typographic ones, line breaks blanks.</numerusform>
+            <numerusform>. %n texts were mended to fit data.txt: straight double quotes became typographic ones, line breaks blanks.</numerusform>
         </translation>
     </message>
 </context>

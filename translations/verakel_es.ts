@@ -445,10 +445,6 @@
         <translation>no pasó ninguna pregunta: %1</translation>
     </message>
     <message>
-        <source>%1: its straight double quotes became typographic ones (“ ”), which the quiz file can hold</source>
-        <translation>%1: sus comillas dobles rectas se han convertido en tipográficas (“ ”), que el archivo del cuestionario puede contener</translation>
-    </message>
-    <message>
         <source>%1: its line breaks became blanks, as a box shows one line</source>
         <translation>%1: sus saltos de línea se han convertido en espacios, ya que una casilla muestra una línea</translation>
     </message>
@@ -950,6 +946,10 @@
     <message>
         <source>of the question</source>
         <translation>de la pregunta</translation>
+    </message>
+    <message>
+        <source>%1: its straight double quotes became typographic ones (“ ”), which data.txt can hold</source>
+        <translation>%1: sus comillas dobles rectas pasaron a ser tipográficas (“ ”), que data.txt puede contener</translation>
     </message>
 </context>
 <context>
@@ -1618,10 +1618,6 @@
         <translation>%1. Sin escritorio, ejecútelo en una pantalla virtual: xvfb-run -a %2</translation>
     </message>
     <message>
-        <source>FOLDER</source>
-        <translation>CARPETA</translation>
-    </message>
-    <message>
         <source>Usage: %1 [options] %2</source>
         <translation>Uso: %1 [opciones] %2</translation>
     </message>
@@ -1636,6 +1632,10 @@
     <message>
         <source>%1 is neither a quiz folder nor a file</source>
         <translation>%1 no es ni una carpeta de cuestionario ni un archivo</translation>
+    </message>
+    <message>
+        <source>QUIZ</source>
+        <translation>CUESTIONARIO</translation>
     </message>
 </context>
 <context>
@@ -1663,13 +1663,6 @@
 </context>
 <context>
     <name>verakel-check</name>
-    <message numerus="yes">
-        <source>%n fault(s) that pupils will get wrong</source>
-        <translation>
-            <numerusform>%n fallo que los alumnos van a hacer mal</numerusform>
-            <numerusform>%n fallos que los alumnos van a hacer mal</numerusform>
-        </translation>
-    </message>
     <message numerus="yes">
         <source>%n warning(s) (a text cut off or a picture cropped, say)</source>
         <translation>
@@ -1744,6 +1737,13 @@ Estado de salida: 0 el juego juega el cuestionario como estaba previsto; 1 lo ju
     <message>
         <source>The game cannot open this quiz: %1</source>
         <translation>El juego no puede abrir este cuestionario: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n fault(s) in what pupils see or can answer</source>
+        <translation>
+            <numerusform>%n fallo en lo que los alumnos ven o pueden responder</numerusform>
+            <numerusform>%n fallos en lo que los alumnos ven o pueden responder</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1953,10 +1953,6 @@ Estado de salida: 0 todas las preguntas pasaron; 1 algunas no (cada una se nombr
         <translation>C&amp;errar el cuestionario</translation>
     </message>
     <message>
-        <source>&amp;Import a spreadsheet or Moodle quiz…</source>
-        <translation>&amp;Importar una hoja de cálculo o un cuestionario de Moodle…</translation>
-    </message>
-    <message>
         <source>Ctrl+I</source>
         <translation>Ctrl+I</translation>
     </message>
@@ -2143,13 +2139,6 @@ Estado de salida: 0 todas las preguntas pasaron; 1 algunas no (cada una se nombr
         <source>Save a copy…</source>
         <translation>Guardar una copia…</translation>
     </message>
-    <message numerus="yes">
-        <source>. %n text(s) were mended to fit the quiz file: straight double quotes became typographic ones, line breaks blanks.</source>
-        <translation>
-            <numerusform>. %n texto se corrigió para caber en el archivo del cuestionario: las comillas dobles rectas pasaron a tipográficas, los saltos de línea a espacios.</numerusform>
-            <numerusform>. %n textos se corrigieron para caber en el archivo del cuestionario: las comillas dobles rectas pasaron a tipográficas, los saltos de línea a espacios.</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Take the changes in (your edits go on top of them, and the step can be undone), or save your version as a copy in another folder?</source>
         <translation>¿Incorporar los cambios (los suyos se aplican encima, y el paso se puede deshacer), o guardar su versión como copia en otra carpeta?</translation>
@@ -2262,10 +2251,6 @@ Estado de salida: 0 todas las preguntas pasaron; 1 algunas no (cada una se nombr
         <translation>Este cuestionario no se puede guardar donde está: su carpeta, o la carpeta de encima, es de solo lectura. Se puede ver y jugar, y guardar como copia en otro sitio (Guardar una copia…).</translation>
     </message>
     <message>
-        <source>What the checker &amp;finds in the saved quiz:</source>
-        <translation>Lo que el revisor &amp;encuentra en el cuestionario guardado:</translation>
-    </message>
-    <message>
         <source>Findings</source>
         <translation>Hallazgos</translation>
     </message>
@@ -2362,10 +2347,6 @@ Estado de salida: 0 todas las preguntas pasaron; 1 algunas no (cada una se nombr
     <message>
         <source>Play it all the same</source>
         <translation>Jugar de todos modos</translation>
-    </message>
-    <message>
-        <source>fit the texts to the quiz file</source>
-        <translation>ajustar los textos al archivo del cuestionario</translation>
     </message>
     <message numerus="yes">
         <source>Both here and on disk, question(s) %1 were changed: your version is kept.</source>
@@ -2530,6 +2511,25 @@ Estado de salida: 0 todas las preguntas pasaron; 1 algunas no (cada una se nombr
         <source>The order of the questions, or the quiz&apos;s own pictures and sounds, differ.</source>
         <translation>Difieren el orden de las preguntas o las imágenes y sonidos propios del cuestionario.</translation>
     </message>
+    <message>
+        <source>&amp;Import a test, spreadsheet or Moodle quiz…</source>
+        <translation>&amp;Importar un examen, una hoja de cálculo o un cuestionario de Moodle…</translation>
+    </message>
+    <message>
+        <source>fit the texts to data.txt</source>
+        <translation>ajustar los textos a data.txt</translation>
+    </message>
+    <message numerus="yes">
+        <source>. %n text(s) were mended to fit data.txt: straight double quotes became typographic ones, line breaks blanks.</source>
+        <translation>
+            <numerusform>. Se ajustó %n texto a data.txt: las comillas dobles rectas pasaron a ser tipográficas y los saltos de línea, espacios.</numerusform>
+            <numerusform>. Se ajustaron %n textos a data.txt: las comillas dobles rectas pasaron a ser tipográficas y los saltos de línea, espacios.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>What the checker &amp;finds:</source>
+        <translation>Lo que el revisor &amp;encuentra:</translation>
+    </message>
 </context>
 <context>
     <name>verakel::QuestionModel</name>
@@ -2660,10 +2660,6 @@ Estado de salida: 0 todas las preguntas pasaron; 1 algunas no (cada una se nombr
         <translation>&amp;Abrir un cuestionario…</translation>
     </message>
     <message>
-        <source>&amp;Import a spreadsheet or Moodle file…</source>
-        <translation>&amp;Importar una hoja de cálculo o un archivo de Moodle…</translation>
-    </message>
-    <message>
         <source>Made in another program: %1.</source>
         <translation>Hecho en otro programa: %1.</translation>
     </message>
@@ -2694,6 +2690,10 @@ Estado de salida: 0 todas las preguntas pasaron; 1 algunas no (cada una se nombr
     <message>
         <source> — with edits never saved, to recover</source>
         <translation> — con cambios nunca guardados, para recuperar</translation>
+    </message>
+    <message>
+        <source>&amp;Import a test, spreadsheet or Moodle file…</source>
+        <translation>&amp;Importar un examen, una hoja de cálculo o un archivo de Moodle…</translation>
     </message>
 </context>
 </TS>

@@ -103,7 +103,7 @@
     </message>
     <message>
         <source>the right answer is written as the letter %1</source>
-        <translation>la bonne réponse est écrite sous forme de la lettre %1</translation>
+        <translation>la bonne réponse est écrite sous forme de lettre (%1)</translation>
     </message>
     <message>
         <source>the right answer is written as the number %1</source>
@@ -393,7 +393,7 @@
     </message>
     <message>
         <source>only the first %1 MB of %2 are read: a quiz of 500 questions never needs more, and the rest is left out</source>
-        <translation>seuls les %1 premiers Mo de %2 sont lus : un quiz de 500 questions n&apos;en a jamais besoin de plus, et le reste est laissé de côté</translation>
+        <translation>seuls les %1 premiers Mo de %2 sont lus : un quiz de 500 questions n&apos;a jamais besoin de plus, et le reste est laissé de côté</translation>
     </message>
     <message>
         <source>the picture %1 is not beside the source: the fallback picture shows instead</source>
@@ -443,10 +443,6 @@
     <message>
         <source>no question came over: %1</source>
         <translation>aucune question n&apos;est passée : %1</translation>
-    </message>
-    <message>
-        <source>%1: its straight double quotes became typographic ones (“ ”), which the quiz file can hold</source>
-        <translation>%1 : ses guillemets doubles droits sont devenus typographiques (“ ”), ce que le fichier du quiz peut contenir</translation>
     </message>
     <message>
         <source>%1: its line breaks became blanks, as a box shows one line</source>
@@ -950,6 +946,10 @@
     <message>
         <source>of the question</source>
         <translation>de la question</translation>
+    </message>
+    <message>
+        <source>%1: its straight double quotes became typographic ones (“ ”), which data.txt can hold</source>
+        <translation>%1 : ses guillemets droits sont devenus typographiques (“ ”), que data.txt peut contenir</translation>
     </message>
 </context>
 <context>
@@ -1618,10 +1618,6 @@
         <translation>%1. Sans bureau, lancez-le sur un écran virtuel : xvfb-run -a %2</translation>
     </message>
     <message>
-        <source>FOLDER</source>
-        <translation>DOSSIER</translation>
-    </message>
-    <message>
         <source>Usage: %1 [options] %2</source>
         <translation>Usage : %1 [options] %2</translation>
     </message>
@@ -1636,6 +1632,10 @@
     <message>
         <source>%1 is neither a quiz folder nor a file</source>
         <translation>%1 n’est ni un dossier de quiz ni un fichier</translation>
+    </message>
+    <message>
+        <source>QUIZ</source>
+        <translation>QUIZ</translation>
     </message>
 </context>
 <context>
@@ -1663,13 +1663,6 @@
 </context>
 <context>
     <name>verakel-check</name>
-    <message numerus="yes">
-        <source>%n fault(s) that pupils will get wrong</source>
-        <translation>
-            <numerusform>%n défaut que les élèves vont mal faire</numerusform>
-            <numerusform>%n défauts que les élèves vont mal faire</numerusform>
-        </translation>
-    </message>
     <message numerus="yes">
         <source>%n warning(s) (a text cut off or a picture cropped, say)</source>
         <translation>
@@ -1744,6 +1737,13 @@ Code de sortie : 0 le jeu joue le quiz comme prévu ; 1 il le joue jusqu&apos;au
     <message>
         <source>The game cannot open this quiz: %1</source>
         <translation>Le jeu ne peut pas ouvrir ce quiz : %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n fault(s) in what pupils see or can answer</source>
+        <translation>
+            <numerusform>%n défaut dans ce que les élèves voient ou peuvent répondre</numerusform>
+            <numerusform>%n défauts dans ce que les élèves voient ou peuvent répondre</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1953,10 +1953,6 @@ Code de sortie : 0 toutes les questions sont passées ; 1 certaines non (chacune
         <translation>&amp;Fermer le quiz</translation>
     </message>
     <message>
-        <source>&amp;Import a spreadsheet or Moodle quiz…</source>
-        <translation>&amp;Importer un tableau ou un quiz Moodle…</translation>
-    </message>
-    <message>
         <source>Ctrl+I</source>
         <translation>Ctrl+I</translation>
     </message>
@@ -2143,13 +2139,6 @@ Code de sortie : 0 toutes les questions sont passées ; 1 certaines non (chacune
         <source>Save a copy…</source>
         <translation>Enregistrer une copie…</translation>
     </message>
-    <message numerus="yes">
-        <source>. %n text(s) were mended to fit the quiz file: straight double quotes became typographic ones, line breaks blanks.</source>
-        <translation>
-            <numerusform>. %n texte a été corrigé pour tenir dans le fichier du quiz : les guillemets doubles droits sont devenus typographiques, les sauts de ligne des espaces.</numerusform>
-            <numerusform>. %n textes ont été corrigés pour tenir dans le fichier du quiz : les guillemets doubles droits sont devenus typographiques, les sauts de ligne des espaces.</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Take the changes in (your edits go on top of them, and the step can be undone), or save your version as a copy in another folder?</source>
         <translation>Reprendre les modifications (les vôtres s&apos;y ajoutent, et l&apos;étape peut être annulée), ou enregistrer votre version comme copie dans un autre dossier ?</translation>
@@ -2262,10 +2251,6 @@ Code de sortie : 0 toutes les questions sont passées ; 1 certaines non (chacune
         <translation>Ce quiz ne peut pas être enregistré ici : son dossier, ou le dossier au-dessus, est en lecture seule. On peut le regarder, le jouer, et l&apos;enregistrer en copie ailleurs (Enregistrer une copie…).</translation>
     </message>
     <message>
-        <source>What the checker &amp;finds in the saved quiz:</source>
-        <translation>Ce que le vérificateur &amp;trouve dans le quiz enregistré :</translation>
-    </message>
-    <message>
         <source>Findings</source>
         <translation>Constats</translation>
     </message>
@@ -2362,10 +2347,6 @@ Code de sortie : 0 toutes les questions sont passées ; 1 certaines non (chacune
     <message>
         <source>Play it all the same</source>
         <translation>Jouer malgré tout</translation>
-    </message>
-    <message>
-        <source>fit the texts to the quiz file</source>
-        <translation>adapter les textes au fichier de quiz</translation>
     </message>
     <message numerus="yes">
         <source>Both here and on disk, question(s) %1 were changed: your version is kept.</source>
@@ -2530,6 +2511,25 @@ Code de sortie : 0 toutes les questions sont passées ; 1 certaines non (chacune
         <source>The order of the questions, or the quiz&apos;s own pictures and sounds, differ.</source>
         <translation>L’ordre des questions, ou les images et sons propres au quiz, diffèrent.</translation>
     </message>
+    <message>
+        <source>&amp;Import a test, spreadsheet or Moodle quiz…</source>
+        <translation>&amp;Importer un contrôle, un tableau ou un quiz Moodle…</translation>
+    </message>
+    <message>
+        <source>fit the texts to data.txt</source>
+        <translation>adapter les textes à data.txt</translation>
+    </message>
+    <message numerus="yes">
+        <source>. %n text(s) were mended to fit data.txt: straight double quotes became typographic ones, line breaks blanks.</source>
+        <translation>
+            <numerusform>. %n texte a été adapté à data.txt : les guillemets droits sont devenus typographiques, les sauts de ligne des espaces.</numerusform>
+            <numerusform>. %n textes ont été adaptés à data.txt : les guillemets droits sont devenus typographiques, les sauts de ligne des espaces.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>What the checker &amp;finds:</source>
+        <translation>Ce que le vérificateur &amp;trouve :</translation>
+    </message>
 </context>
 <context>
     <name>verakel::QuestionModel</name>
@@ -2660,10 +2660,6 @@ Code de sortie : 0 toutes les questions sont passées ; 1 certaines non (chacune
         <translation>&amp;Ouvrir un quiz…</translation>
     </message>
     <message>
-        <source>&amp;Import a spreadsheet or Moodle file…</source>
-        <translation>&amp;Importer un tableau ou un fichier Moodle…</translation>
-    </message>
-    <message>
         <source>Made in another program: %1.</source>
         <translation>Fait dans un autre programme : %1.</translation>
     </message>
@@ -2694,6 +2690,10 @@ Code de sortie : 0 toutes les questions sont passées ; 1 certaines non (chacune
     <message>
         <source> — with edits never saved, to recover</source>
         <translation> — avec des modifications jamais enregistrées, à récupérer</translation>
+    </message>
+    <message>
+        <source>&amp;Import a test, spreadsheet or Moodle file…</source>
+        <translation>&amp;Importer un contrôle, un tableau ou un fichier Moodle…</translation>
     </message>
 </context>
 </TS>

@@ -37,7 +37,7 @@ nlohmann::json BankAsJson(const QuestionBank& bank) {
 
 // The faults and the warnings, counted in words.
 std::string FaultsInWords(int faults) {
-    return Tr("verakel-check", "%n fault(s) that pupils will get wrong", nullptr, faults);
+    return Tr("verakel-check", "%n fault(s) in what pupils see or can answer", nullptr, faults);
 }
 
 std::string WarningsInWords(int warnings) {

@@ -112,7 +112,7 @@ bool LooksLikeGift(const std::string& text) {
 SourceQuiz ReadText(const std::string& path, const std::string& bytes, const ImportOptions& options,
                     std::vector<std::string>& report) {
     const std::string extension = Extension(path);
-    if (extension == ".md" || extension == ".markdown") {
+    if (IsMarkdownName(path)) {
         report.push_back(Tr("Converter", "read as a written test in Markdown"));
         return QuestionsOfDocumentFile(path, ReadTextDocument(bytes, true), options);
     }
@@ -165,30 +165,8 @@ bool IsPackedKind(FileKind kind) {
 
 // The kind a file's name says it is, where a reader takes it.
 std::optional<FileKind> KindNamed(const std::string& path) {
-    const std::string extension = Extension(path);
-    if (extension == ".xlsx") {
-        return FileKind::Xlsx;
-    }
-    if (extension == ".ods") {
-        return FileKind::Ods;
-    }
-    if (extension == ".xls") {
-        return FileKind::Xls;
-    }
-    if (extension == ".xml") {
-        return FileKind::MoodleXml;
-    }
-    if (extension == ".docx") {
-        return FileKind::Docx;
-    }
-    if (extension == ".odt") {
-        return FileKind::Odt;
-    }
-    if (extension == ".pdf") {
-        return FileKind::Pdf;
-    }
-    if (QuizFormatOf(path) != nullptr) {
-        return FileKind::Text;
+    if (const QuizFormat* format = QuizFormatOf(path); format != nullptr && format->read) {
+        return format->kind;
     }
     return std::nullopt;
 }
@@ -218,7 +196,7 @@ SourceQuiz ReadSourceFile(const std::string& source, const ImportOptions& option
     // read as what their name says.
     const std::string extension = Extension(source);
     if ((kind.kind == FileKind::Html || kind.kind == FileKind::OtherXml) &&
-        (extension == ".md" || extension == ".markdown" || extension == ".txt")) {
+        (IsMarkdownName(source) || extension == ".txt")) {
         kind = {FileKind::Text, {}};
     }
     const bool readable = kind.kind == FileKind::Text || kind.kind == FileKind::MoodleXml ||
@@ -456,7 +434,7 @@ void PlanBank(const Admission& admitted, FolderSave& save, std::vector<std::stri
                         Fill(mend.kind == BankMend::Kind::StraightQuote
                                  ? Tr("Converter",
                                       "%1: its straight double quotes became typographic ones "
-                                      "(“ ”), which the quiz file can hold")
+                                      "(“ ”), which data.txt can hold")
                                  : Tr("Converter",
                                       "%1: its line breaks became blanks, as a box shows one line"),
                              {FieldName(mend.field)}));

@@ -138,8 +138,8 @@ void MakerWindow::BuildQuizMenu() {
         true, "document-close");
     file->addSeparator();
     AddCommand(
-        file, "import", tr("&Import a spreadsheet or Moodle quiz…"), QKeySequence(tr("Ctrl+I")),
-        [this] { ImportFile(); }, false, "document-import");
+        file, "import", tr("&Import a test, spreadsheet or Moodle quiz…"),
+        QKeySequence(tr("Ctrl+I")), [this] { ImportFile(); }, false, "document-import");
     AddCommand(
         file, "export", tr("&Export to Moodle, GIFT, Aiken or CSV…"), QKeySequence(tr("Ctrl+E")),
         [this] { ExportFile(); }, true, "document-export");

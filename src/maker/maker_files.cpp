@@ -126,7 +126,7 @@ bool MakerWindow::Save() {
     int mended = 0;
     QuizState fitted = QuizDocument::AsTheFileHoldsIt(document_->State(), &mended);
     if (mended > 0) {
-        model_->Change(std::move(fitted), tr("fit the texts to the quiz file"));
+        model_->Change(std::move(fitted), tr("fit the texts to data.txt"));
     }
     // Kept aside as it is saved: should the maker be killed after the save
     // but before the file is removed, the next open finds nothing new in
@@ -150,7 +150,7 @@ bool MakerWindow::Save() {
     QString message = Q(result.message);
     if (mended > 0) {
         message +=
-            tr(". %n text(s) were mended to fit the quiz file: straight double quotes "
+            tr(". %n text(s) were mended to fit data.txt: straight double quotes "
                "became typographic ones, line breaks blanks.",
                nullptr, mended);
         notes.prepend(message);

@@ -159,9 +159,14 @@ void MakerWindow::RestoreLayout() {
         ->restoreState(settings.value(QStringLiteral("layout/panes")).toByteArray());
     Command(QStringLiteral("sidePanel"))
         ->setChecked(settings.value(QStringLiteral("layout/side"), true).toBool());
-    // Never larger than the screen it opens on.
+    // Never larger than the screen it opens on, with room left for the
+    // frame and title the desktop adds (a restored geometry has its own).
     if (const QScreen* shown = screen()) {
-        resize(size().boundedTo(shown->availableSize()));
+        const QSize room = shown->availableSize();
+        const QSize framed = settings.contains(QStringLiteral("layout/window"))
+                                 ? room
+                                 : QSize(room.width() * 19 / 20, room.height() * 9 / 10);
+        resize(size().boundedTo(framed));
     }
 }
 
@@ -208,7 +213,7 @@ QWidget* MakerWindow::BuildSidePanel(QWidget* parent) {
     readOnly_->setStyleSheet(QStringLiteral("background: #fff3b0; color: black; padding: 4px;"));
     readOnly_->hide();
     layout->addWidget(readOnly_);
-    auto* findingsTitle = new QLabel(tr("What the checker &finds in the saved quiz:"), side);
+    auto* findingsTitle = new QLabel(tr("What the checker &finds:"), side);
     layout->addWidget(findingsTitle);
     news_ = new NewsLine(side);
     news_->setObjectName(QStringLiteral("FindingsNews"));

@@ -24,6 +24,7 @@ QPushButton* Way(const QString& icon, const QString& text, const QString& why, Q
                  QBoxLayout* layout) {
     auto* button = new QPushButton(QIcon::fromTheme(icon), text, parent);
     button->setToolTip(why);
+    button->setAutoDefault(true);  // Enter presses the way that has the focus
     button->setMinimumHeight(36);
     layout->addWidget(button);
     auto* words = new QLabel(why, parent);
@@ -75,8 +76,9 @@ StartPage::StartPage(QWidget* parent) : QWidget(parent) {
     column->addSpacing(12);
     QStringList formats;
     for (const QuizFormat& format : kQuizFormats) {
-        if (format.read && format.extension != ".txt") {
-            formats << QCoreApplication::translate("QuizFormats", format.name);
+        const QString name = QCoreApplication::translate("QuizFormats", format.name);
+        if (format.read && format.extension != ".txt" && !formats.contains(name)) {
+            formats << name;
         }
     }
     QPushButton* first = Way(QStringLiteral("document-new"), tr("&New quiz…"),
@@ -88,10 +90,11 @@ StartPage::StartPage(QWidget* parent) : QWidget(parent) {
     connect(Way(QStringLiteral("document-open"), tr("&Open a quiz…"),
                 tr("A quiz file (.verakel), a quiz folder, or its data.txt."), this, column),
             &QPushButton::clicked, this, &StartPage::OpenQuiz);
-    connect(Way(QStringLiteral("document-import"), tr("&Import a spreadsheet or Moodle file…"),
-                tr("Made in another program: %1.").arg(formats.join(QStringLiteral(", "))), this,
-                column),
-            &QPushButton::clicked, this, &StartPage::Import);
+    connect(
+        Way(QStringLiteral("document-import"), tr("&Import a test, spreadsheet or Moodle file…"),
+            tr("Made in another program: %1.").arg(formats.join(QStringLiteral(", "))), this,
+            column),
+        &QPushButton::clicked, this, &StartPage::Import);
     column->addSpacing(12);
     auto* recentTitle = new QLabel(tr("&Recent quizzes:"), this);
     column->addWidget(recentTitle);
@@ -113,6 +116,16 @@ StartPage::StartPage(QWidget* parent) : QWidget(parent) {
     kept->setWordWrap(true);
     column->addWidget(kept);
     column->addStretch(1);
+}
+
+void StartPage::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    // Shown with the focus nowhere in it (the window just opened, a quiz
+    // just closed): its first way in takes it, so that Enter begins.
+    const QWidget* focused = window()->focusWidget();
+    if (focused == nullptr || !isAncestorOf(focused)) {
+        setFocus(Qt::OtherFocusReason);
+    }
 }
 
 void StartPage::ShowRecent(const QStringList& folders) {

@@ -28,6 +28,9 @@ class StartPage : public QWidget {
     void Import();
     void OpenFolder(const QString& folder);
 
+  protected:
+    void showEvent(QShowEvent* event) override;
+
   private:
     QListWidget* recent_ = nullptr;
     QLabel* noRecent_ = nullptr;

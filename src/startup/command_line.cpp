@@ -23,9 +23,10 @@ CommandLine::CommandLine(const std::string& description, const std::string& fold
         QCommandLineOption({QStringLiteral("v"), QStringLiteral("version")}, QString()));
     shown_.push_back({"-h, --help", Tr("Startup", "Shows this help.")});
     shown_.push_back({"-v, --version", Tr("Startup", "Shows the version.")});
-    const std::string folder = Tr("Startup", "FOLDER");
-    positional_ = {{folder, folderHelp}};
-    syntax_ = "[" + folder + "]";
+    // A quiz folder, its data.txt, or a quiz file.
+    const std::string quiz = Tr("Startup", "QUIZ");
+    positional_ = {{quiz, folderHelp}};
+    syntax_ = "[" + quiz + "]";
 }
 
 CommandLine::CommandLine(const std::string& description,

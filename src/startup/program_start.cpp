@@ -19,7 +19,27 @@
 
 namespace verakel {
 
+namespace {
+
+QtMessageHandler qtHandler = nullptr;
+
+// Qt's word that XDG_RUNTIME_DIR is not set (a command run over ssh, from
+// cron, or in a container) means nothing to the reader of a report: it
+// stays out of the programs' output. Every other message goes on.
+void WithoutRuntimeFolderWarning(QtMsgType type, const QMessageLogContext& context,
+                                 const QString& message) {
+    if (message.startsWith(QStringLiteral("QStandardPaths: XDG_RUNTIME_DIR not set"))) {
+        return;
+    }
+    if (qtHandler != nullptr) {
+        qtHandler(type, context, message);
+    }
+}
+
+}  // namespace
+
 void NameProgram(const char* name) {
+    qtHandler = qInstallMessageHandler(WithoutRuntimeFolderWarning);
     QCoreApplication::setOrganizationName(QStringLiteral("Tolvane"));
     QCoreApplication::setApplicationName(QString::fromLatin1(name));
     QCoreApplication::setApplicationVersion(QStringLiteral(VERAKEL_VERSION));

@@ -141,9 +141,9 @@ class CheckQuizTest(unittest.TestCase):
                 text = subprocess.run([CHECKER, folder], capture_output=True, timeout=60, env=env)
                 self.assertEqual(text.returncode, english["status"])
                 self.assertNotIn(b"fault", text.stdout)
-                # --help too, its headings and the folder's name included.
+                # --help too, its headings included.
                 help = subprocess.run([CHECKER, "--help"], capture_output=True, timeout=60, env=env)
-                for english_word in (b"Usage:", b"Options:", b"Arguments:", b"FOLDER"):
+                for english_word in (b"Usage:", b"Options:", b"Arguments:"):
                     self.assertNotIn(english_word, help.stdout)
 
     def test_the_command_line(self):

@@ -461,6 +461,15 @@ class MakerTest : public MakerFixture {
     // With no quiz open, the ways in; a quiz once opened comes back among
     // the recent ones, with its questions counted.
     void theStartPageOffersTheWaysIn() {
+        {
+            // Enter, as soon as it shows, begins a new quiz.
+            verakel::StartPage page;
+            QSignalSpy began(&page, &verakel::StartPage::NewQuiz);
+            page.show();
+            QVERIFY(QTest::qWaitForWindowActive(&page));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            QCOMPARE(began.count(), 1);
+        }
         auto maker = Maker();
         auto* pages = maker->findChild<QStackedWidget*>();
         auto* start = maker->findChild<verakel::StartPage*>();

@@ -128,9 +128,11 @@ class PackageTest(unittest.TestCase):
         self.assertEqual(query("default", "application/x-verakel-quiz"), "net.tolvane.Verakel.desktop")
         with open(os.path.join(usr, "share/applications/net.tolvane.VerakelMaker.desktop")) as entry:
             types = [line for line in entry.read().splitlines() if line.startswith("MimeType=")][0]
-        # The maker opens quiz files and imports written tests and spreadsheets.
-        for kind in ("application/x-verakel-quiz", "application/pdf", "application/vnd.oasis.opendocument.text"):
-            self.assertIn(kind + ";", types)
+        # The maker opens quiz files; it imports written tests and spreadsheets too, but never becomes
+        # the desktop's default for them, even where nothing else opens them.
+        self.assertEqual(types, "MimeType=application/x-verakel-quiz;")
+        for kind in ("application/pdf", "application/vnd.oasis.opendocument.text", "text/markdown"):
+            self.assertNotIn("VerakelMaker", query("default", kind))
         self.assertTrue(os.path.isfile(os.path.join(usr, "share/icons/hicolor/48x48/mimetypes",
                                                     "application-x-verakel-quiz.png")))
         # A double-click: the entry's command with the file, from another account whose home cannot be

@@ -15,4 +15,9 @@ const QuizFormat* QuizFormatOf(std::string_view fileName) {
     return nullptr;
 }
 
+bool IsMarkdownName(std::string_view fileName) {
+    const QuizFormat* format = QuizFormatOf(fileName);
+    return format != nullptr && format->mediaType == "text/markdown";
+}
+
 }  // namespace verakel

@@ -7,10 +7,14 @@
 #include <algorithm>
 #include <fstream>
 #include <functional>
+#include <iterator>
+#include <regex>
+#include <set>
 #include <sstream>
 
 #include "file_kind.h"
 #include "import_export.h"
+#include "quiz_formats.h"
 #include "spreadsheet.h"
 #include "table_source.h"
 #include "temp_dir.h"
@@ -368,4 +372,40 @@ TEST(SourceKinds, AWorkbookReadsAsTheFormatAllows) {
 }
 
 }  // namespace
+
+// One table of formats: every format read is named in the converter's and
+// the maker's manual, and the media types the software centre is told
+// are those of the table, and no more.
+TEST(QuizFormats, TheManualsAndTheSoftwareCentreNameTheTablesFormats) {
+    const auto text = [](const std::string& file) {
+        std::ifstream in(std::string(VERAKEL_SOURCE_DIR "/packaging/") + file);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    const std::string convert = text("verakel-convert.1");
+    const std::string maker = text("verakel-maker.1");
+    const std::string metainfo = text("net.tolvane.VerakelMaker.metainfo.xml");
+    std::set<std::string> named = {"application/x-verakel-quiz"};
+    for (const QuizFormat& format : kQuizFormats) {
+        SCOPED_TRACE(std::string(format.extension));
+        EXPECT_EQ(QuizFormatOf("Quiz" + std::string(format.extension)), &format);
+        if (format.read) {
+            EXPECT_NE(convert.find(format.extension), std::string::npos);
+        }
+        if (format.read && format.kind != FileKind::MoodleXml && format.extension != ".gift" &&
+            format.extension != ".aiken") {
+            EXPECT_NE(maker.find(format.extension), std::string::npos);
+        }
+        if (!format.mediaType.empty()) {
+            named.insert(std::string(format.mediaType));
+        }
+    }
+    std::set<std::string> told;
+    const std::regex mediaType("<mediatype>([^<]+)</mediatype>");
+    for (std::sregex_iterator it(metainfo.begin(), metainfo.end(), mediaType), end; it != end;
+         ++it) {
+        told.insert((*it)[1]);
+    }
+    EXPECT_EQ(told, named);
+}
+
 }  // namespace verakel
