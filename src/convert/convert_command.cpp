@@ -47,8 +47,9 @@ std::vector<std::string> UnreadablePictures(const std::string& folder) {
     std::vector<std::string> names;
     for (const std::string& name : QuizFolder(folder).FileNames()) {
         const QuizFileRole role = RoleOf(name);
-        const bool picture = role == QuizFileRole::QuestionPicture ||
-                             (role == QuizFileRole::Fixed && AsciiLowered(name).ends_with(".gif"));
+        const bool picture =
+            role == QuizFileRole::QuestionPicture ||
+            (role == QuizFileRole::Fixed && AsciiLowered(name).ends_with(kPictureExtension));
         if (!picture) {
             continue;
         }

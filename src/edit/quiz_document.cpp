@@ -281,10 +281,12 @@ QuizState QuizDocument::AsTheFileHoldsIt(QuizState state, int* mended) {
     return state;
 }
 
-FolderSave QuizDocument::Plan(const std::string& target, bool inPlace) const {
+FolderSave QuizDocument::Plan(const std::string& target, bool inPlace,
+                              std::vector<BankMend>& mends) const {
     FolderSave save;
     save.folder = target;
-    const WrittenBank bank = WriteQuestionBank(Records());
+    WrittenBank bank = WriteQuestionBank(Records());
+    mends = std::move(bank.mends);
     save.files[std::string(kBankFile)] = {std::make_shared<const std::string>(bank.bytes), {}};
     std::map<const std::string*, std::string> byBytes;
     for (const auto& [name, bytes] : onDisk_) {
@@ -378,6 +380,21 @@ void QuizDocument::Saved(const std::map<std::string, std::shared_ptr<const std::
     saved_ = state_;
 }
 
+bool QuizDocument::Planned(const std::string& target, bool inPlace, FolderSave& plan,
+                           SaveResult& result) {
+    try {
+        Unpack();
+        plan = Plan(target, inPlace, result.mends);
+        return true;
+    } catch (const QuizError& error) {
+        result.message = Fill(Tr("Editor", "Nothing was saved: %1"), {error.what()});
+    } catch (const std::bad_alloc&) {
+        result.message =
+            Tr("Editor", "Nothing was saved: the quiz is too large for the memory at hand");
+    }
+    return false;
+}
+
 SaveResult QuizDocument::Save() {
     SaveResult result;
     if (!quizFile_.empty() && ChangedOnDisk().size() > 0) {
@@ -390,16 +407,7 @@ SaveResult QuizDocument::Save() {
         return result;
     }
     FolderSave plan;
-    try {
-        Unpack();
-        plan = Plan(folder_.Path(), true);
-        result.mends = WriteQuestionBank(Records()).mends;
-    } catch (const QuizError& error) {
-        result.message = Fill(Tr("Editor", "Nothing was saved: %1"), {error.what()});
-        return result;
-    } catch (const std::bad_alloc&) {
-        result.message =
-            Tr("Editor", "Nothing was saved: the quiz is too large for the memory at hand");
+    if (!Planned(folder_.Path(), true, plan, result)) {
         return result;
     }
     const FolderSaveResult done = SaveFolder(plan);
@@ -461,12 +469,6 @@ SaveResult QuizDocument::SaveCopy(const std::string& folder) {
         }
         return result;
     }
-    try {
-        Unpack();
-    } catch (const QuizError& failure) {
-        result.message = Fill(Tr("Editor", "Nothing was saved: %1"), {failure.what()});
-        return result;
-    }
     if (fs::exists(folder, error) && !fs::is_empty(folder, error)) {
         result.message = Fill(Tr("Editor",
                                  "Nothing was saved: %1 is not empty; choose a new "
@@ -475,11 +477,7 @@ SaveResult QuizDocument::SaveCopy(const std::string& folder) {
         return result;
     }
     FolderSave plan;
-    try {
-        plan = Plan(folder, false);
-        result.mends = WriteQuestionBank(Records()).mends;
-    } catch (const QuizError& failure) {
-        result.message = Fill(Tr("Editor", "Nothing was saved: %1"), {failure.what()});
+    if (!Planned(folder, false, plan, result)) {
         return result;
     }
     const FolderSaveResult done = SaveFolder(plan);

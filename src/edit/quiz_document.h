@@ -142,7 +142,10 @@ class QuizDocument {
     // The question pictures of the folder, by number, for questions that
     // bring none.
     void AttachPictures(std::vector<MakerQuestion>& questions);
-    FolderSave Plan(const std::string& target, bool inPlace) const;
+    FolderSave Plan(const std::string& target, bool inPlace, std::vector<BankMend>& mends) const;
+    // The plan of a save into target, made once (the quiz file unpacked
+    // first); false, with why in result, when it cannot be made.
+    bool Planned(const std::string& target, bool inPlace, FolderSave& plan, SaveResult& result);
     void Saved(const std::map<std::string, std::shared_ptr<const std::string>>& written);
 
     // For a quiz file: packs the saved folder into it; false, with why,

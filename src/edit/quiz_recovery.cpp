@@ -356,6 +356,26 @@ void WriteRecovery(const QuizDocument& document) {
 
 namespace {
 
+// A member of a recovery file whole, when it is there and no larger than
+// most.
+std::optional<std::string> MemberBytes(zip_t* archive, const std::string& name, zip_uint64_t most) {
+    zip_stat_t stat;
+    zip_stat_init(&stat);
+    if (zip_stat(archive, name.c_str(), 0, &stat) != 0 || stat.size > most) {
+        return std::nullopt;
+    }
+    std::string bytes(static_cast<std::size_t>(stat.size), '\0');
+    zip_file_t* file = zip_fopen(archive, name.c_str(), 0);
+    const zip_int64_t read = file == nullptr ? -1 : zip_fread(file, bytes.data(), stat.size);
+    if (file != nullptr) {
+        zip_fclose(file);
+    }
+    if (read != static_cast<zip_int64_t>(stat.size)) {
+        return std::nullopt;
+    }
+    return bytes;
+}
+
 // A recovery file read back into states of the quiz.
 class Reader {
   public:
@@ -404,20 +424,8 @@ class Reader {
         return bytes;
     }
     std::shared_ptr<const std::string> Member(const std::string& name) {
-        zip_stat_t stat;
-        zip_stat_init(&stat);
-        if (zip_stat(archive_, name.c_str(), 0, &stat) != 0 || stat.size > kMostRecoveryBytes) {
-            return nullptr;
-        }
-        std::string bytes(static_cast<std::size_t>(stat.size), '\0');
-        zip_file_t* file = zip_fopen(archive_, name.c_str(), 0);
-        const zip_int64_t read = file == nullptr ? -1 : zip_fread(file, bytes.data(), stat.size);
-        if (file != nullptr) {
-            zip_fclose(file);
-        }
-        return read == static_cast<zip_int64_t>(stat.size)
-                   ? std::make_shared<const std::string>(std::move(bytes))
-                   : nullptr;
+        std::optional<std::string> bytes = MemberBytes(archive_, name, kMostRecoveryBytes);
+        return bytes ? std::make_shared<const std::string>(std::move(*bytes)) : nullptr;
     }
     std::shared_ptr<const std::string> OnDisk(const json& saved, std::size_t question) {
         const std::string name = saved.at("file").get<std::string>();
@@ -508,20 +516,12 @@ bool SameQuiz(const QuizState& a, const QuizState& b) {
 
 // The recovery file's state, when it is one this program reads.
 std::optional<json> StateOf(zip_t* archive) {
-    zip_stat_t stat;
-    zip_stat_init(&stat);
-    if (zip_stat(archive, "state.json", 0, &stat) != 0 || stat.size > kMostStateBytes) {
+    const std::optional<std::string> text = MemberBytes(archive, "state.json", kMostStateBytes);
+    if (!text) {
         return std::nullopt;
     }
-    std::string text(static_cast<std::size_t>(stat.size), '\0');
-    zip_file_t* file = zip_fopen(archive, "state.json", 0);
-    const zip_int64_t read = file == nullptr ? -1 : zip_fread(file, text.data(), stat.size);
-    if (file != nullptr) {
-        zip_fclose(file);
-    }
-    json state = json::parse(text, nullptr, false);
-    if (read != static_cast<zip_int64_t>(stat.size) || state.is_discarded() ||
-        state.value("format", 0) != kFormat) {
+    json state = json::parse(*text, nullptr, false);
+    if (state.is_discarded() || state.value("format", 0) != kFormat) {
         return std::nullopt;
     }
     return state;

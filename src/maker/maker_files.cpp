@@ -78,7 +78,7 @@ bool MakerWindow::OpenQuiz(const QString& given) {
         std::string bank = error.File().empty() ? document->Folder().BankPath() : error.File();
         if (document->Folder().InQuizFile()) {
             // The importer reads files: a quiz file's data.txt is written out.
-            const std::string copy = Local(scratch.filePath(QStringLiteral("data.txt")));
+            const std::string copy = Local(scratch.filePath(Q(kBankFile)));
             WriteSyncedFile(copy,
                             document->Folder().Read(kBankFile, QuizDocument::kMostBankBytes).bytes);
             bank = copy;

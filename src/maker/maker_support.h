@@ -27,13 +27,13 @@ inline QString DocumentsFolder() {
 // The file dialogs' filter for pictures a question can take.
 inline QString PictureFilter() {
     return QCoreApplication::translate(
-        "MakerWindow",
+        "verakel::MakerWindow",
         "Pictures (*.jpg *.jpeg *.png *.bmp *.webp *.gif *.JPG *.JPEG *.PNG *.BMP *.WEBP *.GIF)");
 }
 
 // The file dialogs' filter for quiz files.
 inline QString QuizFileFilter() {
-    return QCoreApplication::translate("MakerWindow", "Quiz files (*.verakel *.VERAKEL)");
+    return QCoreApplication::translate("verakel::MakerWindow", "Quiz files (*.verakel *.VERAKEL)");
 }
 
 }  // namespace verakel

@@ -385,7 +385,9 @@ bool MakerWindow::ReplaceFixedFile(const std::string& name, const QString& file)
         return false;
     }
     std::string bytes = ChosenFile(file);
-    if (EqualIgnoringAsciiCase(std::string_view(name).substr(name.size() - 4), ".gif")) {
+    if (EqualIgnoringAsciiCase(
+            std::string_view(name).substr(name.size() - kPictureExtension.size()),
+            kPictureExtension)) {
         const GifResult gif = PictureAsGif(bytes);
         if (!AcceptPicture(gif, file)) {
             return false;

@@ -26,7 +26,7 @@ void QuizPreview::Show(const QuizDocument& document, int row) {
     const std::string bank = WriteQuestionBank(document.Records()).bytes;
     QuizFlow flow(
         document.Folder(), *this, [](const std::string&) {},
-        [&bank](QuestionBank& read) { ParseQuestionBank(bank, "data.txt", read); });
+        [&bank](QuestionBank& read) { ParseQuestionBank(bank, std::string(kBankFile), read); });
     try {
         flow.Form_Load();
         const int count = flow.Bank().QuestionCount;

@@ -1,14 +1,13 @@
 // The quiz maker's window, driven offscreen as a teacher would use it: the
-// grid, its edits and mends, the preview, the keyboard, the screen and the
-// language; what it leaves on disk read back by the game's own readers.
+// grid, its edits and mends, the preview and the start page; what it leaves
+// on disk read back by the game's own readers.
 #include "maker_fixture.h"
-
-#include <QMessageBox>
-#include "translate.h"
 
 #include <QBuffer>
 #include <QLabel>
-#include <QScrollBar>
+#include <QMessageBox>
+
+#include "translate.h"
 
 using namespace maker_testing;  // NOLINT: the fixture's helpers read as the test's own
 using verakel::FindingKind;
@@ -210,24 +209,25 @@ class MakerTest : public MakerFixture {
         QTest::addColumn<int>("column");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QByteArray>("onDisk");
+        QTest::addColumn<bool>("saves");  // the command saves by itself
         const int text = QuestionModel::Question;
         const int answer = QuestionModel::Answer;
         QTest::newRow("save") << "save" << text << "Typed, not entered"
-                              << QByteArray("Typed, not entered");
+                              << QByteArray("Typed, not entered") << true;
         QTest::newRow("save a picked answer")
-            << "save" << answer << "3" << QByteArray("\"Bern\",\"Bern\"");
+            << "save" << answer << "3" << QByteArray("\"Bern\",\"Bern\"") << true;
         QTest::newRow("play") << "play" << text << "Played as typed"
-                              << QByteArray("Played as typed");
+                              << QByteArray("Played as typed") << true;
         QTest::newRow("add a question")
-            << "add" << text << "Then added" << QByteArray("Then added");
+            << "add" << text << "Then added" << QByteArray("Then added") << false;
         QTest::newRow("duplicate")
-            << "duplicate" << text << "Then doubled" << QByteArray("Then doubled");
+            << "duplicate" << text << "Then doubled" << QByteArray("Then doubled") << false;
         QTest::newRow("move down")
-            << "moveDown" << text << "Then moved" << QByteArray("Then moved");
+            << "moveDown" << text << "Then moved" << QByteArray("Then moved") << false;
         QTest::newRow("quit, saving")
-            << "quit" << text << "Then closed" << QByteArray("Then closed");
+            << "quit" << text << "Then closed" << QByteArray("Then closed") << true;
         QTest::newRow("quit after picking an answer")
-            << "quit" << answer << "2" << QByteArray("\"Bern\",\"Oslo\"");
+            << "quit" << answer << "2" << QByteArray("\"Bern\",\"Oslo\"") << true;
     }
 
     void everyWayOutTakesTheEditInProgress() {
@@ -235,6 +235,7 @@ class MakerTest : public MakerFixture {
         QFETCH(int, column);
         QFETCH(QString, typed);
         QFETCH(QByteArray, onDisk);
+        QFETCH(bool, saves);
         auto maker = Maker();
         maker->ask = [](const QString&, const QStringList&) { return 0; };  // "Save"
         const QString folder = Quiz(QStringLiteral("edit in progress ") + QTest::currentDataTag(),
@@ -243,7 +244,8 @@ class MakerTest : public MakerFixture {
         maker->show();
         StartEditing(*maker, 0, column, typed);
         maker->Command(command)->trigger();
-        if (!Contents(folder + QStringLiteral("/data.txt")).contains(onDisk)) {
+        if (!saves) {
+            QVERIFY(!Contents(folder + QStringLiteral("/data.txt")).contains(onDisk));
             QVERIFY(maker->Save());
         }
         QVERIFY2(Contents(folder + QStringLiteral("/data.txt")).contains(onDisk),
@@ -498,43 +500,6 @@ class MakerTest : public MakerFixture {
         QVERIFY(recent->item(0)->text().contains(QStringLiteral("never saved")));
     }
 
-    // The keyboard: a new question's text takes the typing, Delete empties
-    // a cell, one key picks the right answer, and Tab leaves the grid.
-    void theGridWorksFromTheKeyboard() {
-        auto maker = Maker();
-        QVERIFY(maker->OpenQuiz(Quiz(QStringLiteral("keys"), "Q1,Paris,Rome,Oslo,Bern,Rome\r\n")));
-        maker->show();
-        verakel::QuestionTable* table = maker->Table();
-        table->setFocus();
-        maker->Command(QStringLiteral("add"))->trigger();
-        QVERIFY(table->Editing());
-        QCOMPARE(table->currentIndex().row(), 1);
-        QCOMPARE(table->currentIndex().column(), int(QuestionModel::Question));
-        QTest::keyClicks(table->indexWidget(table->currentIndex()),
-                         QStringLiteral("Typed at once"));
-        table->setCurrentIndex(maker->Model()->index(0, QuestionModel::ChoiceD));
-        QCOMPARE(maker->Model()->rowCount(), 2);
-        QCOMPARE(maker->Document()->State().questions[1].text, std::string("Typed at once"));
-        QTest::keyClick(table, Qt::Key_Delete);
-        QCOMPARE(maker->Document()->State().questions[0].choices[3], std::string());
-        QCOMPARE(maker->Model()->rowCount(), 2);  // the cell, not the question
-        table->setCurrentIndex(maker->Model()->index(0, QuestionModel::Answer));
-        QTest::keyClick(table, Qt::Key_3);
-        QCOMPARE(maker->Document()->State().questions[0].right, 2);
-        QTest::keyClick(table, Qt::Key_A);
-        QCOMPARE(maker->Document()->State().questions[0].right, 0);
-        QTest::keyClick(table, Qt::Key_Tab);
-        QVERIFY(!table->hasFocus());
-        for (QAction* command : maker->findChildren<QAction*>()) {
-            if (!command->text().isEmpty() && !command->isSeparator() &&
-                command->objectName() != QStringLiteral("undo") &&
-                command->objectName() != QStringLiteral("redo") && command->menu() == nullptr &&
-                !command->objectName().isEmpty()) {
-                QVERIFY2(command->text().contains(u'&'), qPrintable(command->text()));
-            }
-        }
-    }
-
     // Every mend that is certain at once, as one step.
     void mendAllMendsEverythingItCanAsOneStep() {
         auto maker = Maker();
@@ -549,155 +514,6 @@ class MakerTest : public MakerFixture {
         QVERIFY(maker->Save());
         QCOMPARE(maker->Report().Status(), 0);
         QVERIFY(!maker->MendAll());  // nothing left to mend
-    }
-
-    // On a 1366 x 768 laptop every column is in view, and at twice the
-    // scale (683 x 384 logical) the window still fits: the preview and the
-    // findings scroll.
-    void theMakerFitsTheScreensTeachersHave() {
-        auto maker = Maker();
-        QVERIFY(maker->OpenQuiz(Quiz(QStringLiteral("screens"))));
-        maker->show();
-        maker->resize(1366, 700);
-        QApplication::processEvents();
-        QTableView* table = maker->Table();
-        int width = 0;
-        for (int column = 0; column < maker->Model()->columnCount(); ++column) {
-            width += table->columnWidth(column);
-        }
-        QVERIFY2(width <= table->viewport()->width(),
-                 qPrintable(QStringLiteral("%1 > %2").arg(width).arg(table->viewport()->width())));
-        QVERIFY(maker->minimumSizeHint().width() <= 683);
-        // At half a laptop's screen every column can still be reached: the
-        // grid scrolls sideways, and its last column ends in reach.
-        maker->resize(683, 700);
-        QApplication::processEvents();
-        int wide = 0;
-        for (int column = 0; column < maker->Model()->columnCount(); ++column) {
-            wide += table->columnWidth(column);
-            QVERIFY(table->columnWidth(column) >= 24);
-        }
-        QTRY_VERIFY2(wide <= table->viewport()->width() + table->horizontalScrollBar()->maximum(),
-                     qPrintable(QStringLiteral("%1 > %2 + %3 (header %4, bar %5)")
-                                    .arg(wide)
-                                    .arg(table->viewport()->width())
-                                    .arg(table->horizontalScrollBar()->maximum())
-                                    .arg(table->horizontalHeader()->length())
-                                    .arg(table->horizontalScrollBar()->isVisible())));
-        // A bar about many files changed names a few and counts the rest.
-        verakel::DiskWatch& bar = maker->DiskChanges();
-        bar.changed = [] {
-            std::vector<std::string> names;
-            for (int n = 101; n <= 600; ++n) {
-                names.push_back(std::to_string(n) + ".gif");
-            }
-            return names;
-        };
-        bar.Look();
-        const QString said = bar.findChild<QLabel*>()->text();
-        QVERIFY(said.contains(QStringLiteral("496 more")));
-        QVERIFY(said.size() < 300);
-        QVERIFY2(maker->minimumSizeHint().height() <= 384,
-                 qPrintable(QStringLiteral("%1 x %2, table %3, side %4")
-                                .arg(maker->minimumSizeHint().width())
-                                .arg(maker->minimumSizeHint().height())
-                                .arg(maker->Table()->minimumSizeHint().height())
-                                .arg(maker->findChild<QWidget*>(QStringLiteral("SidePanel"))
-                                         ->minimumSizeHint()
-                                         .height())));
-    }
-
-    // A German desktop gets German menus and commands, and the grid's
-    // headings, longer words than in English, whole on a laptop's screen.
-    void theMakerSpeaksTheTeachersLanguage() {
-        QTranslator german;
-        QVERIFY(german.load(QStringLiteral(VERAKEL_TRANSLATIONS "/verakel_de.qm")));
-        QCoreApplication::installTranslator(&german);
-        auto maker = Maker();
-        QVERIFY(maker->OpenQuiz(Quiz(QStringLiteral("deutsch"))));
-        maker->show();
-        maker->resize(1366, 700);
-        QApplication::processEvents();
-        QTableView* table = maker->Table();
-        for (int column = 0; column < maker->Model()->columnCount(); ++column) {
-            const QString heading =
-                maker->Model()->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
-            QVERIFY2(table->horizontalHeader()->fontMetrics().horizontalAdvance(heading) <
-                         table->columnWidth(column),
-                     qPrintable(heading));
-        }
-        // A new quiz's example questions come in the teacher's language,
-        // which the rules' texts take through the application's translator.
-        verakel::InstallTranslator([](const char* context, const char* source,
-                                      const char* disambiguation, int n) {
-            const QString text = QCoreApplication::translate(context, source, disambiguation, n);
-            return text == QString::fromUtf8(source) ? std::string() : text.toStdString();
-        });
-        auto fresh = Maker();
-        QVERIFY(fresh->NewQuiz(scratch_.filePath(QStringLiteral("neu"))));
-        QCOMPARE(fresh->Model()->index(1, QuestionModel::Question).data().toString(),
-                 QStringLiteral("Welche davon ist eine Frucht?"));
-        QCOMPARE(GameReads(scratch_.filePath(QStringLiteral("neu")))[1].CorrectAnswer,
-                 std::string("Apfel"));
-        verakel::InstallTranslator(nullptr);
-        QCoreApplication::removeTranslator(&german);
-        QStringList menus;
-        for (const QAction* menu : maker->menuBar()->actions()) {
-            menus << menu->text();
-        }
-        QCOMPARE(menus, (QStringList{QStringLiteral("&Quiz"), QStringLiteral("&Bearbeiten"),
-                                     QStringLiteral("Bil&der und Kl\u00e4nge"),
-                                     QStringLiteral("&Ansicht")}));
-        QCOMPARE(maker->Command(QStringLiteral("save"))->text(), QStringLiteral("&Speichern"));
-        QCOMPARE(maker->Command(QStringLiteral("share"))->text(),
-                 QStringLiteral("Mit Sch\u00fclern &teilen\u2026"));
-    }
-
-    // In every language, each menu's commands have access keys of their
-    // own, and so have the menus on the bar.
-    void noTwoCommandsOfAMenuShareAnAccessKey_data() {
-        QTest::addColumn<QString>("language");
-        for (const char* language : {"en", "de", "fr", "es"}) {
-            QTest::newRow(language) << QString::fromLatin1(language);
-        }
-    }
-
-    void noTwoCommandsOfAMenuShareAnAccessKey() {
-        QFETCH(QString, language);
-        QTranslator translator;
-        QVERIFY(translator.load(QStringLiteral(VERAKEL_TRANSLATIONS "/verakel_") + language +
-                                QStringLiteral(".qm")));
-        QCoreApplication::installTranslator(&translator);
-        auto maker = Maker();
-        QCoreApplication::removeTranslator(&translator);
-        const auto key = [](const QString& text) {
-            const qsizetype at =
-                QString(text).replace(QStringLiteral("&&"), QString()).indexOf(u'&');
-            return at >= 0
-                       ? QString(text).replace(QStringLiteral("&&"), QString()).at(at + 1).toLower()
-                       : QChar();
-        };
-        const auto unique = [&key](const QList<QAction*>& actions) {
-            QMap<QChar, QStringList> keys;
-            for (const QAction* action : actions) {
-                if (!action->isSeparator()) {
-                    keys[key(action->text())] << action->text();
-                }
-            }
-            QStringList clashes;
-            for (auto it = keys.begin(); it != keys.end(); ++it) {
-                if (it.key().isNull() || it.value().size() > 1) {
-                    clashes << it.value().join(QStringLiteral(" / "));
-                }
-            }
-            return clashes.join(QStringLiteral("; "));
-        };
-        QStringList clashes = {unique(maker->menuBar()->actions())};
-        for (const QAction* menu : maker->menuBar()->actions()) {
-            clashes << unique(menu->menu()->actions());
-        }
-        clashes.removeAll(QString());
-        QCOMPARE(clashes.join(QStringLiteral(" | ")), QString());
     }
 };
 

@@ -65,7 +65,7 @@ bool LooksLikeHeader(const std::vector<std::string>& cells);
 // Without a header: the question, choices A to D, the answer and a
 // picture, in that order, after a leading column of running numbers if
 // there is one. The right answer is read by the one rule of answers
-// (answer_keys.h), keys first where the column holds mostly keys. A row
+// (answer_rule.h), keys first where the column holds mostly keys. A row
 // whose formula failed in a column that counts is skipped with why.
 SourceQuiz QuestionsOfTable(const Table& table);
 
