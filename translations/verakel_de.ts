@@ -1382,17 +1382,6 @@
     </message>
 </context>
 <context>
-    <name>MakerWindow</name>
-    <message>
-        <source>Pictures (*.jpg *.jpeg *.png *.bmp *.webp *.gif *.JPG *.JPEG *.PNG *.BMP *.WEBP *.GIF)</source>
-        <translation>Bilder (*.jpg *.jpeg *.png *.bmp *.webp *.gif *.JPG *.JPEG *.PNG *.BMP *.WEBP *.GIF)</translation>
-    </message>
-    <message>
-        <source>Quiz files (*.verakel *.VERAKEL)</source>
-        <translation>Quizdateien (*.verakel *.VERAKEL)</translation>
-    </message>
-</context>
-<context>
     <name>QuizFormats</name>
     <message>
         <source>CSV</source>
@@ -2529,6 +2518,14 @@ Rückgabewert: 0 alle Fragen wurden übernommen; 1 einige nicht (jede wird genan
     <message>
         <source>What the checker &amp;finds:</source>
         <translation>Was die Prüfung &amp;findet:</translation>
+    </message>
+    <message>
+        <source>Pictures (*.jpg *.jpeg *.png *.bmp *.webp *.gif *.JPG *.JPEG *.PNG *.BMP *.WEBP *.GIF)</source>
+        <translation>Bilder (*.jpg *.jpeg *.png *.bmp *.webp *.gif *.JPG *.JPEG *.PNG *.BMP *.WEBP *.GIF)</translation>
+    </message>
+    <message>
+        <source>Quiz files (*.verakel *.VERAKEL)</source>
+        <translation>Quizdateien (*.verakel *.VERAKEL)</translation>
     </message>
 </context>
 <context>

@@ -1382,17 +1382,6 @@
     </message>
 </context>
 <context>
-    <name>MakerWindow</name>
-    <message>
-        <source>Pictures (*.jpg *.jpeg *.png *.bmp *.webp *.gif *.JPG *.JPEG *.PNG *.BMP *.WEBP *.GIF)</source>
-        <translation>Imágenes (*.jpg *.jpeg *.png *.bmp *.webp *.gif *.JPG *.JPEG *.PNG *.BMP *.WEBP *.GIF)</translation>
-    </message>
-    <message>
-        <source>Quiz files (*.verakel *.VERAKEL)</source>
-        <translation>Archivos de cuestionario (*.verakel *.VERAKEL)</translation>
-    </message>
-</context>
-<context>
     <name>QuizFormats</name>
     <message>
         <source>CSV</source>
@@ -2529,6 +2518,14 @@ Estado de salida: 0 todas las preguntas pasaron; 1 algunas no (cada una se nombr
     <message>
         <source>What the checker &amp;finds:</source>
         <translation>Lo que el revisor &amp;encuentra:</translation>
+    </message>
+    <message>
+        <source>Pictures (*.jpg *.jpeg *.png *.bmp *.webp *.gif *.JPG *.JPEG *.PNG *.BMP *.WEBP *.GIF)</source>
+        <translation>Imágenes (*.jpg *.jpeg *.png *.bmp *.webp *.gif *.JPG *.JPEG *.PNG *.BMP *.WEBP *.GIF)</translation>
+    </message>
+    <message>
+        <source>Quiz files (*.verakel *.VERAKEL)</source>
+        <translation>Archivos de cuestionario (*.verakel *.VERAKEL)</translation>
     </message>
 </context>
 <context>

@@ -1382,17 +1382,6 @@
     </message>
 </context>
 <context>
-    <name>MakerWindow</name>
-    <message>
-        <source>Pictures (*.jpg *.jpeg *.png *.bmp *.webp *.gif *.JPG *.JPEG *.PNG *.BMP *.WEBP *.GIF)</source>
-        <translation>Images (*.jpg *.jpeg *.png *.bmp *.webp *.gif *.JPG *.JPEG *.PNG *.BMP *.WEBP *.GIF)</translation>
-    </message>
-    <message>
-        <source>Quiz files (*.verakel *.VERAKEL)</source>
-        <translation>Fichiers de quiz (*.verakel *.VERAKEL)</translation>
-    </message>
-</context>
-<context>
     <name>QuizFormats</name>
     <message>
         <source>CSV</source>
@@ -2529,6 +2518,14 @@ Code de sortie : 0 toutes les questions sont passées ; 1 certaines non (chacune
     <message>
         <source>What the checker &amp;finds:</source>
         <translation>Ce que le vérificateur &amp;trouve :</translation>
+    </message>
+    <message>
+        <source>Pictures (*.jpg *.jpeg *.png *.bmp *.webp *.gif *.JPG *.JPEG *.PNG *.BMP *.WEBP *.GIF)</source>
+        <translation>Images (*.jpg *.jpeg *.png *.bmp *.webp *.gif *.JPG *.JPEG *.PNG *.BMP *.WEBP *.GIF)</translation>
+    </message>
+    <message>
+        <source>Quiz files (*.verakel *.VERAKEL)</source>
+        <translation>Fichiers de quiz (*.verakel *.VERAKEL)</translation>
     </message>
 </context>
 <context>

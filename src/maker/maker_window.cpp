@@ -1,95 +1,39 @@
 #include "maker_window.h"
 
-#include <QAction>
-#include <QApplication>
 #include <QBoxLayout>
-#include <QClipboard>
 #include <QCloseEvent>
-#include <QComboBox>
-#include <QDir>
 #include <QDragEnterEvent>
-#include <QFileDialog>
 #include <QFileInfo>
-#include <QHeaderView>
-#include <QMenuBar>
 #include <QMessageBox>
 #include <QMimeData>
-#include <QProcess>
-#include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSettings>
 #include <QSplitter>
-#include <QStackedWidget>
-#include <QStandardPaths>
 #include <QStatusBar>
-#include <QStyledItemDelegate>
-#include <QTemporaryDir>
 #include <QThreadPool>
-#include <QTimer>
-#include <QToolBar>
-#include <filesystem>
-#include <map>
 
-#include "ascii_case.h"
-#include "folder_probes.h"
-#include "game_rules.h"
-#include "import_export.h"
 #include "maker_access.h"
 #include "maker_support.h"
-#include "picture_gif.h"
-#include "picture_panel.h"
 #include "quiz_error.h"
-#include "quiz_mends.h"
-#include "quiz_preview.h"
+#include "quiz_file_kind.h"
 
 namespace verakel {
 
-namespace {
-
-// A file the teacher chose, read within the maker's cap for pictures and
-// cues. Raises QuizError naming it when it cannot be read.
-std::string ChosenFile(const QString& path) {
-    return ReadQuizFile(Local(path), QuizDocument::kMostPictureBytes).bytes;
-}
-
-// The findings' list asks for no more height than its least, so that on a
-// small screen the side panel fits with Mend in view; it takes what room
-// is left over.
-class FindingsList : public QListWidget {
-  public:
-    using QListWidget::QListWidget;
-    QSize sizeHint() const override { return {QListWidget::sizeHint().width(), minimumHeight()}; }
-};
-
-}  // namespace
-
 MakerWindow::MakerWindow(MakerPaths paths, QWidget* parent)
-    : QMainWindow(parent), paths_(std::move(paths)), gridChecker_(this, [this] {
-          // Pictures judged off the window's thread: the findings take them in.
-          reportStale_ = true;
-          Guarded([this] { FreshReport(); })();
-      }) {
+    : QMainWindow(parent),
+      paths_(std::move(paths)),
+      files_(*this, paths_.templateFolder),
+      pictures_(*this, paths_.game),
+      transfers_(*this, files_, paths_.templateFolder, paths_.game, reviewImport),
+      recovery_(*this) {
     setObjectName(QStringLiteral("MakerWindow"));
     setAcceptDrops(true);
     InstallMakerAccessibles();
     setPalette(WithReadableSelection(palette()));
     pages_ = new QStackedWidget(this);
-    auto* startScroll = new QScrollArea(pages_);  // small screens scroll it
-    startScroll->setWidgetResizable(true);
-    startScroll->setFrameShape(QFrame::NoFrame);
-    startScroll->setFocusPolicy(Qt::NoFocus);  // the page's controls are the stops
-    start_ = new StartPage(startScroll);
-    startScroll->setWidget(start_);
-    pages_->addWidget(startScroll);
-    connect(start_, &StartPage::NewQuiz, this,
-            Guarded([this] { Command(QStringLiteral("new"))->trigger(); }));
-    connect(start_, &StartPage::OpenQuiz, this,
-            Guarded([this] { Command(QStringLiteral("open"))->trigger(); }));
-    connect(start_, &StartPage::Import, this, Guarded([this] { ImportFile(); }));
-    connect(start_, &StartPage::OpenFolder, this,
-            [this](const QString& folder) { Guarded([this, folder] { OpenQuiz(folder); })(); });
+    BuildStartPage();
     auto* editor = new QWidget(pages_);
     pages_->addWidget(editor);
     auto* editorLayout = new QVBoxLayout(editor);
@@ -98,8 +42,10 @@ MakerWindow::MakerWindow(MakerPaths paths, QWidget* parent)
     diskWatch_->changed = [this] {
         return document_ ? document_->ChangedOnDisk() : std::vector<std::string>{};
     };
-    connect(diskWatch_, &DiskWatch::TakeIn, this, Guarded([this] { TakeInDiskChanges(); }));
-    connect(diskWatch_, &DiskWatch::SaveCopy, this, Guarded([this] { ChooseCopyFolder(); }));
+    connect(diskWatch_, &DiskWatch::TakeIn, this,
+            Guarded(*this, [this] { files_.TakeInDiskChanges(); }));
+    connect(diskWatch_, &DiskWatch::SaveCopy, this,
+            Guarded(*this, [this] { files_.ChooseCopyFolder(); }));
     editorLayout->addWidget(diskWatch_);
     auto* splitter = new QSplitter(editor);
     splitter->setObjectName(QStringLiteral("Panes"));
@@ -108,10 +54,11 @@ MakerWindow::MakerWindow(MakerPaths paths, QWidget* parent)
     table_->setObjectName(QStringLiteral("Questions"));
     table_->setAccessibleName(tr("Questions"));
     connect(table_, &QuestionTable::PickAnswer, this, [this](int row, int choice) {
-        Guarded([this, row, choice] { model_->PickAnswer(row, choice); })();
+        Guard([this, row, choice] { model_->PickAnswer(row, choice); });
     });
     connect(table_, &QuestionTable::ClearCell, this,
-            [this](const QModelIndex& cell) { Guarded([this, cell] { model_->Clear(cell); })(); });
+            [this](const QModelIndex& cell) { Guard([this, cell] { model_->Clear(cell); }); });
+    connect(table_, &QuestionTable::Typed, this, [this] { recovery_.Edited(); });
     side_ = BuildSidePanel(splitter);
     splitter->addWidget(table_);
     splitter->addWidget(side_);
@@ -119,35 +66,44 @@ MakerWindow::MakerWindow(MakerPaths paths, QWidget* parent)
     splitter->setStretchFactor(1, 0);
     splitter->setCollapsible(0, false);
     setCentralWidget(pages_);
-    BuildActions();
+    MakerContext& context = *this;
+    commands_ = std::make_unique<MakerCommands>(
+        *this, context, undo_,
+        CommandTargets{files_, transfers_, *findings_, pictures_, *side_, [this] { CloseQuiz(); },
+                       [this] { return CurrentRow(); }, [this](int row) { SelectRow(row); }});
     connect(&undo_, &QUndoStack::indexChanged, this, [this] {
         UpdateTitle();
         ShowPreview();
         UpdateRoom();
-        Recheck();
-        if (document_) {
-            autosave_.start();
-        }
+        findings_->Recheck();
+        recovery_.Edited();
     });
-    autosave_.setSingleShot(true);
-    autosave_.setInterval(kAutosaveMs);
-    connect(&autosave_, &QTimer::timeout, this,
-            [this] { Guarded([this] { KeepAside(false); })(); });
-    connect(table_, &QuestionTable::Typed, this, [this] { autosave_.start(); });
-    recoveryWriter_ = std::make_unique<RecoveryWriter>([this](std::optional<std::string> failure) {
-        std::optional<QString> why;
-        if (failure) {
-            why = Q(*failure);
-        }
-        QMetaObject::invokeMethod(
-            this, [this, why] { RecoveryWritten(why); }, Qt::QueuedConnection);
-    });
-    recheck_.setSingleShot(true);
-    recheck_.setInterval(kRecheckPauseMs);
-    connect(&recheck_, &QTimer::timeout, this, [this] { Guarded([this] { FreshReport(); })(); });
     UpdateTitle();
     ShowStart();
     RestoreLayout();
+}
+
+MakerWindow::~MakerWindow() {
+    // The undo stack outlives the quiz it changes: it must not call back.
+    disconnect(&undo_, nullptr, this, nullptr);
+    QThreadPool::globalInstance()->waitForDone();
+}
+
+void MakerWindow::BuildStartPage() {
+    auto* startScroll = new QScrollArea(pages_);  // small screens scroll it
+    startScroll->setWidgetResizable(true);
+    startScroll->setFrameShape(QFrame::NoFrame);
+    startScroll->setFocusPolicy(Qt::NoFocus);  // the page's controls are the stops
+    start_ = new StartPage(startScroll);
+    startScroll->setWidget(start_);
+    pages_->addWidget(startScroll);
+    connect(start_, &StartPage::NewQuiz, this,
+            Guarded(*this, [this] { Command(QStringLiteral("new"))->trigger(); }));
+    connect(start_, &StartPage::OpenQuiz, this,
+            Guarded(*this, [this] { Command(QStringLiteral("open"))->trigger(); }));
+    connect(start_, &StartPage::Import, this, Guarded(*this, [this] { transfers_.ImportFile(); }));
+    connect(start_, &StartPage::OpenFolder, this,
+            [this](const QString& folder) { Guard([this, folder] { OpenQuiz(folder); }); });
 }
 
 void MakerWindow::RestoreLayout() {
@@ -213,47 +169,9 @@ QWidget* MakerWindow::BuildSidePanel(QWidget* parent) {
     readOnly_->setStyleSheet(QStringLiteral("background: #fff3b0; color: black; padding: 4px;"));
     readOnly_->hide();
     layout->addWidget(readOnly_);
-    auto* findingsTitle = new QLabel(tr("What the checker &finds:"), side);
-    layout->addWidget(findingsTitle);
-    news_ = new NewsLine(side);
-    news_->setObjectName(QStringLiteral("FindingsNews"));
-    layout->addWidget(news_);
-    findings_ = new FindingsList(side);
-    findings_->setObjectName(QStringLiteral("Findings"));
-    findings_->setAccessibleName(tr("Findings"));
-    findings_->setWordWrap(true);
-    findings_->setMinimumHeight(80);
-    findingsTitle->setBuddy(findings_);
+    findings_ = new FindingsPanel(*this, side);
+    findings_->showQuestion = [this](int row) { SelectRow(row); };
     layout->addWidget(findings_, 1);
-    auto* buttons = new QHBoxLayout;
-    auto* mend = new QPushButton(tr("&Mend"), side);
-    mend->setObjectName(QStringLiteral("Mend"));
-    mend->setToolTip(tr("Mends the finding chosen above, as one step you can undo"));
-    mend->setEnabled(false);
-    mendAll_ = new QPushButton(tr("Mend &all"), side);
-    mendAll_->setObjectName(QStringLiteral("MendAll"));
-    mendAll_->setToolTip(tr("Mends every finding that can be mended, as one step you can undo"));
-    mendAll_->setEnabled(false);
-    buttons->addWidget(mend);
-    buttons->addWidget(mendAll_);
-    layout->addLayout(buttons);
-    connect(findings_, &QListWidget::currentRowChanged, this, [this, mend](int row) {
-        Guarded([this, mend, row] {
-            mend->setEnabled(row >= 0 && findings_->item(row)->data(Qt::UserRole + 1).toBool());
-            if (row >= 0) {
-                const int question = findings_->item(row)->data(Qt::UserRole + 2).toInt();
-                if (question > 0) {
-                    SelectRow(question - 1);
-                }
-            }
-        })();
-    });
-    connect(mend, &QPushButton::clicked, this, Guarded([this] {
-                if (QListWidgetItem* item = findings_->currentItem()) {
-                    Mend(static_cast<std::size_t>(item->data(Qt::UserRole).toInt()));
-                }
-            }));
-    connect(mendAll_, &QPushButton::clicked, this, Guarded([this] { MendAll(); }));
     scroll->setWidget(side);
     scroll->setMinimumWidth(game_->width() + 2 * layout->contentsMargins().left() +
                             scroll->verticalScrollBar()->sizeHint().width());
@@ -268,24 +186,16 @@ void MakerWindow::CloseQuiz() {
     document_.reset();
     diskWatch_->Watch({}, {});
     diskWatch_->hide();
-    for (QAction* each : quizActions_) {
-        each->setEnabled(false);
-    }
+    commands_->EnableQuizCommands(false);
     statusBar()->clearMessage();
     UpdateTitle();
     ShowStart();
 }
 
 void MakerWindow::ShowStart() {
-    start_->ShowRecent(recent_->Folders());
+    start_->ShowRecent(commands_->Recent().Folders());
     pages_->setCurrentIndex(0);
     start_->setFocus();
-}
-
-MakerWindow::~MakerWindow() {
-    // The undo stack outlives the quiz it changes: it must not call back.
-    disconnect(&undo_, nullptr, this, nullptr);
-    QThreadPool::globalInstance()->waitForDone();
 }
 
 void MakerWindow::Adopt(std::unique_ptr<QuizDocument> document) {
@@ -296,17 +206,15 @@ void MakerWindow::Adopt(std::unique_ptr<QuizDocument> document) {
     table_->ShareWidth();
     connect(table_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this] { ShowPreview(); });
-    for (QAction* each : quizActions_) {
-        each->setEnabled(true);
-    }
+    commands_->EnableQuizCommands(true);
     pages_->setCurrentIndex(1);
     readOnly_->setVisible(!document_->Writable());
     WatchDisk();
     diskWatch_->Look();
-    recent_->Remember(Q(document_->Place()));
+    commands_->Recent().Remember(Q(document_->Place()));
     statusBar()->clearMessage();
     SelectRow(0);
-    RecheckFile();
+    findings_->RecheckFile();
     UpdateTitle();
     UpdateRoom();
     if (!document_->Notes().empty()) {
@@ -316,7 +224,7 @@ void MakerWindow::Adopt(std::unique_ptr<QuizDocument> document) {
         }
         Say(notes.join(u'\n'));
     }
-    OfferRecovery();
+    recovery_.Offer();
 }
 
 void MakerWindow::WatchDisk() {
@@ -326,110 +234,6 @@ void MakerWindow::WatchDisk() {
         // A save replaces the file: its folder tells.
         const QFileInfo file(Q(document_->QuizFilePath()));
         diskWatch_->Watch(file.absolutePath(), file.absoluteFilePath());
-    }
-}
-
-PhotoGif MakerWindow::PhotoOf(int question) const {
-    for (const std::string& name : document_->Folder().FileNames()) {
-        for (const std::string_view extension : kPhotoExtensions) {
-            if (PictureQuestion(name, extension) == question) {
-                const GifResult gif = PictureAsGif(
-                    document_->Folder().Read(name, QuizDocument::kMostPictureBytes).bytes);
-                return {gif.gif,
-                        gif.gif.empty()
-                            ? Utf8(tr("%1 cannot be converted: %2").arg(Q(name), Q(gif.error)))
-                            : std::string()};
-            }
-        }
-    }
-    return {};
-}
-
-bool MakerWindow::AcceptPicture(const GifResult& gif, const QString& file) {
-    const QString name = QFileInfo(file).fileName();
-    if (gif.gif.empty()) {
-        SayFailure(tr("%1 cannot be used: %2").arg(name, Q(gif.error)));
-        return false;
-    }
-    // Judged at the door: what would show wrong is asked about first.
-    constexpr int kTiniest = 16;
-    QString doubt;
-    if (gif.partial) {
-        doubt = tr("The end of %1 is missing (cut short in a copy?): only its top part would "
-                   "show, the rest grey.")
-                    .arg(name);
-    } else if (gif.width <= kTiniest && gif.height <= kTiniest) {
-        doubt = tr("%1 is only %2 x %3 pixels: pupils would see a dot.")
-                    .arg(name)
-                    .arg(gif.width)
-                    .arg(gif.height);
-    }
-    return doubt.isEmpty() || Ask(doubt + u' ' + tr("Use it all the same?"),
-                                  {tr("Use it all the same"), tr("Cancel")}, 1) == 0;
-}
-
-bool MakerWindow::SetPictureFromFile(int row, const QString& file) {
-    if (!model_ || row < 0 || row >= model_->rowCount()) {
-        return false;
-    }
-    const GifResult gif = PictureAsGif(ChosenFile(file));
-    if (!AcceptPicture(gif, file)) {
-        return false;
-    }
-    model_->SetPicture(row, {std::make_shared<const std::string>(gif.gif), nullptr});
-    return true;
-}
-
-bool MakerWindow::ReplaceFixedFile(const std::string& name, const QString& file) {
-    if (!document_) {
-        return false;
-    }
-    std::string bytes = ChosenFile(file);
-    if (EqualIgnoringAsciiCase(
-            std::string_view(name).substr(name.size() - kPictureExtension.size()),
-            kPictureExtension)) {
-        const GifResult gif = PictureAsGif(bytes);
-        if (!AcceptPicture(gif, file)) {
-            return false;
-        }
-        bytes = gif.gif;
-    }
-    if (!document_->KeepOriginal(name)) {
-        SayFailure(tr("%1 is in the quiz folder but cannot be opened: it is kept as it is. Make "
-                      "it readable, or remove it, to replace it.")
-                       .arg(Q(name)));
-        return false;
-    }
-    QuizState state = document_->State();
-    state.fixedFiles[name] = std::make_shared<const std::string>(std::move(bytes));
-    model_->Change(std::move(state), tr("replace %1").arg(Q(name)));
-    return true;
-}
-
-void MakerWindow::PlayCue(const std::string& name, const std::string& bytes) {
-    if (!cues_) {
-        cueFolder_ = std::make_unique<QTemporaryDir>();
-        // The sound modules lie beside the game's own program.
-        std::error_code error;
-        const std::filesystem::path game = std::filesystem::canonical(paths_.game, error);
-        cues_ = std::make_unique<CuePlayer>(
-            LoadSoundModules(SoundModulesIn(error ? std::string() : game.parent_path().string())),
-            QuizFolder(Local(cueFolder_->path())), [] {}, [](const std::string&) {});
-        cues_->Start();
-        cues_->WaitUntilStarted(std::chrono::seconds(2));
-    }
-    WriteSyncedFile(QuizFolder(Local(cueFolder_->path())).PathOf(name), bytes);
-    cues_->Play(name);
-}
-
-void MakerWindow::ChoosePicture() {
-    if (CurrentRow() < 0) {
-        return;
-    }
-    const QString file =
-        QFileDialog::getOpenFileName(this, tr("Choose a picture"), {}, PictureFilter());
-    if (!file.isEmpty()) {
-        SetPictureFromFile(CurrentRow(), file);
     }
 }
 
@@ -446,7 +250,7 @@ void MakerWindow::closeEvent(QCloseEvent* event) {
         return;
     }
     bool close = false;
-    Guarded([this, &close] { close = AskToSave(); })();
+    Guard([this, &close] { close = files_.AskToSave(); });
     if (close) {
         SaveLayout();
         event->accept();
@@ -482,9 +286,9 @@ void MakerWindow::dropEvent(QDropEvent* event) {
     const QString path = urls.front().toLocalFile();
     event->acceptProposedAction();
     if (OpensAsQuiz(path) || Importable(path)) {
-        Guarded([this, path] { OpenOrImport(path); })();
+        Guard([this, path] { transfers_.OpenOrImport(path); });
     } else if (document_) {
-        Guarded([this, path] { SetPictureFromFile(CurrentRow(), path); })();
+        Guard([this, path] { pictures_.SetPictureFromFile(CurrentRow(), path); });
     }
 }
 
@@ -536,27 +340,107 @@ int MakerWindow::Ask(const QString& question, const QStringList& answers, int sa
     return chosen == buttons.end() ? -1 : static_cast<int>(chosen - buttons.begin());
 }
 
-void MakerWindow::ReportFailure(std::exception_ptr failure) {
-    const QuizError error = QuizError::From(failure);
-    SayFailure(tr("This could not be done: %1. The quiz in the maker is as it was before.")
-                   .arg(Q(error.what())));
+void MakerWindow::Status(const QString& message) {
+    statusBar()->showMessage(message);
 }
 
-std::vector<int> MakerWindow::SelectedRows() const {
-    std::vector<int> rows;
-    if (!table_->selectionModel()) {
-        return rows;
+void MakerWindow::Guard(const std::function<void()>& command) {
+    try {
+        table_->CommitEdit();
+        command();
+    } catch (...) {
+        const QuizError error = QuizError::From(std::current_exception());
+        SayFailure(tr("This could not be done: %1. The quiz in the maker is as it was before.")
+                       .arg(Q(error.what())));
     }
-    for (const QModelIndex& index : table_->selectionModel()->selectedIndexes()) {
-        if (std::find(rows.begin(), rows.end(), index.row()) == rows.end()) {
-            rows.push_back(index.row());
-        }
-    }
-    if (rows.empty() && CurrentRow() >= 0) {
-        rows.push_back(CurrentRow());
-    }
-    std::sort(rows.begin(), rows.end());
-    return rows;
+}
+
+// What the window offers, done by its parts.
+
+bool MakerWindow::OpenQuiz(const QString& folder) {
+    return files_.OpenQuiz(folder);
+}
+
+bool MakerWindow::NewQuiz(const QString& folder) {
+    return files_.NewQuiz(folder);
+}
+
+bool MakerWindow::Import(const QString& source, const QString& newFolder) {
+    return transfers_.Import(source, newFolder);
+}
+
+bool MakerWindow::Importable(const QString& path) {
+    return QuizTransfers::Importable(path);
+}
+
+void MakerWindow::OpenOrImport(const QString& path) {
+    transfers_.OpenOrImport(path);
+}
+
+bool MakerWindow::Save() {
+    return files_.Save();
+}
+
+bool MakerWindow::SaveCopy(const QString& folder) {
+    return files_.SaveCopy(folder);
+}
+
+bool MakerWindow::ShareWithPupils(const QString& file) {
+    return files_.ShareWithPupils(file);
+}
+
+bool MakerWindow::TakeInDiskChanges() {
+    return files_.TakeInDiskChanges();
+}
+
+void MakerWindow::WriteRecoveryNow() {
+    recovery_.KeepAside(true);
+}
+
+void MakerWindow::EndNow() {
+    table_->CommitEdit();
+    recovery_.KeepAside(true);
+    ending_ = true;
+}
+
+const QuizReport& MakerWindow::Report() {
+    return findings_->Report();
+}
+
+bool MakerWindow::Mend(std::size_t finding) {
+    return findings_->Mend(finding);
+}
+
+bool MakerWindow::MendAll() {
+    return findings_->MendAll();
+}
+
+bool MakerWindow::SetPictureFromFile(int row, const QString& file) {
+    return pictures_.SetPictureFromFile(row, file);
+}
+
+bool MakerWindow::ReplaceFixedFile(const std::string& name, const QString& file) {
+    return pictures_.ReplaceFixedFile(name, file);
+}
+
+QAction* MakerWindow::Command(const QString& name) const {
+    return findChild<QAction*>(name);
+}
+
+void MakerWindow::KeepAside(bool wait) {
+    recovery_.KeepAside(wait);
+}
+
+void MakerWindow::DiscardKeptEdits() {
+    recovery_.Discard();
+}
+
+void MakerWindow::QuizOnDiskChanged() {
+    WatchDisk();
+    diskWatch_->Look();
+    findings_->RecheckFile();
+    UpdateTitle();
+    ShowPreview();
 }
 
 int MakerWindow::CurrentRow() const {

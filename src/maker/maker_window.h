@@ -1,36 +1,28 @@
 #pragma once
 
-#include <QKeySequence>
+#include <QAction>
 #include <QLabel>
-#include <QListWidget>
 #include <QMainWindow>
-#include <QMenu>
-#include <QPushButton>
 #include <QStackedWidget>
-#include <QTemporaryDir>
-#include <QTimer>
 #include <QUndoStack>
 #include <functional>
 #include <memory>
-#include <optional>
-#include <set>
 
-#include "cue_player.h"
 #include "disk_watch.h"
+#include "findings_panel.h"
 #include "form1.h"
-#include "grid_probes.h"
 #include "import_review.h"
-#include "maker_access.h"
-#include "picture_gif.h"
+#include "maker_commands.h"
+#include "maker_context.h"
 #include "question_model.h"
 #include "question_table.h"
 #include "quiz_check.h"
 #include "quiz_document.h"
-#include "quiz_mends.h"
+#include "quiz_files.h"
+#include "quiz_pictures.h"
 #include "quiz_preview.h"
-#include "quiz_recovery.h"
-#include "recent_quizzes.h"
-#include "recovery_writer.h"
+#include "quiz_transfers.h"
+#include "recovery_keeper.h"
 #include "start_page.h"
 
 namespace verakel {
@@ -43,8 +35,10 @@ struct MakerPaths {
 
 // The quiz maker's window: the questions as a grid, the selected question
 // in the game's own window as a pupil will see it, and the checker's
-// findings with their mends.
-class MakerWindow : public QMainWindow {
+// findings with their mends. It composes its parts (the quiz on disk, the
+// edits kept aside, the findings, pictures and sounds, the ways to other
+// programs, the commands), each owning its state, and is their context.
+class MakerWindow : public QMainWindow, private MakerContext {
     Q_OBJECT
 
   public:
@@ -88,10 +82,10 @@ class MakerWindow : public QMainWindow {
     // window closes without asking.
     void EndNow();
 
-    QuestionModel* Model() const { return model_.get(); }
-    QuestionTable* Table() const { return table_; }
-    QUndoStack& Undo() { return undo_; }
-    QuizDocument* Document() const { return document_.get(); }
+    QuestionModel* Model() const override { return model_.get(); }
+    QuestionTable* Table() const override { return table_; }
+    QUndoStack& Undo() override { return undo_; }
+    QuizDocument* Document() const override { return document_.get(); }
     Form1& Preview() const { return *game_; }
     DiskWatch& DiskChanges() const { return *diskWatch_; }
     // The findings of the quiz as the grid holds it.
@@ -127,22 +121,22 @@ class MakerWindow : public QMainWindow {
     void dropEvent(QDropEvent* event) override;
 
   private:
-    void BuildActions();
-    void BuildQuizMenu();
-    void BuildEditMenu();
-    void BuildPictureMenu();
-    void BuildViewMenu();
-    // A command: its menu, its name (for tests), its words with a mnemonic,
-    // its shortcut, what it does (guarded), whether it needs an open quiz,
-    // and a freedesktop theme icon where one fits.
-    QAction* AddCommand(QMenu* menu, const char* name, const QString& text, const QKeySequence& key,
-                        std::function<void()> slot, bool needsQuiz = true,
-                        const char* icon = nullptr);
-    void AddUndoStep(QMenu* edit, bool undo);
-    void DeleteQuestions();
-    void MoveQuestion(int by);  // the current question, one row up (-1) or down (1)
-    void PasteQuestions();
+    // The context of the parts.
+    QWidget* Window() override { return this; }
+    void Say(const QString& message) override;
+    void SayFailure(const QString& message) override;
+    int Ask(const QString& question, const QStringList& answers, int safe = 0) override;
+    void Status(const QString& message) override;
+    bool Ending() const override { return ending_; }
+    void Guard(const std::function<void()>& command) override;
+    void Adopt(std::unique_ptr<QuizDocument> document) override;
+    void WatchDisk() override;
+    void QuizOnDiskChanged() override;
+    void KeepAside(bool wait) override;
+    void DiscardKeptEdits() override;
+
     QWidget* BuildSidePanel(QWidget* parent);
+    void BuildStartPage();
     // The window's size and panes as the user left them, per user.
     void RestoreLayout();
     void SaveLayout() const;
@@ -150,115 +144,30 @@ class MakerWindow : public QMainWindow {
     void ShowStart();
     // Closes the quiz (saved or discarded already) for the start page.
     void CloseQuiz();
-    // A finding's mend on a state of the quiz; and the finding marked mended.
-    MendResult MendOn(std::size_t finding, const QuizState& state);
-    void MarkMended(std::size_t finding);
-    void PlayCue(const std::string& name, const std::string& bytes);
-    // The question's photo beside the quiz as its GIF (mends).
-    PhotoGif PhotoOf(int question) const;
-    void Adopt(std::unique_ptr<QuizDocument> document);
-    // Offers back the unsaved edits a crash left for the quiz just opened.
-    void OfferRecovery();
-    int AskAboutRecovery(const Recovery& recovery);
-    // Keeps the unsaved edits aside, with the text being typed, on the
-    // recovery writer's thread; wait: until they are on disk.
-    void KeepAside(bool wait);
-    void RecoveryWritten(const std::optional<QString>& failure);
-    void DiscardRecovery();
-    // What a merge kept of either side, in words; and lines to show in a
-    // box, the many counted.
-    static QStringList MergeNotes(const ReloadResult& merged);
-    static QString FewLines(const QStringList& lines);
     void ShowPreview();
-    // Watches the quiz on disk for changes by other programs.
-    void WatchDisk();
-    // Has the checker look at the quiz again once edits pause; FreshReport
-    // does it at once when it is due.
-    void Recheck();
-    // The same after the file on disk changed (opened, saved, taken in).
-    void RecheckFile();
-    void FreshReport();
-    void ShowReport();
-    bool AskToSave();
-    // Whether a picture chosen goes in: one that cannot be read is refused,
-    // one cut short or tiny asked about.
-    bool AcceptPicture(const GifResult& gif, const QString& file);
-    void Say(const QString& message);
-    void SayFailure(const QString& message);
-    // A question in a box; the answer Enter gives is the first, or safe.
-    int Ask(const QString& question, const QStringList& answers, int safe = 0);
-    // What to do about a quiz changed on disk, asked when a save finds it.
-    bool DecideAboutDiskChanges(const QString& why);
-    bool ChooseCopyFolder();
-    void Play();
-    void ChoosePicture();
-    void ImportFile();
-    void ImportGiven(const QString& source);
-    // The questions an import review took, into the open quiz, in place of
-    // its questions, or into a new quiz (in newFolder when none is open).
-    bool TakeImported(const QString& source, std::vector<MakerQuestion> taken,
-                      ImportReview::Destination where, QString newFolder);
-    void ExportFile();
-    std::vector<int> SelectedRows() const;
     void UpdateTitle();
     void UpdateRoom();
-    // A slot that never lets a failure leave the event loop: any error is
-    // said in a box, naming the file where it has one, and the maker goes
-    // on. The open cell editor is committed first.
-    template <typename Slot>
-    auto Guarded(Slot slot) {
-        return [this, slot]() {
-            try {
-                table_->CommitEdit();
-                slot();
-            } catch (...) {
-                ReportFailure(std::current_exception());
-            }
-        };
-    }
-    void ReportFailure(std::exception_ptr failure);
 
     MakerPaths paths_;
     QUndoStack undo_;
     std::unique_ptr<QuizDocument> document_;
     std::unique_ptr<QuestionModel> model_;
-    QuizReport report_;
-    bool reportStale_ = false;
-    QTimer recheck_;                // a pause after an edit, then the checker looks again
-    QTimer autosave_;               // a moment after an edit, the unsaved edits are kept aside
-    bool recoveryFailed_ = false;   // said once
-    bool recoveryOnOffer_ = false;  // a crash's edits wait for the teacher's word
     bool ending_ = false;
-    GridChecker gridChecker_;
-    // The findings of the file's own form, as opened or last saved; nothing
-    // until the checker looks at it.
-    std::optional<std::vector<QuizFinding>> fileForm_;
-    std::set<int> mended_;             // findings of report_ mended since it was made
     QStackedWidget* pages_ = nullptr;  // the start page, or the quiz
     StartPage* start_ = nullptr;
     QWidget* side_ = nullptr;  // the preview and the findings, which can be hidden
-    QPushButton* mendAll_ = nullptr;
     QuestionTable* table_ = nullptr;
     DiskWatch* diskWatch_ = nullptr;
     Form1* game_ = nullptr;  // the preview's picture of the game
     std::unique_ptr<QuizPreview> preview_;
     QLabel* readOnly_ = nullptr;
-    QListWidget* findings_ = nullptr;
-    NewsLine* news_ = nullptr;  // new findings, told as they come
-    std::unique_ptr<RecentQuizzes> recent_;
-    // The most findings a message lists.
-    static constexpr int kMostListed = 8;
-    // How long typing pauses before the findings follow it.
-    static constexpr int kRecheckPauseMs = 400;
-    // How soon after an edit it is kept aside against a crash.
-    static constexpr int kAutosaveMs = 2000;
-    std::vector<QAction*> quizActions_;  // those that need an open quiz
-    // A chosen cue plays through the game's own cue player, from a folder
-    // of its own.
-    std::unique_ptr<QTemporaryDir> cueFolder_;
-    std::unique_ptr<CuePlayer> cues_;
+    FindingsPanel* findings_ = nullptr;
+    QuizFiles files_;
+    QuizPictures pictures_;
+    QuizTransfers transfers_;
+    std::unique_ptr<MakerCommands> commands_;
     // Last, so that it finishes writing before the window is taken apart.
-    std::unique_ptr<RecoveryWriter> recoveryWriter_;
+    RecoveryKeeper recovery_;
 };
 
 }  // namespace verakel

@@ -1,13 +1,17 @@
 // The maker's ways out to other programs: playing the quiz in the game,
 // importing a quiz of another format, exporting one.
+#include "quiz_transfers.h"
+
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QProcess>
+#include <QTemporaryDir>
 
 #include "import_export.h"
-#include "import_review.h"
 #include "maker_support.h"
-#include "maker_window.h"
+#include "question_model.h"
+#include "question_table.h"
+#include "quiz_document.h"
 #include "quiz_file_kind.h"
 #include "quiz_folder.h"
 #include "quiz_formats.h"
@@ -15,36 +19,37 @@
 
 namespace verakel {
 
-void MakerWindow::Play() {
-    table_->CommitEdit();
-    if (!document_) {
+void QuizTransfers::Play() {
+    context_.Table()->CommitEdit();
+    if (!context_.Document()) {
         return;
     }
     // A question with no right answer yet is named, as Share names it.
     std::vector<std::string> unanswered;
-    const std::vector<MakerQuestion>& questions = document_->State().questions;
+    const std::vector<MakerQuestion>& questions = context_.Document()->State().questions;
     for (std::size_t i = 0; i < questions.size(); ++i) {
         if (questions[i].right < 0) {
             unanswered.push_back(std::to_string(i + 1));
         }
     }
     if (!unanswered.empty() &&
-        Ask(tr("%n question(s) have no right answer yet, so pupils cannot answer them right: "
+        context_.Ask(
+            tr("%n question(s) have no right answer yet, so pupils cannot answer them right: "
                "%1. Play the quiz all the same?",
                nullptr, static_cast<int>(unanswered.size()))
                 .arg(Q(ListInWords(unanswered))),
             {tr("Play it all the same"), tr("Cancel")}) != 0) {
         return;
     }
-    if (document_->Modified() && !Save()) {
+    if (context_.Document()->Modified() && !files_.Save()) {
         return;
     }
-    if (!QProcess::startDetached(Q(paths_.game), {Q(document_->Folder().Path())})) {
-        SayFailure(tr("The game could not be started: %1").arg(Q(paths_.game)));
+    if (!QProcess::startDetached(Q(game_), {Q(context_.Document()->Folder().Path())})) {
+        context_.SayFailure(tr("The game could not be started: %1").arg(Q(game_)));
     }
 }
 
-void MakerWindow::ImportFile() {
+void QuizTransfers::ImportFile() {
     QStringList patterns;
     for (const QuizFormat& format : kQuizFormats) {
         if (format.read) {
@@ -52,32 +57,32 @@ void MakerWindow::ImportFile() {
         }
     }
     const QString source = QFileDialog::getOpenFileName(
-        this, tr("Import a quiz"), {}, tr("Quizzes (%1)").arg(patterns.join(u' ')));
+        context_.Window(), tr("Import a quiz"), {}, tr("Quizzes (%1)").arg(patterns.join(u' ')));
     if (!source.isEmpty()) {
         ImportGiven(source);
     }
 }
 
-bool MakerWindow::Importable(const QString& path) {
+bool QuizTransfers::Importable(const QString& path) {
     const QFileInfo info(path);
     const QuizFormat* format = QuizFormatOf(Local(info.fileName()));
     return format != nullptr && format->read && info.isFile() && !IsQuizFile(Local(path)) &&
            info.fileName().compare(Q(kBankFile), Qt::CaseInsensitive) != 0;
 }
 
-void MakerWindow::OpenOrImport(const QString& path) {
+void QuizTransfers::OpenOrImport(const QString& path) {
     if (Importable(path)) {
         ImportGiven(path);
-    } else if (AskToSave()) {
-        OpenQuiz(path);
+    } else if (files_.AskToSave()) {
+        files_.OpenQuiz(path);
     }
 }
 
-void MakerWindow::ImportGiven(const QString& source) {
+void QuizTransfers::ImportGiven(const QString& source) {
     QString folder;
-    if (!document_) {
+    if (!context_.Document()) {
         folder = QFileDialog::getSaveFileName(
-            this, tr("Name the new quiz's folder"),
+            context_.Window(), tr("Name the new quiz's folder"),
             DocumentsFolder() + u'/' + QFileInfo(source).completeBaseName());
         if (folder.isEmpty()) {
             return;
@@ -86,7 +91,7 @@ void MakerWindow::ImportGiven(const QString& source) {
     Import(source, folder);
 }
 
-bool MakerWindow::Import(const QString& source, const QString& newFolder) {
+bool QuizTransfers::Import(const QString& source, const QString& newFolder) {
     std::string markedBy;
     for (;;) {
         // Read as the converter reads it, into a folder of its own, so that
@@ -94,7 +99,7 @@ bool MakerWindow::Import(const QString& source, const QString& newFolder) {
         QTemporaryDir scratch;
         const QString imported = scratch.filePath(QStringLiteral("imported"));
         ImportOptions options;
-        options.templateFolder = paths_.templateFolder;
+        options.templateFolder = templateFolder_;
         options.markedBy = markedBy;
         const ConvertReport report = ImportQuiz(Local(source), Local(imported), options);
         QStringList lines;
@@ -109,7 +114,7 @@ bool MakerWindow::Import(const QString& source, const QString& newFolder) {
             }
         }
         if (report.status == 2 && report.markWays.empty()) {
-            SayFailure(lines.join(u'\n'));
+            context_.SayFailure(lines.join(u'\n'));
             return false;
         }
         std::vector<MakerQuestion> found;
@@ -122,10 +127,9 @@ bool MakerWindow::Import(const QString& source, const QString& newFolder) {
             question.picture.kept.reset();  // a file of the scratch folder, about to go
         }
         const ImportFindings findings{report.markWay, report.markWays, report.numbers,
-                                      document_ != nullptr};
-        ImportReview review(source, std::move(found), lines, findings, this);
-        const bool accepted =
-            reviewImport ? reviewImport(review) : review.exec() == QDialog::Accepted;
+                                      context_.Document() != nullptr};
+        ImportReview review(source, std::move(found), lines, findings, context_.Window());
+        const bool accepted = review_ ? review_(review) : review.exec() == QDialog::Accepted;
         if (!review.ReadAgainWith().empty()) {
             markedBy = review.ReadAgainWith();  // the teacher said how answers are marked
             continue;
@@ -138,33 +142,33 @@ bool MakerWindow::Import(const QString& source, const QString& newFolder) {
     }
 }
 
-bool MakerWindow::TakeImported(const QString& source, std::vector<MakerQuestion> taken,
-                               ImportReview::Destination where, QString newFolder) {
+bool QuizTransfers::TakeImported(const QString& source, std::vector<MakerQuestion> taken,
+                                 ImportReview::Destination where, QString newFolder) {
     // Into a new quiz, whose example questions give way to those taken.
-    const bool fresh = !document_ || where == ImportReview::Destination::NewQuiz;
-    if (document_ && where == ImportReview::Destination::NewQuiz) {
+    const bool fresh = !context_.Document() || where == ImportReview::Destination::NewQuiz;
+    if (context_.Document() && where == ImportReview::Destination::NewQuiz) {
         newFolder = QFileDialog::getSaveFileName(
-            this, tr("Name the new quiz's folder"),
+            context_.Window(), tr("Name the new quiz's folder"),
             DocumentsFolder() + u'/' + QFileInfo(source).completeBaseName());
-        if (newFolder.isEmpty() || !AskToSave()) {
+        if (newFolder.isEmpty() || !files_.AskToSave()) {
             return false;
         }
     }
-    if (fresh && !NewQuiz(newFolder)) {
+    if (fresh && !files_.NewQuiz(newFolder)) {
         return false;
     }
     int leftOut = 0;
-    model_->Add(model_->rowCount(), std::move(taken),
-                tr("import from %1").arg(QFileInfo(source).fileName()), &leftOut,
-                fresh || where == ImportReview::Destination::Replace);
+    context_.Model()->Add(context_.Model()->rowCount(), std::move(taken),
+                          tr("import from %1").arg(QFileInfo(source).fileName()), &leftOut,
+                          fresh || where == ImportReview::Destination::Replace);
     if (leftOut > 0) {
-        Say(tr("%n question(s) had no room: a quiz holds 500.", nullptr, leftOut));
+        context_.Say(tr("%n question(s) had no room: a quiz holds 500.", nullptr, leftOut));
     }
     return true;
 }
 
-void MakerWindow::ExportFile() {
-    if (!document_ || (document_->Modified() && !Save())) {
+void QuizTransfers::ExportFile() {
+    if (!context_.Document() || (context_.Document()->Modified() && !files_.Save())) {
         return;
     }
     QStringList filters;
@@ -175,17 +179,17 @@ void MakerWindow::ExportFile() {
                                 Q(format.extension));
         }
     }
-    const QString file =
-        QFileDialog::getSaveFileName(this, tr("Export the quiz"), {}, filters.join(u";;"));
+    const QString file = QFileDialog::getSaveFileName(context_.Window(), tr("Export the quiz"), {},
+                                                      filters.join(u";;"));
     if (file.isEmpty()) {
         return;
     }
-    const ConvertReport report = ExportQuiz(document_->Folder(), Local(file), true);
+    const ConvertReport report = ExportQuiz(context_.Document()->Folder(), Local(file), true);
     QStringList lines;
     for (const std::string& line : report.lines) {
         lines << Q(line);
     }
-    Say(lines.join(u'\n'));
+    context_.Say(lines.join(u'\n'));
 }
 
 }  // namespace verakel

@@ -1,37 +1,106 @@
-// The maker's findings: the checker's report on the quiz as saved, shown
-// beside the grid, and the mends it offers, one or all as one step.
+// The maker's findings: the checker's report on the quiz as the grid holds
+// it, shown beside the grid, and the mends it offers, one or all as one
+// step.
+#include "findings_panel.h"
+
+#include <QBoxLayout>
 #include <QCoreApplication>
-#include <QListWidget>
-#include <QPushButton>
-#include <QTimer>
+#include <QLabel>
 #include <algorithm>
 #include <map>
 
 #include "folder_probes.h"
 #include "maker_support.h"
-#include "maker_window.h"
-#include "quiz_mends.h"
+#include "picture_gif.h"
+#include "question_model.h"
+#include "quiz_document.h"
+#include "quiz_error.h"
 
 namespace verakel {
 
-void MakerWindow::Recheck() {
+namespace {
+
+// The findings' list asks for no more height than its least, so that on a
+// small screen the side panel fits with Mend in view; it takes what room
+// is left over.
+class FindingsList : public QListWidget {
+  public:
+    using QListWidget::QListWidget;
+    QSize sizeHint() const override { return {QListWidget::sizeHint().width(), minimumHeight()}; }
+};
+
+}  // namespace
+
+FindingsPanel::FindingsPanel(MakerContext& context, QWidget* parent)
+    : QWidget(parent), context_(context), gridChecker_(this, [this] {
+          // Pictures judged off the window's thread: the findings take them in.
+          stale_ = true;
+          context_.Guard([this] { Fresh(); });
+      }) {
+    recheck_.setSingleShot(true);
+    recheck_.setInterval(kRecheckPauseMs);
+    connect(&recheck_, &QTimer::timeout, this, [this] { context_.Guard([this] { Fresh(); }); });
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto* title = new QLabel(tr("What the checker &finds:"), this);
+    layout->addWidget(title);
+    news_ = new NewsLine(this);
+    news_->setObjectName(QStringLiteral("FindingsNews"));
+    layout->addWidget(news_);
+    list_ = new FindingsList(this);
+    list_->setObjectName(QStringLiteral("Findings"));
+    list_->setAccessibleName(tr("Findings"));
+    list_->setWordWrap(true);
+    list_->setMinimumHeight(80);
+    title->setBuddy(list_);
+    layout->addWidget(list_, 1);
+    auto* buttons = new QHBoxLayout;
+    mend_ = new QPushButton(tr("&Mend"), this);
+    mend_->setObjectName(QStringLiteral("Mend"));
+    mend_->setToolTip(tr("Mends the finding chosen above, as one step you can undo"));
+    mend_->setEnabled(false);
+    mendAll_ = new QPushButton(tr("Mend &all"), this);
+    mendAll_->setObjectName(QStringLiteral("MendAll"));
+    mendAll_->setToolTip(tr("Mends every finding that can be mended, as one step you can undo"));
+    mendAll_->setEnabled(false);
+    buttons->addWidget(mend_);
+    buttons->addWidget(mendAll_);
+    layout->addLayout(buttons);
+    connect(list_, &QListWidget::currentRowChanged, this, [this](int row) {
+        context_.Guard([this, row] {
+            mend_->setEnabled(row >= 0 && list_->item(row)->data(Qt::UserRole + 1).toBool());
+            const int question = row >= 0 ? list_->item(row)->data(Qt::UserRole + 2).toInt() : 0;
+            if (question > 0 && showQuestion) {
+                showQuestion(question - 1);
+            }
+        });
+    });
+    connect(mend_, &QPushButton::clicked, this, Guarded(context_, [this] {
+                if (QListWidgetItem* item = list_->currentItem()) {
+                    Mend(static_cast<std::size_t>(item->data(Qt::UserRole).toInt()));
+                }
+            }));
+    connect(mendAll_, &QPushButton::clicked, this, Guarded(context_, [this] { MendAll(); }));
+}
+
+void FindingsPanel::Recheck() {
     // After the window has shown, and once typing pauses: reading every
     // new picture as the game does takes longer than a keystroke should.
-    reportStale_ = true;
+    stale_ = true;
     recheck_.start();
 }
 
-void MakerWindow::RecheckFile() {
+void FindingsPanel::RecheckFile() {
     fileForm_.reset();
     mended_.clear();
     Recheck();
 }
 
-const QuizReport& MakerWindow::Report() {
+const QuizReport& FindingsPanel::Report() {
     // A report whose findings are being mended stays as it is until the
     // checker looks again, so that its findings keep their places.
     if (mended_.empty()) {
-        FreshReport();
+        Fresh();
     }
     return report_;
 }
@@ -58,20 +127,21 @@ bool OfTheFilesForm(FindingKind kind) {
 
 }  // namespace
 
-void MakerWindow::FreshReport() {
-    if (!reportStale_ || !document_) {
+void FindingsPanel::Fresh() {
+    QuizDocument* document = context_.Document();
+    if (!stale_ || document == nullptr) {
         return;
     }
-    reportStale_ = false;
+    stale_ = false;
     recheck_.stop();
     if (!fileForm_) {
         // The file's form needs its data.txt alone: pictures and cues are
         // the grid's look's.
         fileForm_.emplace();
-        QuizProbes probes = GameProbes(document_->Folder());
+        QuizProbes probes = GameProbes(document->Folder());
         probes.picture = [](const std::string&) { return PictureInfo{FileState::Missing}; };
         probes.cue = [](std::string_view) { return CueInfo{FileState::Missing}; };
-        for (QuizFinding& finding : CheckQuiz(document_->Folder(), probes).findings) {
+        for (QuizFinding& finding : CheckQuiz(document->Folder(), probes).findings) {
             if (OfTheFilesForm(finding.kind)) {
                 fileForm_->push_back(std::move(finding));
             }
@@ -79,13 +149,13 @@ void MakerWindow::FreshReport() {
     }
     // The quiz as the grid holds it, what the next save writes, and what
     // the file's form says until then.
-    report_ = gridChecker_.Check(*document_);
+    report_ = gridChecker_.Check(*document);
     report_.findings.insert(report_.findings.begin(), fileForm_->begin(), fileForm_->end());
     for (QuizFinding& finding : report_.findings) {
-        finding.message = document_->AsShown(std::move(finding.message));
+        finding.message = document->AsShown(std::move(finding.message));
     }
     // A picture the maker could not open is named with why, and kept.
-    const std::vector<MakerQuestion>& questions = document_->State().questions;
+    const std::vector<MakerQuestion>& questions = document->State().questions;
     for (std::size_t i = 0; i < questions.size(); ++i) {
         const auto& kept = questions[i].picture.kept;
         if (!kept) {
@@ -106,15 +176,15 @@ void MakerWindow::FreshReport() {
         }
     }
     mended_.clear();
-    ShowReport();
+    Show();
 }
 
-void MakerWindow::ShowReport() {
+void FindingsPanel::Show() {
     QStringList before;
-    for (int row = 0; row < findings_->count(); ++row) {
-        before << findings_->item(row)->text();
+    for (int row = 0; row < list_->count(); ++row) {
+        before << list_->item(row)->text();
     }
-    findings_->clear();
+    list_->clear();
     mendAll_->setEnabled(std::any_of(report_.findings.begin(), report_.findings.end(),
                                      [](const QuizFinding& f) { return Mendable(f.kind); }));
     QStringList now;
@@ -127,7 +197,7 @@ void MakerWindow::ShowReport() {
         if (mendable) {
             text += tr(" [can be mended]");
         }
-        auto* item = new QListWidgetItem(text, findings_);
+        auto* item = new QListWidgetItem(text, list_);
         item->setData(Qt::UserRole, static_cast<int>(i));
         item->setData(Qt::UserRole + 1, mendable);
         item->setData(Qt::UserRole + 2, finding.question);
@@ -149,7 +219,7 @@ void MakerWindow::ShowReport() {
     }
 }
 
-MendResult MakerWindow::MendOn(std::size_t index, const QuizState& state) {
+MendResult FindingsPanel::MendOn(std::size_t index, const QuizState& state) {
     const QuizFinding& finding = report_.findings[index];
     // The finding's question as the grid has it now: a removed header row
     // moves every question up by one.
@@ -162,13 +232,13 @@ MendResult MakerWindow::MendOn(std::size_t index, const QuizState& state) {
                        state, [this](int question) { return PhotoOf(question); });
 }
 
-void MakerWindow::MarkMended(std::size_t index) {
+void FindingsPanel::MarkMended(std::size_t index) {
     mended_.insert(static_cast<int>(index));
-    if (QListWidgetItem* item = findings_->item(static_cast<int>(index))) {
+    if (QListWidgetItem* item = list_->item(static_cast<int>(index))) {
         item->setData(Qt::UserRole + 1, false);
         item->setText(tr("Mended (save to keep it): ") +
                       item->text().remove(tr(" [can be mended]")));
-        item->setForeground(MutedText(findings_->palette()));
+        item->setForeground(MutedText(list_->palette()));
     }
     mendAll_->setEnabled(std::any_of(
         report_.findings.begin(), report_.findings.end(), [this](const QuizFinding& finding) {
@@ -177,32 +247,35 @@ void MakerWindow::MarkMended(std::size_t index) {
         }));
 }
 
-bool MakerWindow::Mend(std::size_t index) {
+bool FindingsPanel::Mend(std::size_t index) {
     Report();
-    if (index >= report_.findings.size() || !document_ || mended_.count(static_cast<int>(index))) {
+    QuizDocument* document = context_.Document();
+    if (index >= report_.findings.size() || document == nullptr ||
+        mended_.count(static_cast<int>(index))) {
         return false;
     }
     const QuizFinding& finding = report_.findings[index];
-    const MendResult result = MendOn(index, document_->State());
+    const MendResult result = MendOn(index, document->State());
     if (!result.state) {
         if (!result.why.empty()) {
-            SayFailure(Q(result.why));
+            context_.SayFailure(Q(result.why));
         }
         return false;
     }
     MarkMended(index);
     // The mend's own words name the step: "Undo: write the right answer as ...".
-    model_->Change(*result.state,
-                   QCoreApplication::translate("FindingKinds", RowOf(finding.kind).mend));
+    context_.Model()->Change(*result.state,
+                             QCoreApplication::translate("FindingKinds", RowOf(finding.kind).mend));
     return true;
 }
 
-bool MakerWindow::MendAll() {
-    if (!document_) {
+bool FindingsPanel::MendAll() {
+    QuizDocument* document = context_.Document();
+    if (document == nullptr) {
         return false;
     }
     Report();
-    QuizState state = document_->State();
+    QuizState state = document->State();
     std::map<FindingKind, int> done;
     QStringList cannot;
     for (std::size_t i = 0; i < report_.findings.size(); ++i) {
@@ -220,19 +293,37 @@ bool MakerWindow::MendAll() {
         }
     }
     if (done.empty()) {
-        Say(cannot.isEmpty() ? tr("Nothing here can be mended: the findings left need you.")
-                             : cannot.join(u'\n'));
+        context_.Say(cannot.isEmpty()
+                         ? tr("Nothing here can be mended: the findings left need you.")
+                         : cannot.join(u'\n'));
         return false;
     }
-    model_->Change(std::move(state), tr("mend all that can be mended"));
+    context_.Model()->Change(std::move(state), tr("mend all that can be mended"));
     QStringList lines;
     for (const auto& [kind, count] : done) {
         lines << tr("%n time(s): %1", nullptr, count)
                      .arg(QCoreApplication::translate("FindingKinds", RowOf(kind).mend));
     }
-    Say(tr("Mended, as one step that Undo takes back:") + u'\n' + lines.join(u'\n') +
-        (cannot.isEmpty() ? QString() : u'\n' + cannot.join(u'\n')));
+    context_.Say(tr("Mended, as one step that Undo takes back:") + u'\n' + lines.join(u'\n') +
+                 (cannot.isEmpty() ? QString() : u'\n' + cannot.join(u'\n')));
     return true;
+}
+
+PhotoGif FindingsPanel::PhotoOf(int question) const {
+    const QuizFolder& folder = context_.Document()->Folder();
+    for (const std::string& name : folder.FileNames()) {
+        for (const std::string_view extension : kPhotoExtensions) {
+            if (PictureQuestion(name, extension) == question) {
+                const GifResult gif =
+                    PictureAsGif(folder.Read(name, QuizDocument::kMostPictureBytes).bytes);
+                return {gif.gif,
+                        gif.gif.empty()
+                            ? Utf8(tr("%1 cannot be converted: %2").arg(Q(name), Q(gif.error)))
+                            : std::string()};
+            }
+        }
+    }
+    return {};
 }
 
 }  // namespace verakel

@@ -1,20 +1,24 @@
 // The maker's quiz on disk: opening, making, saving (never over what
 // another program changed meanwhile), saving a copy elsewhere, taking in
 // what changed on disk, and sharing it with pupils as a quiz file.
+#include "quiz_files.h"
+
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QStatusBar>
 #include <QTemporaryDir>
+#include <QUndoStack>
 
 #include "folder_probes.h"
 #include "import_export.h"
 #include "maker_support.h"
-#include "maker_window.h"
+#include "merge_notes.h"
+#include "question_model.h"
+#include "question_table.h"
 #include "quiz_check.h"
+#include "quiz_document.h"
 #include "quiz_error.h"
 #include "quiz_file.h"
-#include "quiz_recovery.h"
 #include "translate.h"
 
 namespace verakel {
@@ -46,16 +50,16 @@ std::unique_ptr<QuizDocument> DocumentAt(const std::string& path) {
 
 }  // namespace
 
-bool MakerWindow::OpenQuiz(const QString& given) {
+bool QuizFiles::OpenQuiz(const QString& given) {
     std::unique_ptr<QuizDocument> document;
     try {
         document = DocumentAt(Local(given));
     } catch (const QuizError& error) {
-        SayFailure(tr("The quiz cannot be opened: %1").arg(Q(error.what())));
+        context_.SayFailure(tr("The quiz cannot be opened: %1").arg(Q(error.what())));
         return false;
     }
     if (!document) {
-        SayFailure(tr("There is no quiz at %1.").arg(given));
+        context_.SayFailure(tr("There is no quiz at %1.").arg(given));
         return false;
     }
     try {
@@ -64,7 +68,8 @@ bool MakerWindow::OpenQuiz(const QString& given) {
         // Not a bank the game reads: offer to read it as the converter does.
         const QString why =
             tr("The game cannot read this quiz: %1").arg(Q(document->AsShown(error.what())));
-        if (Ask(why + u'\n' +
+        if (context_.Ask(
+                why + u'\n' +
                     tr("Import reads it as a spreadsheet, GIFT or Aiken file would be read; "
                        "saving then writes it as the game reads it, keeping the old file as "
                        "data.txt.bak."),
@@ -74,7 +79,7 @@ bool MakerWindow::OpenQuiz(const QString& given) {
         QTemporaryDir scratch;
         const QString imported = scratch.filePath(QStringLiteral("imported"));
         ImportOptions options;
-        options.templateFolder = paths_.templateFolder;
+        options.templateFolder = templateFolder_;
         std::string bank = error.File().empty() ? document->Folder().BankPath() : error.File();
         if (document->Folder().InQuizFile()) {
             // The importer reads files: a quiz file's data.txt is written out.
@@ -85,36 +90,38 @@ bool MakerWindow::OpenQuiz(const QString& given) {
         }
         const ConvertReport report = ImportQuiz(bank, Local(imported), options);
         if (report.status == 2) {
-            SayFailure(tr("It could not be imported either:\n%1")
-                           .arg(Q(report.lines.empty() ? std::string() : report.lines.back())));
+            context_.SayFailure(
+                tr("It could not be imported either:\n%1")
+                    .arg(Q(report.lines.empty() ? std::string() : report.lines.back())));
             return false;
         }
         QuizDocument read{QuizFolder(Local(imported))};
         read.Load();
         document->AdoptImported(read.State());
     }
-    Adopt(std::move(document));
+    context_.Adopt(std::move(document));
     return true;
 }
 
-bool MakerWindow::NewQuiz(const QString& folder) {
+bool QuizFiles::NewQuiz(const QString& folder) {
     try {
-        Adopt(std::make_unique<QuizDocument>(
-            QuizDocument::CreateFromTemplate(paths_.templateFolder, Local(folder))));
+        context_.Adopt(std::make_unique<QuizDocument>(
+            QuizDocument::CreateFromTemplate(templateFolder_, Local(folder))));
     } catch (const QuizError& error) {
-        SayFailure(tr("The new quiz could not be made: %1").arg(Q(error.what())));
+        context_.SayFailure(tr("The new quiz could not be made: %1").arg(Q(error.what())));
         return false;
     }
     return true;
 }
 
-bool MakerWindow::Save() {
-    table_->CommitEdit();
-    if (!document_) {
+bool QuizFiles::Save() {
+    context_.Table()->CommitEdit();
+    if (!Document()) {
         return false;
     }
-    if (!document_->Writable()) {
-        if (Ask(tr("This quiz cannot be saved where it is: its folder, or the folder above it, "
+    if (!Document()->Writable()) {
+        if (context_.Ask(
+                tr("This quiz cannot be saved where it is: its folder, or the folder above it, "
                    "is read-only."),
                 {tr("Save a copy…"), tr("Cancel")}) == 0) {
             return ChooseCopyFolder();
@@ -124,16 +131,16 @@ bool MakerWindow::Save() {
     // The grid shows what the file will hold, mended once, as a step of its
     // own: the next save has nothing to mend.
     int mended = 0;
-    QuizState fitted = QuizDocument::AsTheFileHoldsIt(document_->State(), &mended);
+    QuizState fitted = QuizDocument::AsTheFileHoldsIt(Document()->State(), &mended);
     if (mended > 0) {
-        model_->Change(std::move(fitted), tr("fit the texts to data.txt"));
+        context_.Model()->Change(std::move(fitted), tr("fit the texts to data.txt"));
     }
     // Kept aside as it is saved: should the maker be killed after the save
     // but before the file is removed, the next open finds nothing new in
     // it, and removes it without asking.
-    KeepAside(true);
-    const SaveResult result = document_->Save();
-    WatchDisk();
+    context_.KeepAside(true);
+    const SaveResult result = Document()->Save();
+    context_.WatchDisk();
     QStringList notes;
     for (const std::string& note : result.notes) {
         notes << Q(note);
@@ -142,11 +149,11 @@ bool MakerWindow::Save() {
         return DecideAboutDiskChanges(Q(result.message));
     }
     if (!result.saved) {
-        SayFailure(Q(result.message));
+        context_.SayFailure(Q(result.message));
         return false;
     }
-    undo_.setClean();
-    WriteRecoveryNow();  // nothing unsaved: nothing kept aside
+    context_.Undo().setClean();
+    context_.KeepAside(true);  // nothing unsaved: nothing kept aside
     QString message = Q(result.message);
     if (mended > 0) {
         message +=
@@ -156,21 +163,19 @@ bool MakerWindow::Save() {
         notes.prepend(message);
     }
     if (!notes.isEmpty()) {
-        Say(notes.join(u'\n'));
+        context_.Say(notes.join(u'\n'));
     }
-    statusBar()->showMessage(message);
-    diskWatch_->Look();
-    RecheckFile();
-    UpdateTitle();
-    ShowPreview();
+    context_.Status(message);
+    context_.QuizOnDiskChanged();
     return true;
 }
 
-bool MakerWindow::DecideAboutDiskChanges(const QString& why) {
-    switch (Ask(why + u'\n' +
-                    tr("Take the changes in (your edits go on top of them, and the step can be "
-                       "undone), or save your version as a copy in another folder?"),
-                {tr("Take in the changes"), tr("Save a copy…"), tr("Cancel")})) {
+bool QuizFiles::DecideAboutDiskChanges(const QString& why) {
+    switch (context_.Ask(
+        why + u'\n' +
+            tr("Take the changes in (your edits go on top of them, and the step can be "
+               "undone), or save your version as a copy in another folder?"),
+        {tr("Take in the changes"), tr("Save a copy…"), tr("Cancel")})) {
         case 0:
             return TakeInDiskChanges() && Save();
         case 1:
@@ -180,60 +185,57 @@ bool MakerWindow::DecideAboutDiskChanges(const QString& why) {
     }
 }
 
-bool MakerWindow::TakeInDiskChanges() {
-    table_->CommitEdit();
-    if (!document_) {
+bool QuizFiles::TakeInDiskChanges() {
+    context_.Table()->CommitEdit();
+    if (!Document()) {
         return false;
     }
     ReloadResult reloaded;
     try {
-        reloaded = document_->Reload();
+        reloaded = Document()->Reload();
     } catch (const QuizError& error) {
-        SayFailure(tr("The quiz on disk cannot be read: %1").arg(Q(error.what())));
+        context_.SayFailure(tr("The quiz on disk cannot be read: %1").arg(Q(error.what())));
         return false;
     }
-    model_->Change(std::move(reloaded.merged), tr("take in the changes made on disk"));
-    WatchDisk();
-    diskWatch_->Look();
-    RecheckFile();
-    UpdateTitle();
-    const QStringList said = MergeNotes(reloaded);
+    context_.Model()->Change(std::move(reloaded.merged), tr("take in the changes made on disk"));
+    context_.QuizOnDiskChanged();
+    const QStringList said = MergeNotes::Of(reloaded);
     if (!said.isEmpty()) {
-        Say(tr("The changes on disk are taken in.") + u' ' + said.join(u' ') + u' ' +
-            tr("Undo takes the changes out again."));
+        context_.Say(tr("The changes on disk are taken in.") + u' ' + said.join(u' ') + u' ' +
+                     tr("Undo takes the changes out again."));
     }
     return true;
 }
 
-bool MakerWindow::ChooseCopyFolder() {
-    if (!document_) {
+bool QuizFiles::ChooseCopyFolder() {
+    if (!Document()) {
         return false;
     }
-    const QFileInfo place(Q(document_->Place()));
-    const bool file = !document_->QuizFilePath().empty();
+    const QFileInfo place(Q(Document()->Place()));
+    const bool file = !Document()->QuizFilePath().empty();
     const QString name = (file ? place.completeBaseName() : place.fileName()) + tr(" (copy)") +
                          (file ? Q(kQuizFileExtension) : QString());
     const QString folder =
-        file ? QFileDialog::getSaveFileName(this, tr("Name the copy"),
+        file ? QFileDialog::getSaveFileName(context_.Window(), tr("Name the copy"),
                                             place.absolutePath() + u'/' + name, QuizFileFilter())
-             : QFileDialog::getSaveFileName(this, tr("Name the folder for the copy"),
+             : QFileDialog::getSaveFileName(context_.Window(), tr("Name the folder for the copy"),
                                             DocumentsFolder() + u'/' + name);
     return !folder.isEmpty() && SaveCopy(folder);
 }
 
-bool MakerWindow::ShareWithPupils(const QString& given) {
-    table_->CommitEdit();
-    if (!document_) {
+bool QuizFiles::ShareWithPupils(const QString& given) {
+    context_.Table()->CommitEdit();
+    if (!Document()) {
         return false;
     }
-    const QFileInfo place(Q(document_->Place()));
+    const QFileInfo place(Q(Document()->Place()));
     const QString shownName = place.fileName();
     // The quiz exactly as it will be shared, checked as the game reads it.
-    const PrivateFolder scratch(document_->Place());
+    const PrivateFolder scratch(Document()->Place());
     const std::string folder = scratch.Folder() + "/quiz";
-    const SaveResult copy = document_->SaveCopy(folder);
+    const SaveResult copy = Document()->SaveCopy(folder);
     if (!copy.saved) {
-        SayFailure(Q(document_->AsShown(copy.message)));
+        context_.SayFailure(Q(Document()->AsShown(copy.message)));
         return false;
     }
     const QuizReport report = CheckQuizFolder(QuizFolder(folder));
@@ -254,23 +256,25 @@ bool MakerWindow::ShareWithPupils(const QString& given) {
         return lines.join(u'\n');
     };
     if (report.Count(Severity::Error) > 0) {
-        SayFailure(tr("This quiz cannot be shared yet: the game could not play it through.") +
-                   u'\n' + listed(Severity::Error));
+        context_.SayFailure(
+            tr("This quiz cannot be shared yet: the game could not play it through.") + u'\n' +
+            listed(Severity::Error));
         return false;
     }
     if (report.Count(Severity::Fault) > 0 &&
-        Ask(tr("Pupils would see something other than you meant in %n place(s):", nullptr,
-               report.Count(Severity::Fault)) +
-                u'\n' + listed(Severity::Fault) + u'\n' + tr("Share the quiz all the same?"),
-            {tr("Share it all the same"), tr("Cancel")}) != 0) {
+        context_.Ask(tr("Pupils would see something other than you meant in %n place(s):", nullptr,
+                        report.Count(Severity::Fault)) +
+                         u'\n' + listed(Severity::Fault) + u'\n' +
+                         tr("Share the quiz all the same?"),
+                     {tr("Share it all the same"), tr("Cancel")}) != 0) {
         return false;
     }
     QString file = given;
     if (file.isEmpty()) {
         const QString base =
-            document_->QuizFilePath().empty() ? place.fileName() : place.completeBaseName();
+            Document()->QuizFilePath().empty() ? place.fileName() : place.completeBaseName();
         file = QFileDialog::getSaveFileName(
-            this, tr("Share with pupils"),
+            context_.Window(), tr("Share with pupils"),
             place.absolutePath() + u'/' + base + Q(kQuizFileExtension), QuizFileFilter());
         if (file.isEmpty()) {
             return false;
@@ -279,28 +283,28 @@ bool MakerWindow::ShareWithPupils(const QString& given) {
     if (!IsQuizFile(Local(file))) {
         file += Q(kQuizFileExtension);
     }
-    if (QFileInfo(file) == QFileInfo(Q(document_->QuizFilePath()))) {
+    if (QFileInfo(file) == QFileInfo(Q(Document()->QuizFilePath()))) {
         return Save();  // the quiz file itself
     }
     try {
         PackQuizFile(folder, Local(file));
     } catch (const QuizError& error) {
-        SayFailure(tr("The quiz file could not be written: %1").arg(Q(error.what())));
+        context_.SayFailure(tr("The quiz file could not be written: %1").arg(Q(error.what())));
         return false;
     }
-    statusBar()->showMessage(tr("Shared as %1: pupils play it with a double-click.")
-                                 .arg(QDir::toNativeSeparators(file)));
+    context_.Status(tr("Shared as %1: pupils play it with a double-click.")
+                        .arg(QDir::toNativeSeparators(file)));
     return true;
 }
 
-bool MakerWindow::SaveCopy(const QString& folder) {
-    table_->CommitEdit();
-    if (!document_) {
+bool QuizFiles::SaveCopy(const QString& folder) {
+    context_.Table()->CommitEdit();
+    if (!Document()) {
         return false;
     }
-    const SaveResult result = document_->SaveCopy(Local(folder));
+    const SaveResult result = Document()->SaveCopy(Local(folder));
     if (!result.saved) {
-        SayFailure(Q(result.message));
+        context_.SayFailure(Q(result.message));
         return false;
     }
     std::unique_ptr<QuizDocument> copy = DocumentAt(Local(folder));
@@ -308,22 +312,22 @@ bool MakerWindow::SaveCopy(const QString& folder) {
         return false;
     }
     copy->Load();
-    Adopt(std::move(copy));
-    statusBar()->showMessage(Q(result.message));
+    context_.Adopt(std::move(copy));
+    context_.Status(Q(result.message));
     return true;
 }
 
-bool MakerWindow::AskToSave() {
-    table_->CommitEdit();
-    if (!document_ || !document_->Modified()) {
+bool QuizFiles::AskToSave() {
+    context_.Table()->CommitEdit();
+    if (!Document() || !Document()->Modified()) {
         return true;
     }
-    switch (Ask(tr("Save the changes to this quiz first?"),
-                {tr("Save"), tr("Discard the changes"), tr("Cancel")})) {
+    switch (context_.Ask(tr("Save the changes to this quiz first?"),
+                         {tr("Save"), tr("Discard the changes"), tr("Cancel")})) {
         case 0:
             return Save();
         case 1:
-            DiscardRecovery();
+            context_.DiscardKeptEdits();
             return true;
         default:
             return false;

@@ -1,5 +1,7 @@
-// The maker's commands: its menus and toolbar, each command guarded (see
-// MakerWindow::Guarded) and named for tests.
+// The maker's commands: its menus and toolbar, each command guarded and
+// named for tests.
+#include "maker_commands.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -13,7 +15,9 @@
 #include <string_view>
 
 #include "maker_support.h"
-#include "maker_window.h"
+#include "question_model.h"
+#include "question_table.h"
+#include "quiz_document.h"
 
 namespace verakel {
 
@@ -46,9 +50,9 @@ QIcon ThemeIcon(const char* name) {
 
 }  // namespace
 
-QAction* MakerWindow::AddCommand(QMenu* menu, const char* name, const QString& text,
-                                 const QKeySequence& key, std::function<void()> slot,
-                                 bool needsQuiz, const char* icon) {
+QAction* MakerCommands::AddCommand(QMenu* menu, const char* name, const QString& text,
+                                   const QKeySequence& key, std::function<void()> slot,
+                                   bool needsQuiz, const char* icon) {
     QAction* made = menu->addAction(text);
     made->setObjectName(QString::fromLatin1(name));
     if (icon != nullptr) {
@@ -57,44 +61,53 @@ QAction* MakerWindow::AddCommand(QMenu* menu, const char* name, const QString& t
     if (!key.isEmpty()) {
         made->setShortcut(key);
     }
-    connect(made, &QAction::triggered, this, Guarded(std::move(slot)));
+    QObject::connect(made, &QAction::triggered, &window_, Guarded(context_, std::move(slot)));
     if (needsQuiz) {
         quizActions_.push_back(made);
     }
     return made;
 }
 
-void MakerWindow::BuildActions() {
+MakerCommands::MakerCommands(QMainWindow& window, MakerContext& context, QUndoStack& undo,
+                             CommandTargets targets)
+    : window_(window), context_(context), undo_(undo), targets_(std::move(targets)) {
     BuildQuizMenu();
     BuildEditMenu();
     BuildPictureMenu();
     BuildViewMenu();
     // F10 opens the first menu, as on the desktops teachers know.
-    connect(new QShortcut(QKeySequence(Qt::Key_F10), this), &QShortcut::activated, this, [this] {
-        if (const QList<QAction*> menus = menuBar()->actions(); !menus.isEmpty()) {
-            menuBar()->setActiveAction(menus.first());
-        }
-    });
-    QToolBar* tools = addToolBar(tr("Quiz"));
+    QObject::connect(new QShortcut(QKeySequence(Qt::Key_F10), &window_), &QShortcut::activated,
+                     &window_, [this] {
+                         if (const QList<QAction*> menus = window_.menuBar()->actions();
+                             !menus.isEmpty()) {
+                             window_.menuBar()->setActiveAction(menus.first());
+                         }
+                     });
+    QToolBar* tools = window_.addToolBar(tr("Quiz"));
     tools->setObjectName(QStringLiteral("Tools"));
     tools->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     for (const char* name : {"new", "open", "save", "play", "undo", "redo", "add", "delete"}) {
-        tools->addAction(Command(QString::fromLatin1(name)));
+        tools->addAction(window_.findChild<QAction*>(QString::fromLatin1(name)));
     }
+    EnableQuizCommands(false);
+}
+
+void MakerCommands::EnableQuizCommands(bool open) {
     for (QAction* each : quizActions_) {
-        each->setEnabled(false);
+        each->setEnabled(open);
     }
 }
 
-void MakerWindow::BuildQuizMenu() {
-    QMenu* file = menuBar()->addMenu(tr("&Quiz"));
+void MakerCommands::BuildQuizMenu() {
+    QMenu* file = window_.menuBar()->addMenu(tr("&Quiz"));
     AddCommand(
         file, "new", tr("&New quiz…"), QKeySequence::New,
         [this] {
-            const QString folder = QFileDialog::getSaveFileName(
-                this, tr("Name the new quiz's folder"), DocumentsFolder() + u'/' + tr("My quiz"));
-            if (!folder.isEmpty() && AskToSave()) {
-                NewQuiz(folder);
+            const QString folder =
+                QFileDialog::getSaveFileName(&window_, tr("Name the new quiz's folder"),
+                                             DocumentsFolder() + u'/' + tr("My quiz"));
+            if (!folder.isEmpty() && targets_.files.AskToSave()) {
+                targets_.files.NewQuiz(folder);
             }
         },
         false, "document-new");
@@ -104,59 +117,62 @@ void MakerWindow::BuildQuizMenu() {
             // A quiz folder opens by its data.txt, as the game's own
             // chooser has it.
             const QString quiz = QFileDialog::getOpenFileName(
-                this, tr("Open a quiz file, or the data.txt of a quiz folder"), DocumentsFolder(),
+                &window_, tr("Open a quiz file, or the data.txt of a quiz folder"),
+                DocumentsFolder(),
                 tr("Quizzes (*.verakel *.VERAKEL data.txt DATA.TXT Data.txt);;%1")
                     .arg(QuizFileFilter()));
-            if (!quiz.isEmpty() && AskToSave()) {
-                OpenQuiz(quiz);
+            if (!quiz.isEmpty() && targets_.files.AskToSave()) {
+                targets_.files.OpenQuiz(quiz);
             }
         },
         false, "document-open");
     recent_ = std::make_unique<RecentQuizzes>(file->addMenu(tr("Open &recent")),
                                               [this](const QString& folder) {
-                                                  Guarded([this, folder] {
-                                                      if (AskToSave()) {
-                                                          OpenQuiz(folder);
+                                                  context_.Guard([this, folder] {
+                                                      if (targets_.files.AskToSave()) {
+                                                          targets_.files.OpenQuiz(folder);
                                                       }
-                                                  })();
+                                                  });
                                               });
     AddCommand(
-        file, "save", tr("&Save"), QKeySequence::Save, [this] { Save(); }, true, "document-save");
+        file, "save", tr("&Save"), QKeySequence::Save, [this] { targets_.files.Save(); }, true,
+        "document-save");
     AddCommand(
-        file, "saveCopy", tr("Save a &copy…"), QKeySequence::SaveAs, [this] { ChooseCopyFolder(); },
-        true, "document-save-as");
+        file, "saveCopy", tr("Save a &copy…"), QKeySequence::SaveAs,
+        [this] { targets_.files.ChooseCopyFolder(); }, true, "document-save-as");
     AddCommand(
         file, "share", tr("S&hare with pupils…"), QKeySequence(tr("Ctrl+Shift+E")),
-        [this] { ShareWithPupils(); }, true, "document-send");
+        [this] { targets_.files.ShareWithPupils(); }, true, "document-send");
     AddCommand(
         file, "close", tr("C&lose the quiz"), QKeySequence::Close,
         [this] {
-            if (AskToSave()) {
-                CloseQuiz();
+            if (targets_.files.AskToSave()) {
+                targets_.closeQuiz();
             }
         },
         true, "document-close");
     file->addSeparator();
     AddCommand(
         file, "import", tr("&Import a test, spreadsheet or Moodle quiz…"),
-        QKeySequence(tr("Ctrl+I")), [this] { ImportFile(); }, false, "document-import");
+        QKeySequence(tr("Ctrl+I")), [this] { targets_.transfers.ImportFile(); }, false,
+        "document-import");
     AddCommand(
         file, "export", tr("&Export to Moodle, GIFT, Aiken or CSV…"), QKeySequence(tr("Ctrl+E")),
-        [this] { ExportFile(); }, true, "document-export");
+        [this] { targets_.transfers.ExportFile(); }, true, "document-export");
     file->addSeparator();
     AddCommand(
-        file, "play", tr("&Play"), QKeySequence(Qt::Key_F5), [this] { Play(); }, true,
-        "media-playback-start");
+        file, "play", tr("&Play"), QKeySequence(Qt::Key_F5), [this] { targets_.transfers.Play(); },
+        true, "media-playback-start");
     file->addSeparator();
     AddCommand(
-        file, "quit", tr("&Quit"), QKeySequence::Quit, [this] { close(); }, false,
+        file, "quit", tr("&Quit"), QKeySequence::Quit, [this] { window_.close(); }, false,
         "application-exit");
 }
 
 // "Undo: write the right answer as its choice's text": the step in its
 // own words, or just "Undo" when there is none. On the toolbar, where the
 // words would shift the buttons, only "Undo".
-void MakerWindow::AddUndoStep(QMenu* edit, bool undo) {
+void MakerCommands::AddUndoStep(QMenu* edit, bool undo) {
     const QString label = undo ? tr("&Undo") : tr("&Redo");
     const QString named = undo ? tr("&Undo: %1") : tr("&Redo: %1");
     QAction* made = edit->addAction(label);
@@ -165,29 +181,29 @@ void MakerWindow::AddUndoStep(QMenu* edit, bool undo) {
     made->setIconText(QString(label).remove(u'&'));
     made->setShortcut(undo ? QKeySequence::Undo : QKeySequence::Redo);
     made->setEnabled(false);
-    connect(made, &QAction::triggered, this, Guarded([this, undo] {
-                if (undo) {
-                    undo_.undo();
-                } else {
-                    undo_.redo();
-                }
-            }));
+    QObject::connect(made, &QAction::triggered, &window_, Guarded(context_, [this, undo] {
+                         if (undo) {
+                             undo_.undo();
+                         } else {
+                             undo_.redo();
+                         }
+                     }));
     const auto retext = [made, label, named](const QString& text) {
         made->setText(text.isEmpty() ? label : named.arg(text));
         made->setIconText(QString(label).remove(u'&'));
         made->setToolTip(QString(made->text()).remove(u'&'));
     };
     if (undo) {
-        connect(&undo_, &QUndoStack::undoTextChanged, made, retext);
-        connect(&undo_, &QUndoStack::canUndoChanged, made, &QAction::setEnabled);
+        QObject::connect(&undo_, &QUndoStack::undoTextChanged, made, retext);
+        QObject::connect(&undo_, &QUndoStack::canUndoChanged, made, &QAction::setEnabled);
     } else {
-        connect(&undo_, &QUndoStack::redoTextChanged, made, retext);
-        connect(&undo_, &QUndoStack::canRedoChanged, made, &QAction::setEnabled);
+        QObject::connect(&undo_, &QUndoStack::redoTextChanged, made, retext);
+        QObject::connect(&undo_, &QUndoStack::canRedoChanged, made, &QAction::setEnabled);
     }
 }
 
-void MakerWindow::BuildEditMenu() {
-    QMenu* edit = menuBar()->addMenu(tr("&Edit"));
+void MakerCommands::BuildEditMenu() {
+    QMenu* edit = window_.menuBar()->addMenu(tr("&Edit"));
     AddUndoStep(edit, true);
     AddUndoStep(edit, false);
     edit->addSeparator();
@@ -195,11 +211,11 @@ void MakerWindow::BuildEditMenu() {
         edit, "add", tr("&Add a question"), QKeySequence(Qt::Key_Insert),
         [this] {
             // Straight into its text.
-            const int row = CurrentRow() + 1;
-            model_->Insert(row);
-            const QModelIndex text = model_->index(row, QuestionModel::Question);
-            table_->setCurrentIndex(text);
-            table_->edit(text);
+            const int row = targets_.currentRow() + 1;
+            context_.Model()->Insert(row);
+            const QModelIndex text = context_.Model()->index(row, QuestionModel::Question);
+            context_.Table()->setCurrentIndex(text);
+            context_.Table()->edit(text);
         },
         true, "list-add");
     AddCommand(
@@ -207,9 +223,9 @@ void MakerWindow::BuildEditMenu() {
         [this] { DeleteQuestions(); }, true, "list-remove");
     AddCommand(edit, "duplicate", tr("Dup&licate the question"), QKeySequence(tr("Ctrl+D")),
                [this] {
-                   if (CurrentRow() >= 0) {
-                       model_->Duplicate(CurrentRow());
-                       SelectRow(CurrentRow() + 1);
+                   if (targets_.currentRow() >= 0) {
+                       context_.Model()->Duplicate(targets_.currentRow());
+                       targets_.selectRow(targets_.currentRow() + 1);
                    }
                });
     AddCommand(edit, "moveUp", tr("Mo&ve up"), QKeySequence(tr("Alt+Up")),
@@ -219,56 +235,55 @@ void MakerWindow::BuildEditMenu() {
     edit->addSeparator();
     AddCommand(edit, "copy", tr("&Copy the questions"), QKeySequence::Copy, [this] {
         if (!SelectedRows().empty()) {
-            QApplication::clipboard()->setText(model_->Copy(SelectedRows()));
+            QApplication::clipboard()->setText(context_.Model()->Copy(SelectedRows()));
         }
     });
     AddCommand(edit, "paste", tr("&Paste questions"), QKeySequence::Paste,
                [this] { PasteQuestions(); });
 }
 
-void MakerWindow::DeleteQuestions() {
+void MakerCommands::DeleteQuestions() {
     const std::vector<int> rows = SelectedRows();
     if (rows.empty()) {
         return;
     }
-    model_->Remove(rows);
-    SelectRow(std::min(rows.front(), model_->rowCount() - 1));
-    statusBar()->showMessage(
-        tr("%n question(s) deleted: Undo (%1) brings them back.", nullptr,
-           static_cast<int>(rows.size()))
-            .arg(QKeySequence(QKeySequence::Undo).toString(QKeySequence::NativeText)));
+    context_.Model()->Remove(rows);
+    targets_.selectRow(std::min(rows.front(), context_.Model()->rowCount() - 1));
+    context_.Status(tr("%n question(s) deleted: Undo (%1) brings them back.", nullptr,
+                       static_cast<int>(rows.size()))
+                        .arg(QKeySequence(QKeySequence::Undo).toString(QKeySequence::NativeText)));
 }
 
-void MakerWindow::MoveQuestion(int by) {
-    const int row = CurrentRow();
-    if (row >= 0 && row + by >= 0 && row + by < model_->rowCount()) {
-        model_->Move(row, row + by);
-        SelectRow(row + by);
+void MakerCommands::MoveQuestion(int by) {
+    const int row = targets_.currentRow();
+    if (row >= 0 && row + by >= 0 && row + by < context_.Model()->rowCount()) {
+        context_.Model()->Move(row, row + by);
+        targets_.selectRow(row + by);
     }
 }
 
-void MakerWindow::PasteQuestions() {
-    const int row = CurrentRow() + 1;
+void MakerCommands::PasteQuestions() {
+    const int row = targets_.currentRow() + 1;
     int leftOut = 0;
-    const int pasted = model_->Paste(row, QApplication::clipboard()->text(), &leftOut);
+    const int pasted = context_.Model()->Paste(row, QApplication::clipboard()->text(), &leftOut);
     if (pasted > 0) {
-        SelectRow(row);
+        targets_.selectRow(row);
     }
     if (leftOut > 0) {
-        Say(tr("%n question(s) were not pasted: a quiz holds at most 500 questions.", nullptr,
-               leftOut));
+        context_.Say(tr("%n question(s) were not pasted: a quiz holds at most 500 questions.",
+                        nullptr, leftOut));
     }
-    statusBar()->showMessage(tr("%n question(s) pasted", nullptr, pasted));
+    context_.Status(tr("%n question(s) pasted", nullptr, pasted));
 }
 
-void MakerWindow::BuildPictureMenu() {
-    QMenu* pictures = menuBar()->addMenu(tr("&Pictures and sounds"));
+void MakerCommands::BuildPictureMenu() {
+    QMenu* pictures = window_.menuBar()->addMenu(tr("&Pictures and sounds"));
     AddCommand(pictures, "choosePicture", tr("&Choose the question's picture…"),
                QKeySequence(tr("Ctrl+P")), [this] { ChoosePicture(); });
     AddCommand(pictures, "removePicture", tr("Re&move the question's picture"),
                QKeySequence(tr("Ctrl+Shift+P")), [this] {
-                   if (CurrentRow() >= 0) {
-                       model_->SetPicture(CurrentRow(), {});
+                   if (targets_.currentRow() >= 0) {
+                       context_.Model()->SetPicture(targets_.currentRow(), {});
                    }
                });
     pictures->addSeparator();
@@ -281,9 +296,9 @@ void MakerWindow::BuildPictureMenu() {
         AddCommand(pictures, ("replace " + std::string(name)).c_str(), words, {},
                    [this, name = std::string(name)] {
                        const QString file = QFileDialog::getOpenFileName(
-                           this, tr("Choose a picture"), {}, PictureFilter());
+                           &window_, tr("Choose a picture"), {}, PictureFilter());
                        if (!file.isEmpty()) {
-                           ReplaceFixedFile(name, file);
+                           targets_.pictures.ReplaceFixedFile(name, file);
                        }
                    });
     }
@@ -297,31 +312,59 @@ void MakerWindow::BuildPictureMenu() {
         AddCommand(pictures, ("replace " + std::string(cue)).c_str(), words, {},
                    [this, name = std::string(cue)] {
                        const QString file = QFileDialog::getOpenFileName(
-                           this, tr("Choose a sound"), {}, tr("Sounds (*.wav *.WAV)"));
-                       if (!file.isEmpty() && ReplaceFixedFile(name, file)) {
-                           PlayCue(name, *document_->State().fixedFiles.at(name));
+                           &window_, tr("Choose a sound"), {}, tr("Sounds (*.wav *.WAV)"));
+                       if (!file.isEmpty() && targets_.pictures.ReplaceFixedFile(name, file)) {
+                           targets_.pictures.PlayCue(
+                               name, *context_.Document()->State().fixedFiles.at(name));
                        }
                    });
     }
 }
 
-void MakerWindow::BuildViewMenu() {
-    QMenu* view = menuBar()->addMenu(tr("&View"));
+void MakerCommands::BuildViewMenu() {
+    QMenu* view = window_.menuBar()->addMenu(tr("&View"));
     QAction* side = view->addAction(tr("The &preview and the findings"));
     side->setObjectName(QStringLiteral("sidePanel"));
     side->setCheckable(true);
     side->setChecked(true);
     side->setShortcut(QKeySequence(Qt::Key_F9));
-    connect(side, &QAction::toggled, side_, &QWidget::setVisible);
+    QObject::connect(side, &QAction::toggled, &targets_.sidePanel, &QWidget::setVisible);
     QAction* mendAll = view->addAction(tr("&Mend all that can be mended"));
     mendAll->setObjectName(QStringLiteral("mendAll"));
     mendAll->setShortcut(QKeySequence(tr("Ctrl+M")));
-    connect(mendAll, &QAction::triggered, this, Guarded([this] { MendAll(); }));
+    QObject::connect(mendAll, &QAction::triggered, &window_,
+                     Guarded(context_, [this] { targets_.findings.MendAll(); }));
     quizActions_.push_back(mendAll);
 }
 
-QAction* MakerWindow::Command(const QString& name) const {
-    return findChild<QAction*>(name);
+void MakerCommands::ChoosePicture() {
+    const int row = targets_.currentRow();
+    if (row < 0) {
+        return;
+    }
+    const QString file =
+        QFileDialog::getOpenFileName(&window_, tr("Choose a picture"), {}, PictureFilter());
+    if (!file.isEmpty()) {
+        targets_.pictures.SetPictureFromFile(row, file);
+    }
+}
+
+std::vector<int> MakerCommands::SelectedRows() const {
+    std::vector<int> rows;
+    const QItemSelectionModel* selection = context_.Table()->selectionModel();
+    if (selection == nullptr) {
+        return rows;
+    }
+    for (const QModelIndex& index : selection->selectedIndexes()) {
+        if (std::find(rows.begin(), rows.end(), index.row()) == rows.end()) {
+            rows.push_back(index.row());
+        }
+    }
+    if (rows.empty() && targets_.currentRow() >= 0) {
+        rows.push_back(targets_.currentRow());
+    }
+    std::sort(rows.begin(), rows.end());
+    return rows;
 }
 
 }  // namespace verakel
