@@ -6,6 +6,9 @@
 // output. Exit status: 0 everything came over, 1 some of it did not, 2
 // nothing did.
 #include <cstdio>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "command_line.h"
 #include "convert_command.h"
@@ -15,27 +18,36 @@
 #include "quiz_error.h"
 #include "quiz_folder.h"
 
-int main(int argc, char* argv[]) {
-    verakel::NameProgram("verakel-convert");
-    verakel::CommandLine commandLine(
-        verakel::Tr(
-            "verakel-convert",
-            "Converts a quiz from a spreadsheet (CSV, TSV, .ods, .xlsx, .xls), Moodle XML, GIFT, "
-            "Aiken, or a written test (a Word or OpenDocument text, a PDF, plain text or "
-            "Markdown) into a new quiz folder or quiz file (.verakel) for the Verakel game, a "
-            "quiz out to a spreadsheet, Moodle XML, GIFT or Aiken, and a quiz folder into a quiz "
-            "file and back.\n"
-            "Exit status: 0 every question came over; 1 some did not (each is named); 2 none did."),
-        {{"SOURCE",
-          verakel::Tr(
-              "verakel-convert",
-              "The file to convert, or a quiz to write out: a quiz folder (or its data.txt) or a "
-              "quiz file.")},
-         {"DEST",
-          verakel::Tr(
-              "verakel-convert",
-              "The new quiz folder, or the file to write (.verakel, .xml, .gift, .aiken, .txt, "
-              ".csv, .tsv).")}});
+namespace {
+
+// What the converter does, in words, and its two arguments.
+std::string Description() {
+    return verakel::Tr(
+        "verakel-convert",
+        "Converts a quiz from a spreadsheet (CSV, TSV, .ods, .xlsx, .xls), Moodle XML, GIFT, "
+        "Aiken, or a written test (a Word or OpenDocument text, a PDF, plain text or "
+        "Markdown) into a new quiz folder or quiz file (.verakel) for the Verakel game, a "
+        "quiz out to a spreadsheet, Moodle XML, GIFT or Aiken, and a quiz folder into a quiz "
+        "file and back.\n"
+        "Exit status: 0 every question came over; 1 some did not (each is named); 2 none did.");
+}
+
+std::vector<std::pair<const char*, std::string>> Arguments() {
+    return {
+        {"SOURCE",
+         verakel::Tr(
+             "verakel-convert",
+             "The file to convert, or a quiz to write out: a quiz folder (or its data.txt) or a "
+             "quiz file.")},
+        {"DEST",
+         verakel::Tr(
+             "verakel-convert",
+             "The new quiz folder, or the file to write (.verakel, .xml, .gift, .aiken, .txt, "
+             ".csv, .tsv).")}};
+}
+
+// The converter's options, in words.
+void AddOptions(verakel::CommandLine& commandLine) {
     commandLine.AddFlag(
         "force", verakel::Tr("verakel-convert",
                              "Replace DEST when it exists: a quiz as a whole, once the new one is "
@@ -62,6 +74,32 @@ int main(int argc, char* argv[]) {
                     "or ticked box), line (an answer line under the choices), key (a key of "
                     "answers), letter (a letter after the question). Default: the way most of "
                     "its questions are marked."));
+}
+
+// The report's lines on standard output, and, for a written test that
+// marks its answers in two ways, how to say which.
+void PrintReport(const verakel::ConvertReport& report) {
+    for (const std::string& line : report.lines) {
+        std::printf("%s\n", line.c_str());
+    }
+    if (report.markWay.empty() && report.markWays.size() >= 2) {
+        std::string ways;
+        for (const auto& [way, count] : report.markWays) {
+            ways += (ways.empty() ? "" : ", ") + ("--marked-by " + way);
+        }
+        std::printf("%s\n", verakel::Fill(verakel::Tr("verakel-convert",
+                                                      "say how the right answers are marked: %1"),
+                                          {ways})
+                                .c_str());
+    }
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    verakel::NameProgram("verakel-convert");
+    verakel::CommandLine commandLine(Description(), Arguments());
+    AddOptions(commandLine);
     if (const auto status = commandLine.Parse(argc, argv)) {
         return *status;
     }
@@ -105,19 +143,6 @@ int main(int argc, char* argv[]) {
             {error.what(), destination}));
         report.status = 2;
     }
-    for (const std::string& line : report.lines) {
-        std::printf("%s\n", line.c_str());
-    }
-    // A written test that marks its answers in two ways: how to say which.
-    if (report.markWay.empty() && report.markWays.size() >= 2) {
-        std::string ways;
-        for (const auto& [way, count] : report.markWays) {
-            ways += (ways.empty() ? "" : ", ") + ("--marked-by " + way);
-        }
-        std::printf("%s\n", verakel::Fill(verakel::Tr("verakel-convert",
-                                                      "say how the right answers are marked: %1"),
-                                          {ways})
-                                .c_str());
-    }
+    PrintReport(report);
     return report.status;
 }
