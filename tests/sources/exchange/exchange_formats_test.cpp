@@ -4,39 +4,16 @@
 
 #include <algorithm>
 
+#include "admitted_words.h"
 #include "moodle_xml.h"
 #include "text_formats.h"
 
 namespace verakel {
 namespace {
 
-// Each admitted question as "question: A | B | C | D -> answer".
-std::vector<std::string> Shown(const Admission& admitted) {
-    std::vector<std::string> shown;
-    for (const AdmittedQuestion& q : admitted.questions) {
-        const QuestionRecord& r = q.record;
-        shown.push_back(r.Question + ": " + r.ChoiceA + " | " + r.ChoiceB + " | " + r.ChoiceC +
-                        " | " + r.ChoiceD + " -> " + r.CorrectAnswer);
-    }
-    return shown;
-}
-
-bool Has(const std::vector<std::string>& all, const std::string& part) {
-    return std::any_of(all.begin(), all.end(), [&part](const std::string& line) {
-        return line.find(part) != std::string::npos;
-    });
-}
-
-// What the report says besides the questions: notes, and why each question
-// skipped was.
-std::vector<std::string> NotesOf(const SourceQuiz& read, const Admission& admitted) {
-    std::vector<std::string> notes = read.notes;
-    notes.insert(notes.end(), admitted.notes.begin(), admitted.notes.end());
-    for (const Skipped& skipped : admitted.skipped) {
-        notes.push_back(skipped.why);
-    }
-    return notes;
-}
+using testing::Has;
+using testing::NotesOf;
+using testing::Shown;
 
 enum class Reader { Gift, Aiken, Moodle };
 
@@ -174,7 +151,6 @@ TEST(ExchangeFormats, ReadAsMoodleReadsThem) {
     EXPECT_TRUE(AikenCannotHold({1, "ANSWER: what?", {"a", "b", "c", "d"}, 0, {}, {}}));
     EXPECT_FALSE(AikenCannotHold({1, "Abraham Lincoln was?", {"a", "b", "c", "d"}, 0, {}, {}}));
 }
-
 
 }  // namespace
 }  // namespace verakel

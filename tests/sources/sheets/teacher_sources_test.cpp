@@ -10,6 +10,7 @@
 #include <map>
 #include <sstream>
 
+#include "admitted_words.h"
 #include "answer_rule.h"
 #include "number_format.h"
 #include "spreadsheet.h"
@@ -25,33 +26,9 @@ std::string Bytes(const std::string& name) {
     return out.str();
 }
 
-// Each admitted question as "question: A | B | C | D -> answer".
-std::vector<std::string> Shown(const Admission& admitted) {
-    std::vector<std::string> shown;
-    for (const AdmittedQuestion& q : admitted.questions) {
-        const QuestionRecord& r = q.record;
-        shown.push_back(r.Question + ": " + r.ChoiceA + " | " + r.ChoiceB + " | " + r.ChoiceC +
-                        " | " + r.ChoiceD + " -> " + r.CorrectAnswer);
-    }
-    return shown;
-}
-
-bool Has(const std::vector<std::string>& all, const std::string& part) {
-    return std::any_of(all.begin(), all.end(), [&part](const std::string& line) {
-        return line.find(part) != std::string::npos;
-    });
-}
-
-// What the report says besides the questions: notes, and why each question
-// skipped was.
-std::vector<std::string> NotesOf(const SourceQuiz& read, const Admission& admitted) {
-    std::vector<std::string> notes = read.notes;
-    notes.insert(notes.end(), admitted.notes.begin(), admitted.notes.end());
-    for (const Skipped& skipped : admitted.skipped) {
-        notes.push_back(skipped.why);
-    }
-    return notes;
-}
+using testing::Has;
+using testing::NotesOf;
+using testing::Shown;
 
 // The workbook's questions, read as the sheet shows them on each desktop.
 // The workbook's questions, read as the sheet shows them on each desktop.
